@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace varrow::platform {
+
+// Device path of COM port `comport` on Windows: "COM7", "\\.\COM10"; cut at the
+// length limit, so numbers above 999 lose their last digits.
+QString windowsDevicePath(int comport);
+
+// Device path of port `comport` on Linux and other POSIX systems:
+//   1-99    -> /dev/ttyS<n-1>   (COM1 is the kernel's ttyS0)
+//   100-199 -> /dev/ttyUSB<n-100>
+//   200-299 -> /dev/ttyACM<n-200>
+//   900-999 -> /dev/pts/<n-900> (pseudo-terminals: the simulator, serial bridges)
+// Any other number names no device: the result is empty.
+QString posixDevicePath(int comport);
+
+// The inverse of posixDevicePath: the port number of a device, 0 when it has none.
+int posixPortNumber(const QString &devicePath);
+
+// The rule of the system the program runs on.
+QString devicePath(int comport);
+
+} // namespace varrow::platform

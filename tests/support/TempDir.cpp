@@ -1,0 +1,33 @@
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace varrow::test {
+
+TempDir::TempDir()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+}
+
+void TempDir::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    const QString full = filePath(name);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + full.toStdString());
+}
+
+QByteArray TempDir::readFile(const QString &name) const
+{
+    QFile f(filePath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + filePath(name).toStdString());
+    return f.readAll();
+}
+
+} // namespace varrow::test
