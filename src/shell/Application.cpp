@@ -11,14 +11,20 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(QString::fromLatin1(kAppTitle));
 }
 
+void showException(QWidget *parent, const std::exception &error)
+{
+    if (const auto *runtime = dynamic_cast<const RuntimeError *>(&error))
+        stopBox(parent, runtime->message());
+    else
+        stopBox(parent, QString::fromUtf8(error.what()));
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RuntimeError &e) {
-        stopBox(activeWindow(), e.message());
     } catch (const std::exception &e) {
-        stopBox(activeWindow(), QString::fromUtf8(e.what()));
+        showException(activeWindow(), e);
     }
     return true;
 }

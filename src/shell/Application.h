@@ -14,4 +14,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// The default exception box: the message in a stop-icon box with OK.
+void showException(QWidget *parent, const std::exception &error);
+
 } // namespace varrow::shell

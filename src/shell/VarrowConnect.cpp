@@ -1,0 +1,17 @@
+// Start-up: the main window first (its create handler prepares the race file store),
+// then the port setup dialog, the diagnostics window and the race file viewer, which
+// stay hidden until a button opens them.
+#include "shell/Application.h"
+#include "shell/Setup.h"
+#include "shell/Varrow.h"
+
+int main(int argc, char **argv)
+{
+    varrow::shell::Application app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));
+
+    varrow::shell::TForm1 form1(varrow::shell::Environment::system());
+    varrow::shell::TForm2 form2(&form1);
+    form1.show();
+    return app.exec();
+}

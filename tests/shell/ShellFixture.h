@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "TempDir.h"
+#include "shell/Setup.h"
+#include "shell/Varrow.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace varrow::test {
+
+// The main window and the port setup dialog over a temporary documents folder, a
+// port list the test sets, US English regional settings and a short inactivity time.
+class ShellFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { create(); }
+
+    void create()
+    {
+        shell::Environment env;
+        env.documents = docs.path();
+        env.ports = [this] { return ports; };
+        env.inactivity = inactivity;
+        env.regional = platform::Regional(QLocale(QLocale::English, QLocale::UnitedStates));
+        env.now = [this] { return now; };
+        form1 = std::make_unique<shell::TForm1>(std::move(env));
+        form2 = std::make_unique<shell::TForm2>(form1.get());
+    }
+
+    void TearDown() override
+    {
+        form2.reset();
+        form1.reset();
+    }
+
+    TempDir docs;
+    ScriptedDialogs dialogs;
+    QStringList ports;
+    std::chrono::milliseconds inactivity{150};
+    QDateTime now{QDate(2019, 6, 15), QTime(14, 7, 9)};
+    std::unique_ptr<shell::TForm1> form1;
+    std::unique_ptr<shell::TForm2> form2;
+};
+
+} // namespace varrow::test
