@@ -20,6 +20,9 @@ protected:
 
     void create()
     {
+        // The dialog is a child of the main window: it goes first.
+        form2.reset();
+        form1.reset();
         shell::Environment env;
         env.documents = docs.path();
         env.ports = [this] { return ports; };

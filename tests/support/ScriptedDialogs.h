@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "shell/Dialogs.h"
 
 #include <QList>

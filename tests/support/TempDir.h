@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "QtPrinters.h"
+
 namespace varrow::test {
 
 // A folder that lives as long as the test; writeFile/readFile work relative to it.
