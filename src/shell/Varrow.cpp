@@ -1,6 +1,14 @@
 #include "shell/Varrow.h"
 
+#include "diag/Diag.h"
 #include "link/Connect.h"
+#include "link/Layout.h"
+#include "link/Settings.h"
+#include "racefiles/Csv.h"
+#include "racefiles/Download.h"
+#include "racefiles/Merge.h"
+#include "racefiles/Store.h"
+#include "racefiles/ViewFile.h"
 #include "platform/Environment.h"
 #include "platform/Runtime.h"
 #include "shell/Application.h"
@@ -10,6 +18,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +72,9 @@ Environment Environment::system()
 {
     Environment env;
     env.documents = platform::documentsFolder();
+    // A fresh desktop account may not have its documents folder yet; the store lives in it.
+    if (!env.documents.isEmpty())
+        QDir().mkpath(env.documents);
     env.ports = [] { return platform::systemSerialPorts(); };
     return env;
 }
@@ -243,6 +257,12 @@ void TForm1::buildRaceDataGroup()
     Label36 = new AutoLabel(GroupBox2, QStringLiteral("Label36"),
                             QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
     Label36->hide();
+    // How far a running download has got; empty otherwise.
+    DownloadStatus = new QLabel(GroupBox2);
+    DownloadStatus->setObjectName(QStringLiteral("DownloadStatus"));
+    DownloadStatus->setGeometry(8, 272, 92, 18);
+    DownloadStatus->setFont(arial(13));
+    DownloadStatus->setAlignment(Qt::AlignCenter);
 
     QObject::connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     QObject::connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -458,17 +478,209 @@ QString TForm1::GetSpecialFolderPath(int folder) const
     return folder == kPersonal ? m_env.documents : QString();
 }
 
-// PENDING: filled in with the race file and layout work.
-void TForm1::FormCreate() {}
-void TForm1::TrackSetup() {}
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button7Click() {}
-void TForm1::Button3Click() {}
-void TForm1::Button11Click() {}
-void TForm1::Button12Click() {}
-void TForm1::Button5Click() {}
-QString TForm1::selectedFilePath() const { return {}; }
-void TForm1::refreshFileList() {}
+void TForm1::FormCreate()
+{
+    constexpr int kPersonal = 5;
+    racefiles::prepareStore(GetSpecialFolderPath(kPersonal));
+    m_listFolder = racefiles::storeFolder(GetSpecialFolderPath(kPersonal));
+    refreshFileList();
+}
+
+// ---- Track layout and settings -----------------------------------------------------
+
+void TForm1::paintBeam(QWidget *panel, std::string_view square, std::string_view caption,
+                       bool installed)
+{
+    const QColor colour = installed ? QColor(Qt::black) : kSilver;
+    panel->findChild<Shape *>(QLatin1String(square))->setBrushColor(colour);
+    panel->findChild<AutoLabel *>(QLatin1String(caption))->setFontColor(colour);
+}
+
+void TForm1::TrackSetup()
+{
+    const std::optional<link::Layout> layout = link::readLayout(m_link);
+    if (!layout) {
+        timeOutReaction();
+        return;
+    }
+    if (layout->panel == link::Panel::Invalid) {
+        errorBox(this, QStringLiteral("Invalid Response from Halvex"));
+        return;
+    }
+    if (layout->dual()) {
+        Panel1->show();
+        for (const auto &row : link::kTwoLaneRows) {
+            const bool installed = layout->installed(row.beam);
+            paintBeam(Panel1, row.leftSquare, row.leftCaption, installed);
+            paintBeam(Panel1, row.rightSquare, row.rightCaption, installed);
+        }
+        Label30->setText(layout->speedCaption);
+        Label31->setText(layout->speedCaption);
+        Label34->setText(layout->trapCaption);
+        Label34->setFontColor(layout->installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver);
+    } else {
+        Panel3->show();
+        for (const auto &row : link::kSingleLaneRows)
+            paintBeam(Panel3, row.square, row.caption, layout->installed(row.beam));
+        Label43->setText(layout->speedCaption);
+        Label47->setText(layout->trapCaption);
+        Label47->setFontColor(layout->installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver);
+        Label35->setText(layout->laneCaption);
+    }
+}
+
+void TForm1::Button1Click()
+{
+    const std::optional<QByteArray> reply = link::readSettings(m_link);
+    if (!reply) {
+        timeOutReaction();
+        return;
+    }
+    // Sign code 8 names the speed unit of the layout panel in use.
+    const QString speedCaption = dual ? Label30->text() : Label43->text();
+    const link::Settings settings = link::decodeSettings(*reply, speedCaption);
+    for (const auto &[name, value] : settings.labels()) {
+        if (value->has_value())
+            GroupBox3->findChild<AutoLabel *>(QLatin1String(name))->setText(**value);
+    }
+}
+
+void TForm1::Button2Click()
+{
+    dialogs().runModal(*diag::Form3);
+}
+
+// ---- Race files ----------------------------------------------------------------------
+
+QString TForm1::selectedFilePath() const
+{
+    const QListWidgetItem *item = FileListBox2->currentItem();
+    if (!item || !item->isSelected())
+        return {};
+    return racefiles::selectedFilePath(m_listFolder, item->text());
+}
+
+void TForm1::refreshFileList()
+{
+    FileListBox2->clear();
+    if (!m_listFolder.isEmpty())
+        FileListBox2->addItems(racefiles::listRaceFiles(m_listFolder));
+    FileListBox2->setCurrentRow(-1);
+}
+
+void TForm1::Button7Click()
+{
+    // The download holds the window for up to a minute: show how far it got, painted
+    // between files without handling any input meanwhile.
+    const auto clearProgress = qScopeGuard([this] { DownloadStatus->clear(); });
+    constexpr int kPersonal = 5;
+    const racefiles::DownloadResult r = racefiles::downloadRaceFiles(
+        m_link, racefiles::storeFolder(GetSpecialFolderPath(kPersonal)),
+        [this](int current, int total) {
+            DownloadStatus->setText(QStringLiteral("File %1 of %2").arg(current).arg(total));
+            DownloadStatus->repaint();
+        });
+    switch (r.outcome) {
+    case racefiles::DownloadOutcome::Done:
+        refreshFileList();
+        break;
+    case racefiles::DownloadOutcome::NoResponse:
+        timeOutReaction();
+        break;
+    case racefiles::DownloadOutcome::InvalidResponse:
+        errorBox(this, r.message);
+        break;
+    case racefiles::DownloadOutcome::ConversionError:
+    case racefiles::DownloadOutcome::WriteError:
+        throw RuntimeError(r.message); // the link stays open; saved files stay
+    }
+}
+
+void TForm1::Button3Click()
+{
+    if (m_link.isOpen()) {
+        if (!askYesNo(this,
+                      QStringLiteral("Do You Want to Delete ALL Race Statistics File from the Halvex?")))
+            return;
+        const racefiles::DeleteResult r = racefiles::deleteAllOnDevice(m_link);
+        if (r.outcome == racefiles::DeleteOutcome::NoResponse)
+            timeOutReaction();
+        else if (r.outcome == racefiles::DeleteOutcome::Failed)
+            errorBox(this, r.message);
+        return;
+    }
+    const QString path = selectedFilePath();
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    if (askYesNo(this, QStringLiteral("Do You Want to Delete Statistics File: ") + name
+                           + QStringLiteral("?")))
+        QFile::remove(path);
+    refreshFileList();
+}
+
+void TForm1::Button11Click()
+{
+    if (Label36->isHidden()) {
+        if (!m_link.isOpen())
+            Button3->setEnabled(false); // while the link is open Delete acts on the timing system
+        Button12->setEnabled(false);
+        Button5->setEnabled(false);
+        Label36->show();
+        FileListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        refreshFileList();
+        return;
+    }
+
+    Button3->setEnabled(true);
+    Button12->setEnabled(true);
+    Button5->setEnabled(true);
+    Label36->hide();
+    QStringList selected;
+    for (int i = 0; i < FileListBox2->count(); ++i) {
+        if (FileListBox2->item(i)->isSelected())
+            selected << FileListBox2->item(i)->text();
+    }
+    const auto singleSelection = [this] {
+        FileListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    };
+    if (selected.size() < 2) {
+        singleSelection();
+        return;
+    }
+    const QString target = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("txt"), QStringLiteral("*.txt"), m_listFolder});
+    if (target.isEmpty()) {
+        singleSelection();
+        return;
+    }
+    const racefiles::MergeResult r = racefiles::mergeRaceFiles(m_listFolder, selected, target, buf);
+    if (r.status == racefiles::MergeStatus::Merged)
+        refreshFileList();
+    singleSelection();
+    if (!r.message.isEmpty())
+        errorBox(this, r.message);
+}
+
+void TForm1::Button12Click()
+{
+    if (FileListBox2->currentRow() < 0 || selectedFilePath().isEmpty())
+        return;
+    dialogs().runModal(*racefiles::Form4);
+}
+
+void TForm1::Button5Click()
+{
+    if (FileListBox2->currentRow() < 0)
+        return;
+    const QString csvPath = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_listFolder});
+    if (csvPath.isEmpty())
+        return;
+    QString error;
+    if (!racefiles::exportCsvFile(selectedFilePath(), csvPath, buf,
+                                  m_env.regional.decimalSeparator(), error))
+        throw RuntimeError(error);
+}
 
 } // namespace varrow::shell

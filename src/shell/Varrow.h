@@ -65,6 +65,8 @@ public:
     // "No Response from Halvex", then the link closes and the window shows it closed.
     void timeOutReaction();
 
+    const platform::Regional &regional() const { return m_env.regional; }
+
     // The full path of the race file selected in the list, or an empty text.
     QString selectedFilePath() const;
     void refreshFileList();
@@ -104,6 +106,7 @@ public:
     AutoLabel *Label2, *Label36;
     QPushButton *Button7, *Button3, *Button11, *Button12, *Button5;
     QListWidget *FileListBox2;
+    QLabel *DownloadStatus;
 
     // Setup group.
     QGroupBox *GroupBox3;
@@ -123,6 +126,8 @@ private:
     void connectSequence();
     void disconnectSequence();
     QList<AutoLabel *> settingsValueLabels() const;
+    void paintBeam(QWidget *panel, std::string_view square, std::string_view caption,
+                   bool installed);
 
     QString m_listFolder; // the folder the race file list shows
 };

@@ -1,0 +1,123 @@
+#include "racefiles/ViewFile.h"
+
+#include "racefiles/ViewerModel.h"
+#include "shell/Varrow.h"
+#include "shell/Widgets.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace varrow::racefiles {
+
+TForm4 *Form4 = nullptr;
+
+namespace {
+
+// Cells keep their own colours whatever the selection or focus: the winner's row stays
+// green and the banding stays readable while the operator clicks around.
+class GridDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+        option->rect.adjust(2, 2, 0, 0);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        // The whole cell gets its background, then the text 2 pixels in from its corner.
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+TForm4::TForm4(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    Form4 = this;
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("View Race File"));
+    setFixedSize(914, 596);
+    setFont(shell::tahoma(11));
+
+    Label1 = new QLabel(QStringLiteral("Viewing:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(32, 10, 114, 32);
+    Label1->setFont(shell::arial(27, true));
+    Label2 = new shell::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, shell::tahoma(27));
+
+    m_model = new ViewerModel(this);
+    StringGrid1 = new QTableView(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(32, 48, 850, 497);
+    StringGrid1->setFont(shell::arial(15));
+    StringGrid1->setModel(m_model);
+    StringGrid1->setItemDelegate(new GridDelegate(StringGrid1));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setWordWrap(false);
+
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(801, 551, 81, 37);
+    Button1->setFont(shell::arial(16));
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+bool TForm4::dual() const
+{
+    return m_model->dual();
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm4::FormActivate()
+{
+    const shell::TForm1 &main = *shell::Form1;
+    if (main.FileListBox2->currentRow() < 0) {
+        Label2->setText(QStringLiteral("No File Selected"));
+        return;
+    }
+    const QString path = main.selectedFilePath();
+    if (path.isEmpty()) {
+        Label2->setText(QStringLiteral("No File Selected"));
+        return;
+    }
+    m_model->clearRuns();
+    Label2->setText(QFileInfo(path).fileName());
+    m_model->loadFile(path, main.regional().decimalSeparator());
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    StringGrid1->scrollToTop();
+}
+
+void TForm4::Button1Click()
+{
+    close();
+}
+
+} // namespace varrow::racefiles

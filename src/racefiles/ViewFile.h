@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace varrow::shell {
+class AutoLabel;
+}
+
+namespace varrow::racefiles {
+
+class ViewerModel;
+
+// The race file viewer: the file selected in the main window's list, as a table. It
+// reads the file every time it is shown.
+class TForm4 : public QDialog
+{
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+
+    void FormActivate();
+    void Button1Click();
+
+    ViewerModel &model() const { return *m_model; }
+    bool dual() const;
+
+    QLabel *Label1;
+    shell::AutoLabel *Label2;
+    QTableView *StringGrid1;
+    QPushButton *Button1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    ViewerModel *m_model;
+};
+
+extern TForm4 *Form4;
+
+} // namespace varrow::racefiles
