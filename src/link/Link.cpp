@@ -3,6 +3,7 @@
 #include "platform/PortPath.h"
 #include "platform/SerialPort.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace varrow::link {
@@ -83,7 +84,7 @@ QString Link::text(int from, int count) const
 {
     QString s;
     s.reserve(count);
-    for (int i = from; i < from + count && i < kBufSize; ++i)
+    for (int i = std::max(from, 0); i < from + count && i < kBufSize; ++i)
         s.append(QChar(static_cast<char16_t>(buf[static_cast<std::size_t>(i)])));
     return s;
 }

@@ -5,7 +5,7 @@
 namespace varrow::platform {
 
 // Device path of COM port `comport` on Windows: "COM7", "\\.\COM10"; cut at the
-// length limit, so numbers above 999 lose their last digits.
+// length limit, so numbers above 999 lose their last digits. Empty below 1.
 QString windowsDevicePath(int comport);
 
 // Device path of port `comport` on Linux and other POSIX systems:
@@ -19,7 +19,13 @@ QString posixDevicePath(int comport);
 // The inverse of posixDevicePath: the port number of a device, 0 when it has none.
 int posixPortNumber(const QString &devicePath);
 
-// The rule of the system the program runs on.
+// The number of a port as Windows lists it ("COM3" gives 3): the name without its first
+// three characters, converted like any typed number, so a malformed name throws
+// RuntimeError("'<rest>' is not a valid integer value").
+int windowsPortNumber(const QString &portName);
+
+// The rules of the system the program runs on.
 QString devicePath(int comport);
+int portNumber(const QString &listedPort);
 
 } // namespace varrow::platform

@@ -1,0 +1,217 @@
+#include "link/Link.h"
+
+#include "Pty.h"
+#include "platform/SerialPort.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace varrow::link {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A link whose far end is a pseudo-terminal that the test plays the timing system on.
+// The port is opened by its number through the program's own rule (900 + n for
+// /dev/pts/n); only on a machine with more pseudo-terminals than the rule reaches is
+// the slave opened by path.
+struct LinkOnPty
+{
+    explicit LinkOnPty(std::chrono::milliseconds inactivity = Link::kInactivity)
+        : link(inactivity, openerFor(pty))
+    {
+        link.comport = pty.comport() != 0 ? pty.comport() : 999;
+    }
+
+    static Link::Opener openerFor(const test::Pty &pty)
+    {
+        if (pty.comport() != 0)
+            return {};
+        return [path = pty.slavePath()](int) { return platform::SerialPort::open(path); };
+    }
+
+    test::Pty pty;
+    Link link;
+};
+
+void fill(Link &link, char c)
+{
+    link.buf.fill(static_cast<std::uint8_t>(c));
+}
+
+TEST(Link, OpensOnlyAPortThatIsThereAndFree)
+{
+    LinkOnPty a(100ms);
+    const int port = a.link.comport;
+
+    a.link.comport = 0;
+    EXPECT_FALSE(a.link.InitComa());
+    a.link.comport = 500; // names no device
+    EXPECT_FALSE(a.link.InitComa());
+    EXPECT_FALSE(a.link.isOpen());
+
+    a.link.comport = port;
+    ASSERT_TRUE(a.link.InitComa());
+    Link second(100ms, LinkOnPty::openerFor(a.pty));
+    second.comport = port;
+    EXPECT_FALSE(second.InitComa()) << "the port is in use";
+
+    a.link.KillComa();
+    EXPECT_FALSE(a.link.isOpen());
+    a.link.KillComa();
+    EXPECT_TRUE(second.InitComa()) << "closing must free the port";
+}
+
+TEST(Link, ACompleteReplyEndsTheReceive)
+{
+    LinkOnPty t;
+    ASSERT_TRUE(t.link.InitComa());
+    EXPECT_TRUE(t.link.send_cmda(QStringLiteral("Connect")));
+    EXPECT_EQ(t.pty.read(7, 1000ms), "Connect");
+
+    std::jthread timingSystem([&] {
+        t.pty.write("Conn");
+        std::this_thread::sleep_for(30ms);
+        t.pty.write("ected");
+    });
+    const auto start = Clock::now();
+    t.link.vrcvstra(9);
+    EXPECT_FALSE(t.link.TimeOut);
+    EXPECT_EQ(t.link.text(0, 9), QStringLiteral("Connected"));
+    EXPECT_LT(Clock::now() - start, t.link.inactivity()) << "waited out the silence";
+}
+
+TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray sent;
+        bool hangUp;
+        const char *buf;
+    } cases[] = {
+        {"no reply", "", false, "xxxxx"},
+        {"part of a reply", "OK", false, "OKxxx"},
+        {"line hung up after part of a reply", "OK", true, "OKxxx"},
+    };
+    for (const auto &c : cases) {
+        LinkOnPty t(100ms);
+        ASSERT_TRUE(t.link.InitComa()) << c.name;
+        fill(t.link, 'x');
+        // The hang-up comes while the receive runs: the kernel drops what a hung-up
+        // line had not yet delivered, as a pulled cable would.
+        std::jthread timingSystem([&] {
+            t.pty.write(c.sent);
+            if (c.hangUp) {
+                std::this_thread::sleep_for(30ms);
+                t.pty.close();
+            }
+        });
+        const auto start = Clock::now();
+        t.link.vrcvstra(5);
+        EXPECT_TRUE(t.link.TimeOut) << c.name;
+        EXPECT_GE(Clock::now() - start, 100ms) << c.name;
+        EXPECT_EQ(t.link.text(0, 6), QString::fromLatin1(c.buf) + u'x') << c.name;
+    }
+}
+
+TEST(Link, SlowBytesAreFineWhileEachComesInTime)
+{
+    LinkOnPty t(150ms);
+    ASSERT_TRUE(t.link.InitComa());
+    std::jthread timingSystem([&] {
+        for (char c : QByteArray("ABCDEF")) {
+            std::this_thread::sleep_for(100ms);
+            t.pty.write(QByteArray(1, c));
+        }
+    });
+    const auto start = Clock::now();
+    t.link.vrcvstra(6);
+    EXPECT_FALSE(t.link.TimeOut);
+    EXPECT_EQ(t.link.text(0, 6), QStringLiteral("ABCDEF"));
+    EXPECT_GE(Clock::now() - start, 500ms) << "the whole reply took longer than the inactivity";
+}
+
+TEST(Link, TheProgramWaitsTwoSecondsOfSilence)
+{
+    LinkOnPty t;
+    EXPECT_EQ(t.link.inactivity(), 2000ms);
+    ASSERT_TRUE(t.link.InitComa());
+    const auto start = Clock::now();
+    t.link.vrcvstra(1);
+    const auto took = Clock::now() - start;
+    EXPECT_TRUE(t.link.TimeOut);
+    EXPECT_GE(took, 2000ms);
+    EXPECT_LT(took, 3000ms);
+}
+
+TEST(Link, SurplusBytesStartTheNextReceive)
+{
+    LinkOnPty t(100ms);
+    ASSERT_TRUE(t.link.InitComa());
+    t.pty.write("OKXYZ12");
+    t.link.vrcvstra(2);
+    EXPECT_FALSE(t.link.TimeOut);
+    EXPECT_EQ(t.link.text(0, 2), QStringLiteral("OK"));
+
+    // Between exchanges the event loop runs; nothing may get lost or reordered there.
+    std::this_thread::sleep_for(20ms);
+    QCoreApplication::processEvents();
+
+    t.link.vrcvstra(3);
+    EXPECT_EQ(t.link.text(0, 3), QStringLiteral("XYZ"));
+    t.pty.write("3");
+    t.link.vrcvstra(3);
+    EXPECT_FALSE(t.link.TimeOut);
+    EXPECT_EQ(t.link.text(0, 3), QStringLiteral("123"));
+
+    // A request longer than the buffer gives up at once and leaves the line alone.
+    t.pty.write("AB");
+    t.link.vrcvstra(Link::kBufSize + 1);
+    EXPECT_TRUE(t.link.TimeOut);
+    t.link.vrcvstra(2);
+    EXPECT_EQ(t.link.text(0, 2), QStringLiteral("AB"));
+}
+
+TEST(Link, AClosedLinkSendsNothingAndHearsNothing)
+{
+    Link link(100ms);
+    fill(link, 'x');
+    EXPECT_FALSE(link.send_cmda(QStringLiteral("T")));
+    const auto start = Clock::now();
+    link.vrcvstra(1);
+    EXPECT_TRUE(link.TimeOut);
+    EXPECT_GE(Clock::now() - start, 100ms);
+    EXPECT_EQ(link.buf[0], 'x');
+}
+
+TEST(Link, EveryByteValuePassesUnchanged)
+{
+    LinkOnPty t(200ms);
+    ASSERT_TRUE(t.link.InitComa());
+
+    // Control characters included: no flow control, line editing or signals on the line.
+    QByteArray all;
+    QString command;
+    for (int code = 0; code < 256; ++code) {
+        all.append(char(code));
+        command.append(QChar(char16_t(code)));
+    }
+    // Characters above code 255 go out as their low 8 bits.
+    command.append(QChar(char16_t(0x0154)));
+    command.append(QChar(char16_t(0x2100)));
+    command.append(QChar(char16_t(0xFFFF)));
+    EXPECT_TRUE(t.link.send_cmda(command));
+    EXPECT_EQ(t.pty.read(259, 2000ms), all + QByteArray("\x54\x00\xff", 3));
+
+    t.pty.write(all);
+    t.link.vrcvstra(256);
+    EXPECT_FALSE(t.link.TimeOut);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(t.link.buf.data()), 256), all);
+    EXPECT_EQ(t.link.text(0, 256), command.left(256));
+}
+
+} // namespace
+} // namespace varrow::link
