@@ -1,0 +1,56 @@
+// How often the diagnostics window polls a timing system that answers at once: the
+// real main window and diagnostics window, offscreen, against the simulator, for a few
+// seconds of real time. Prints polls per second and the median gap between polls.
+#include "Simulator.h"
+#include "diag/Diag.h"
+#include "shell/Application.h"
+#include "shell/Setup.h"
+#include "shell/Varrow.h"
+
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    varrow::shell::Application app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
+
+    varrow::sim::Simulator sim(varrow::sim::Scenario().twoLane().withDiag(
+        {{0x44, 1, 0x11}, {0x00, 0, 0x00}}, true));
+    QTemporaryDir documents;
+    varrow::shell::Environment env;
+    env.documents = documents.path();
+    varrow::shell::TForm1 form1(env);
+    varrow::diag::TForm3 form3(&form1);
+    form1.comport = sim.portNumber();
+    form1.Button9Click();
+    if (!form1.link().isOpen()) {
+        std::fprintf(stderr, "could not connect to the simulator\n");
+        return 1;
+    }
+    sim.clearRecording();
+    QTimer::singleShot(seconds * 1000, &form3, &QWidget::close);
+    form1.Button2Click(); // runs the window modally until the timer closes it
+
+    std::vector<double> gaps;
+    const auto served = sim.served();
+    std::vector<std::chrono::steady_clock::time_point> polls;
+    for (const auto &s : served) {
+        if (s.what == varrow::sim::Exchange::DiagPoll)
+            polls.push_back(s.at);
+    }
+    for (std::size_t i = 1; i < polls.size(); ++i)
+        gaps.push_back(std::chrono::duration<double, std::milli>(polls[i] - polls[i - 1]).count());
+    std::sort(gaps.begin(), gaps.end());
+    const double median = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+    std::printf("diagnostics polls: %zu in %d s = %.2f per second; median gap %.1f ms\n",
+                polls.size(), seconds, double(polls.size()) / seconds, median);
+    form1.Button9Click();
+    return 0;
+}
