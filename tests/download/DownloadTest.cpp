@@ -1,0 +1,411 @@
+#include "racefiles/Download.h"
+#include "SimSession.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace varrow::racefiles {
+namespace {
+
+using sim::Exchange;
+using sim::Fault;
+using sim::RaceFile;
+using sim::Scenario;
+using test::SimSession;
+
+// Content whose bytes run through every value, line ends and flow-control codes
+// included: a race file must arrive byte for byte.
+std::string content(int size, int seed = 0)
+{
+    std::string bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<char>((i * 7 + seed) & 0xFF));
+    return bytes;
+}
+
+RaceFile file(std::string name, std::string body)
+{
+    RaceFile f;
+    f.name = std::move(name);
+    f.content = std::move(body);
+    return f;
+}
+
+RaceFile raw(std::string nameField, std::string body)
+{
+    RaceFile f = file("", std::move(body));
+    f.rawName = std::move(nameField);
+    return f;
+}
+
+class Download : public ::testing::Test
+{
+  protected:
+    // The store lies one level down, so a name that climbs out of it would show up
+    // in the folder above.
+    QString store() const { return m_root.filePath(QStringLiteral("Varrow")); }
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(store())); }
+
+    std::unique_ptr<SimSession> connected(Scenario scenario)
+    {
+        auto s = std::make_unique<SimSession>(std::move(scenario));
+        EXPECT_TRUE(s->connect());
+        return s;
+    }
+
+    DownloadResult download(SimSession &s)
+    {
+        progress.clear();
+        return downloadRaceFiles(s.link, store(), [this](int current, int total) {
+            progress.emplace_back(current, total);
+        });
+    }
+
+    QStringList storeFiles() const
+    {
+        return QDir(store()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QByteArray stored(const QString &name) const
+    {
+        QFile f(QDir(store()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return f.readAll();
+    }
+
+    void put(const QString &name, const QByteArray &bytes)
+    {
+        m_root.writeFile(QStringLiteral("Varrow/") + name, bytes);
+    }
+
+    QStringList paths(std::initializer_list<const char *> names) const
+    {
+        QStringList out;
+        for (const char *n : names)
+            out << QDir(store()).filePath(QString::fromLatin1(n));
+        return out;
+    }
+
+    test::TempDir m_root;
+    std::vector<std::pair<int, int>> progress;
+};
+
+TEST_F(Download, NoFiles)
+{
+    auto s = connected(Scenario());
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    EXPECT_EQ(r.announced, 0);
+    EXPECT_TRUE(r.saved.isEmpty());
+    EXPECT_TRUE(progress.empty());
+    EXPECT_TRUE(storeFiles().isEmpty());
+    EXPECT_EQ(s->sim.received().substr(s->sim.received().size() - 2), "RL");
+}
+
+TEST_F(Download, SavesEachFileAndNeverOverwrites)
+{
+    put("RACE2.txt", "kept");
+    auto s = connected(Scenario()
+                           .withFile("RACE1", content(100, 1))
+                           .withFile("RACE2", content(568, 2))
+                           .withFile("RACE3", content(35, 3)));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(r.announced, 3);
+    EXPECT_EQ(r.saved, paths({"RACE1.txt", "RACE2-1.txt", "RACE3.txt"}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+
+    EXPECT_EQ(storeFiles(), QStringList({"RACE1.txt", "RACE2-1.txt", "RACE2.txt", "RACE3.txt"}));
+    EXPECT_EQ(stored("RACE1.txt").toStdString(), content(100, 1));
+    EXPECT_EQ(stored("RACE2-1.txt").toStdString(), content(568, 2));
+    EXPECT_EQ(stored("RACE2.txt"), "kept");
+    EXPECT_EQ(stored("RACE3.txt").toStdString(), content(35, 3));
+
+    // The timing system keeps its files: a second download adds "-1" or "-2" copies.
+    const DownloadResult again = download(*s);
+    EXPECT_EQ(again.saved, paths({"RACE1-1.txt", "RACE2-2.txt", "RACE3-1.txt"}));
+    EXPECT_TRUE(s->link.isOpen());
+}
+
+TEST_F(Download, FirstFreeSuffixAlwaysOnTheBase)
+{
+    // Taken: the plain name and -2. The gap at -1 is filled first; the same name twice
+    // more in one download then skips the taken -2. A suffix on a suffix ("-1-1") never
+    // appears.
+    put("HEAT.txt", "0");
+    put("HEAT-2.txt", "2");
+    auto s =
+        connected(Scenario().withFile("HEAT", "a").withFile("HEAT", "b").withFile("HEAT", "c"));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    EXPECT_EQ(r.saved, paths({"HEAT-1.txt", "HEAT-3.txt", "HEAT-4.txt"}));
+    EXPECT_EQ(stored("HEAT-1.txt"), "a");
+    EXPECT_EQ(stored("HEAT-2.txt"), "2");
+    EXPECT_EQ(stored("HEAT-3.txt"), "b");
+    EXPECT_EQ(stored("HEAT-4.txt"), "c");
+}
+
+TEST_F(Download, SkippedEntriesStillCount)
+{
+    RaceFile noEntry = file("GONE", "never sent");
+    noEntry.marker = "NO";
+    RaceFile noContent = file("EMPTYISH", "never sent");
+    noContent.contentMarker = "XX";
+    auto s = connected(Scenario().withFile(noEntry).withFile(noContent).withFile("LAST", "abc"));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    EXPECT_EQ(r.announced, 3);
+    EXPECT_EQ(progress.size(), 3U);
+    EXPECT_EQ(r.saved, paths({"LAST.txt"}));
+    EXPECT_EQ(storeFiles(), QStringList{"LAST.txt"});
+    EXPECT_EQ(stored("LAST.txt"), "abc");
+}
+
+TEST_F(Download, NameEndsAtTheFirstSpace)
+{
+    auto s = connected(Scenario()
+                           .withFile(raw("ABCDEFGH", "8"))
+                           .withFile(raw("AB CD EF", "cut"))
+                           .withFile(raw(" LEADING", "empty"))
+                           .withFile(raw("        ", "empty again")));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    EXPECT_EQ(r.saved, paths({"ABCDEFGH.txt", "AB.txt", ".txt", "-1.txt"}));
+    EXPECT_EQ(stored(".txt"), "empty");
+    EXPECT_EQ(stored("-1.txt"), "empty again");
+}
+
+TEST_F(Download, ContentSizesAtTheLimits)
+{
+    // 0: nothing is read for the content; 569: the old buffer's size; up to 999: the
+    // most the size field can say. The file after them shows the stream kept in step.
+    auto s = connected(Scenario()
+                           .withFile("ZERO", "")
+                           .withFile("S569", content(569, 5))
+                           .withFile("S570", content(570, 6))
+                           .withFile("S999", content(999, 7))
+                           .withFile("AFTER", "tail"));
+    const DownloadResult r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    EXPECT_EQ(r.saved.size(), 5);
+    EXPECT_TRUE(QFile::exists(QDir(store()).filePath("ZERO.txt")));
+    EXPECT_EQ(stored("ZERO.txt").size(), 0);
+    EXPECT_EQ(stored("S569.txt").toStdString(), content(569, 5));
+    EXPECT_EQ(stored("S570.txt").toStdString(), content(570, 6));
+    EXPECT_EQ(stored("S999.txt").toStdString(), content(999, 7));
+    EXPECT_EQ(stored("AFTER.txt"), "tail");
+}
+
+TEST_F(Download, HostileNamesStayInTheStore)
+{
+    auto s = connected(Scenario()
+                           .withFile(raw("../x    ", "1"))
+                           .withFile(raw("a/b     ", "2"))
+                           .withFile(raw("C:x     ", "3"))
+                           .withFile(raw("*?      ", "4"))
+                           .withFile(raw("..\\..\\a ", "5"))
+                           .withFile(raw(std::string("t\x01\tb\x7f", 5) + "   ", "6"))
+                           .withFile(raw("v1.2    ", "7")));
+    const DownloadResult r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    EXPECT_EQ(r.saved, paths({"___x.txt", "a_b.txt", "C_x.txt", "__.txt", "______a.txt",
+                              "t__b_.txt", "v1.2.txt"}));
+    for (const QString &p : r.saved)
+        EXPECT_EQ(QFileInfo(p).absolutePath(), QFileInfo(store()).absoluteFilePath());
+    // Nothing landed beside the store.
+    EXPECT_EQ(QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Varrow"});
+    EXPECT_EQ(storeFiles().size(), 7);
+}
+
+TEST(SafeFileName, Rule)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"RACE01", "RACE01"},
+        {"", ""},
+        {"a.b", "a.b"},
+        {".a", ".a"},
+        {"..", "__"},
+        {"a..b", "a__b"},
+        {"...", "___"},
+        {"a\\b", "a_b"},
+        {"<a>|\"", "_a___"},
+        {"C:", "C_"},
+        {"\xe9t\xe9", "\xe9t\xe9"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(safeFileName(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+    EXPECT_EQ(safeFileName(QString(QChar(0)) + "x"), "_x");
+}
+
+TEST_F(Download, FirstReplyNotOk)
+{
+    auto s = connected(Scenario().withDownloadOk("NO").withFile("RACE1", "x"));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::InvalidResponse);
+    EXPECT_EQ(r.message, "Invalid Response from Halvex");
+    EXPECT_TRUE(storeFiles().isEmpty());
+    EXPECT_TRUE(s->link.isOpen());
+}
+
+TEST_F(Download, NumberFieldsThatAreNotNumbers)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<std::string> count;
+        std::optional<std::string> size;
+        const char *message;
+        int announced;
+    };
+    const Case cases[] = {
+        {"count", "1x3", std::nullopt, "'1x3' is not a valid integer value", 0},
+        {"negative count", "-01", std::nullopt, "'-01' is not a valid number of files", 0},
+        {"size", std::nullopt, "1 2", "'1 2' is not a valid integer value", 2},
+        {"negative size", std::nullopt, "-12", "'-12' is not a valid file size", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(store()).removeRecursively();
+        QDir().mkpath(store());
+        RaceFile bad = file("BAD", "12345678901");
+        bad.rawSize = c.size;
+        Scenario sc = Scenario().withFile("GOOD", "first").withFile(bad);
+        sc.fileCountRaw = c.count;
+        auto s = connected(sc);
+        const DownloadResult r = download(*s);
+        EXPECT_EQ(r.outcome, DownloadOutcome::ConversionError);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.announced, c.announced);
+        EXPECT_TRUE(s->link.isOpen());
+        // What was saved before the bad field stays.
+        EXPECT_EQ(storeFiles(), c.size ? QStringList{"GOOD.txt"} : QStringList{});
+    }
+}
+
+TEST_F(Download, TimeOutLeavesEarlierFilesAndNoPartialFile)
+{
+    // Stream: "OK" "002", then per file "OK" + 8 + 3 + "OK" + content.
+    const int firstEntry = 2 + 8 + 3 + 2 + 40;
+    auto s =
+        connected(Scenario()
+                      .withFile("KEEP", content(40))
+                      .withFile("CUT", content(300))
+                      .withFault(Exchange::Download, Fault::shortReply(5 + firstEntry + 15 + 120)));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::NoResponse);
+    EXPECT_EQ(r.message, "No Response from Halvex");
+    EXPECT_EQ(r.saved, paths({"KEEP.txt"}));
+    EXPECT_EQ(storeFiles(), QStringList{"KEEP.txt"});
+}
+
+TEST_F(Download, SilentTimingSystem)
+{
+    auto s = connected(
+        Scenario().withFile("RACE1", "x").withFault(Exchange::Download, Fault::silence()));
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::NoResponse);
+    EXPECT_TRUE(storeFiles().isEmpty());
+}
+
+TEST_F(Download, MissingStoreIsAWriteError)
+{
+    auto s = connected(Scenario().withFile("RACE1", "x").withFile("RACE2", "y"));
+    ASSERT_TRUE(QDir(store()).removeRecursively());
+    const DownloadResult r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadOutcome::WriteError);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("RACE1.txt"))) << r.message.toStdString();
+    EXPECT_TRUE(r.saved.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(store()));
+    EXPECT_TRUE(s->link.isOpen());
+}
+
+// Lowers the largest file this process may write, so that saving a big race file fails
+// part-way the way a full disk does.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+  private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+TEST_F(Download, WriteFailureRemovesTheTemporaryFile)
+{
+    auto s = connected(Scenario()
+                           .withFile("SMALL", content(100))
+                           .withFile("BIG", content(999))
+                           .withFile("NEVER", content(10)));
+    DownloadResult r;
+    {
+        FileSizeLimit limit(500);
+        ASSERT_TRUE(limit.ok());
+        r = download(*s);
+    }
+    EXPECT_EQ(r.outcome, DownloadOutcome::WriteError);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("BIG.txt"))) << r.message.toStdString();
+    EXPECT_EQ(r.saved, paths({"SMALL.txt"}));
+    // The file saved before stays; neither the big file nor its temporary copy remains.
+    EXPECT_EQ(storeFiles(), QStringList{"SMALL.txt"});
+    EXPECT_EQ(stored("SMALL.txt").toStdString(), content(100));
+    EXPECT_TRUE(s->link.isOpen());
+}
+
+TEST(DeviceDelete, Answers)
+{
+    struct Case
+    {
+        const char *name;
+        std::string reply;
+        std::optional<Fault> fault;
+        DeleteOutcome outcome;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"ok", "OK", std::nullopt, DeleteOutcome::Ok, ""},
+        {"refused", "NO", std::nullopt, DeleteOutcome::Failed, "Error deleting files"},
+        {"lower case", "OK", Fault::wrongCase(), DeleteOutcome::Failed, "Error deleting files"},
+        {"silent", "OK", Fault::silence(), DeleteOutcome::NoResponse, "No Response from Halvex"},
+        {"half", "OK", Fault::shortReply(1), DeleteOutcome::NoResponse, "No Response from Halvex"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario sc = Scenario().withFile("RACE1", "x").withDeleteReply(c.reply);
+        if (c.fault)
+            sc.withFault(Exchange::Delete, *c.fault);
+        SimSession s(sc);
+        ASSERT_TRUE(s.connect());
+        const DeleteResult r = deleteAllOnDevice(s.link);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(s.link.isOpen());
+        EXPECT_EQ(s.sim.servedCount(Exchange::Delete), 1U);
+        EXPECT_EQ(s.sim.received().substr(s.sim.received().size() - 2), "RD");
+    }
+}
+
+} // namespace
+} // namespace varrow::racefiles
