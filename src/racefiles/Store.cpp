@@ -1,0 +1,73 @@
+#include "racefiles/Store.h"
+
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace varrow::racefiles {
+
+namespace {
+
+const QString kChain[] = {QStringLiteral("Dunmarrow"), QStringLiteral("Halvex"),
+                          QStringLiteral("Varrow")};
+
+[[noreturn]] void throwCreateFailed(const QString &path)
+{
+    const QFileInfo parent(QFileInfo(path).absolutePath());
+    if (!QFileInfo::exists(path) && parent.isDir() && !parent.isWritable())
+        throw RuntimeError(QStringLiteral("File access denied"));
+    throw RuntimeError(
+        QStringLiteral("Unable to create directory %1").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+QString storeFolder(const QString &documents)
+{
+    return QDir::toNativeSeparators(documents + QStringLiteral("/Dunmarrow/Halvex/Varrow"));
+}
+
+void prepareStore(const QString &documents)
+{
+    QString path = documents;
+    for (const QString &name : kChain) {
+        path += u'/' + name;
+        if (QFileInfo(path).isDir())
+            continue;
+        // Anything else in the way (a file of that name) makes the create fail.
+        if (!QDir().mkdir(path))
+            throwCreateFailed(path);
+    }
+}
+
+QStringList listRaceFiles(const QString &folder)
+{
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.txt")});
+    // No QDir::Hidden or QDir::System: those stay out of the list. Without
+    // QDir::CaseSensitive the name filter ignores letter case.
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Unsorted);
+    QStringList names = dir.entryList();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString selectedFilePath(const QString &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+QString fileFailure(const QString &action, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace varrow::racefiles

@@ -1,0 +1,168 @@
+#include "racefiles/Csv.h"
+#include "FailingDevices.h"
+#include "RaceFileBuilder.h"
+#include "TempDir.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <array>
+#include <gtest/gtest.h>
+
+using namespace varrow::racefiles;
+using namespace varrow::test;
+
+namespace {
+
+SingleRun exampleRun()
+{
+    return {'L', "00042", "00512", "0450", "01234", "05678", "12345", "09876"};
+}
+
+Pair examplePair()
+{
+    Pair p;
+    p.left = {'L', "00007", "0950", "00512", "15234", "09876"};
+    p.right = {'R', "00011", "1050", "-0012", "14890", "10123"};
+    p.winner = 'L';
+    p.mov = "00250";
+    return p;
+}
+
+QByteArray exportBytes(const QByteArray &raceFile, std::span<std::uint8_t> buf,
+                       QChar separator = u'.')
+{
+    QBuffer in;
+    in.setData(raceFile);
+    in.open(QIODevice::ReadOnly);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_TRUE(exportCsv(in, out, buf, separator, error)) << error.toStdString();
+    return out.data();
+}
+
+TEST(CsvLines, SingleLaneRecordWhateverTheMasks)
+{
+    const QByteArray rec = singleLaneRecord(exampleRun());
+    EXPECT_EQ(csvSingleLaneLine(bytesOf(rec), u'.'),
+              "L,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
+    EXPECT_EQ(csvSingleLaneLine(bytesOf(rec), u','),
+              "L,00042,0,512,0,450,1,234,5,678,123,9,876\r\n");
+}
+
+TEST(CsvLines, TwoLaneRecordGivesLeftRightAndResult)
+{
+    Pair foul = examplePair();
+    EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(foul)), u'.'),
+              "L,00007,9.50,0.512,152,9.876\r\n"
+              "R,00011,10.50,-29.990,149,10.123\r\n"
+              "L,FOUL\r\n");
+
+    Pair clean = examplePair();
+    clean.right.rt = "00612";
+    EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(clean)), u'.').split('\n').at(2), "L,0.250\r");
+
+    // The result line is written whatever the winner byte holds; a left foul counts too.
+    Pair noWinner = clean;
+    noWinner.winner = ' ';
+    noWinner.left.rt = "-0001";
+    EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(noWinner)), u',').split('\n').at(2),
+              " ,FOUL\r");
+    EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(clean)), u',').split('\n').at(0),
+              "L,00007,9,50,0,512,152,9,876\r");
+}
+
+TEST(CsvLines, HeaderLineCopiesTheBytesAsStored)
+{
+    EXPECT_EQ(csvHeaderLine(bytesOf(QByteArray("0001217C"))), "00012,1,7,C\r\n");
+    EXPECT_EQ(csvHeaderLine(bytesOf(QByteArray("-0012Dff"))), "-0012,D,f,f\r\n");
+}
+
+TEST(CsvExport, WholeFilesOfBothKinds)
+{
+    std::array<std::uint8_t, 999> buf{};
+    EXPECT_EQ(exportBytes(raceHeader("00012", '1', '7', 'C'), buf), "00012,1,7,C\r\n");
+
+    const QByteArray single = raceHeader("00002", '1', '0', '0') + singleLaneRecord(exampleRun())
+                              + singleLaneRecord(exampleRun());
+    const QByteArray line = "L,00042,0.512,0.450,1.234,5.678,123,9.876\r\n";
+    EXPECT_EQ(exportBytes(single, buf), "00002,1,0,0\r\n" + line + line);
+
+    // A run count below twice the records does not stop the export.
+    const QByteArray pair = twoLaneRecord(examplePair());
+    const QByteArray dual = raceHeader("00001", '0', '8', '0') + pair + pair + pair;
+    const QByteArray csv = exportBytes(dual, buf, u',');
+    EXPECT_EQ(csv.count("\r\n"), 1 + 3 * 3);
+    EXPECT_TRUE(csv.endsWith("L,FOUL\r\n"));
+    EXPECT_TRUE(csv.contains("R,00011,10,50,-29,990,149,10,123\r\n"));
+    EXPECT_FALSE(csv.contains('"'));
+}
+
+TEST(CsvExport, ShortPartsKeepWhatTheBufferHeld)
+{
+    std::array<std::uint8_t, 999> buf{};
+    // The header's missing bytes come from the last exchange that used the buffer.
+    const QByteArray stale = "9876543210";
+    std::copy(stale.cbegin(), stale.cend(), buf.begin());
+    EXPECT_EQ(exportBytes("000", buf), "00065,4,3,2\r\n");
+
+    // A short last record is completed by the record before it.
+    SingleRun second = exampleRun();
+    second.lane = 'R';
+    second.entry = "00099";
+    const QByteArray full = raceHeader("00002", '1', '0', '0') + singleLaneRecord(exampleRun());
+    const QByteArray shortFile = full + singleLaneRecord(second).left(6);
+    const QList<QByteArray> lines = exportBytes(shortFile, buf).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2], "R,00099,0.512,0.450,1.234,5.678,123,9.876\r");
+}
+
+TEST(CsvExport, ReadAndWriteFailuresAreReported)
+{
+    TempDir dir;
+    const QByteArray pair = twoLaneRecord(examplePair());
+    QByteArray dual = raceHeader("02000", '0', '8', '0');
+    for (int i = 0; i < 1000; ++i)
+        dual += pair;
+    dir.writeFile("race.txt", dual);
+    std::array<std::uint8_t, 999> buf{};
+    QString error;
+
+    {
+        QFile race(dir.filePath("race.txt"));
+        ASSERT_TRUE(race.open(QIODevice::ReadOnly));
+        FailingFile csv(dir.filePath("full.csv"), 70000);
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(exportCsv(race, csv, buf, u'.', error));
+        EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+    }
+    const QByteArray written = dir.readFile("full.csv");
+    EXPECT_TRUE(written.isEmpty() || written.endsWith("\r\n")) << "a line was cut off";
+
+    error.clear();
+    FailingFile race(dir.filePath("race.txt"), -1, 5000);
+    ASSERT_TRUE(race.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(exportCsv(race, csv, buf, u'.', error));
+    EXPECT_TRUE(error.contains("Input/output error")) << error.toStdString();
+}
+
+TEST(CsvExport, FileVersionCreatesNothingWhenTheRaceFileIsMissing)
+{
+    TempDir dir;
+    std::array<std::uint8_t, 999> buf{};
+    QString error;
+    EXPECT_FALSE(
+        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.', error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.csv")));
+
+    dir.writeFile("race.txt", raceHeader("00001", '1', '0', '0') + singleLaneRecord(exampleRun()));
+    dir.writeFile("out.csv", QByteArray(5000, 'x'));
+    EXPECT_TRUE(exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.', error));
+    EXPECT_EQ(dir.readFile("out.csv"),
+              "00001,1,0,0\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
+}
+
+} // namespace

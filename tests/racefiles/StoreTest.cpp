@@ -1,0 +1,77 @@
+#include "racefiles/Store.h"
+#include "TempDir.h"
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace varrow::racefiles;
+using varrow::test::TempDir;
+
+namespace {
+
+TEST(Store, FolderUnderTheDocuments)
+{
+    EXPECT_EQ(storeFolder("/home/op/Documents"),
+              QDir::toNativeSeparators("/home/op/Documents/Dunmarrow/Halvex/Varrow"));
+    EXPECT_EQ(storeFolder(""), QDir::toNativeSeparators("/Dunmarrow/Halvex/Varrow"));
+}
+
+TEST(Store, PreparingCreatesOnlyTheMissingFolders)
+{
+    // Each case starts with these folders present, each holding a marker file that must
+    // survive: an existing folder is never re-created.
+    const QStringList present[] = {
+        {},
+        {"Dunmarrow"},
+        {"Dunmarrow", "Dunmarrow/Halvex"},
+        {"Dunmarrow", "Dunmarrow/Halvex", "Dunmarrow/Halvex/Varrow"},
+    };
+    for (const QStringList &folders : present) {
+        TempDir docs;
+        for (const QString &f : folders)
+            docs.writeFile(f + "/marker", "kept");
+        prepareStore(docs.path());
+        EXPECT_TRUE(QFileInfo(storeFolder(docs.path())).isDir()) << folders.join(",").toStdString();
+        for (const QString &f : folders)
+            EXPECT_EQ(docs.readFile(f + "/marker"), "kept");
+    }
+}
+
+TEST(Store, AFileInTheWayStopsThePreparation)
+{
+    for (const QString &blocker :
+         {QString("Dunmarrow"), QString("Dunmarrow/Halvex"), QString("Dunmarrow/Halvex/Varrow")}) {
+        TempDir docs;
+        docs.writeFile(blocker, "not a folder");
+        try {
+            prepareStore(docs.path());
+            ADD_FAILURE() << "no error with a file at " << blocker.toStdString();
+        } catch (const varrow::RuntimeError &e) {
+            EXPECT_EQ(e.message(), "Unable to create directory "
+                                       + QDir::toNativeSeparators(docs.filePath(blocker)));
+        }
+        EXPECT_EQ(docs.readFile(blocker), "not a folder");
+    }
+}
+
+TEST(Store, ListsRaceFilesByNameInAnyLetterCase)
+{
+    TempDir store;
+    for (const char *name : {"b.txt", "A.TXT", "c.Txt", "a.txt", "10.txt", "2.txt", ".hidden.txt",
+                             "temp.pts", "notes.csv", "a.txtx", "txt"})
+        store.writeFile(name, "00000100");
+    QDir(store.path()).mkdir("folder.txt");
+    EXPECT_EQ(listRaceFiles(store.path()),
+              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt"}));
+    EXPECT_TRUE(listRaceFiles(store.filePath("missing")).isEmpty());
+}
+
+TEST(Store, SelectedFilePath)
+{
+    EXPECT_EQ(selectedFilePath("/s/Varrow", "a.txt"), QDir::toNativeSeparators("/s/Varrow/a.txt"));
+    EXPECT_EQ(selectedFilePath("/s/Varrow", ""), "");
+}
+
+} // namespace
