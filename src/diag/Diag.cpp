@@ -2,6 +2,7 @@
 
 #include "diag/Status.h"
 #include "link/Link.h"
+#include "shell/Application.h"
 #include "shell/Dialogs.h"
 #include "shell/Varrow.h"
 #include "shell/Widgets.h"
@@ -73,7 +74,7 @@ TForm3::TForm3(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(150);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { shell::handle(this, [this] { Timer1Timer(); }); });
 }
 
 void TForm3::buildTwoLanePanel()
@@ -105,7 +106,7 @@ void TForm3::buildTwoLanePanel()
     new AutoLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("Reset"), 15, 257, caption);
     new Shape(Panel1, QStringLiteral("Shape4"), 80, 258, 20, 20);
     Button2 = makeExit(Panel1, QStringLiteral("Button2"));
-    connect(Button2, &QPushButton::clicked, this, [this] { close(); });
+    shell::onClick(Button2, this, [this] { close(); });
 }
 
 void TForm3::buildSingleLanePanel()
@@ -137,7 +138,7 @@ void TForm3::buildSingleLanePanel()
     new AutoLabel(Panel3, QStringLiteral("Label4"), QStringLiteral("Reset"), 239, 74, caption);
     new Shape(Panel3, QStringLiteral("Shape21"), 310, 75, 20, 20);
     Button1 = makeExit(Panel3, QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { close(); });
+    shell::onClick(Button1, this, [this] { close(); });
 }
 
 Shape *TForm3::square(std::string_view name) const
@@ -182,7 +183,7 @@ void TForm3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        shell::handle(this, [this] { FormActivate(); });
 }
 
 void TForm3::FormActivate()
@@ -244,7 +245,7 @@ void TForm3::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        FormClose();
+        shell::handle(this, [this] { FormClose(); });
 }
 
 void TForm3::FormClose()

@@ -1,6 +1,7 @@
 #include "racefiles/ViewFile.h"
 
 #include "racefiles/ViewerModel.h"
+#include "shell/Application.h"
 #include "shell/Varrow.h"
 #include "shell/Widgets.h"
 
@@ -81,7 +82,7 @@ TForm4::TForm4(QWidget *parent)
     Button1->setGeometry(801, 551, 81, 37);
     Button1->setFont(shell::arial(16));
     Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    shell::onClick(Button1, this, [this] { Button1Click(); });
 }
 
 bool TForm4::dual() const
@@ -93,7 +94,7 @@ void TForm4::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        shell::handle(this, [this] { FormActivate(); });
 }
 
 void TForm4::FormActivate()

@@ -3,6 +3,8 @@
 #include "platform/Runtime.h"
 #include "shell/Dialogs.h"
 
+#include <QAbstractButton>
+
 namespace varrow::shell {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -17,6 +19,12 @@ void showException(QWidget *parent, const std::exception &error)
         stopBox(parent, runtime->message());
     else
         stopBox(parent, QString::fromUtf8(error.what()));
+}
+
+void onClick(QAbstractButton *button, QWidget *window, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler = std::move(handler)] { handle(window, handler); });
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "shell/Setup.h"
 
 #include "platform/Runtime.h"
+#include "shell/Application.h"
 #include "shell/Varrow.h"
 #include "shell/Widgets.h"
 
@@ -48,8 +49,8 @@ TForm2::TForm2(QWidget *parent)
     };
     Button1 = button("Button1", "Save", 55);
     Button2 = button("Button2", "Cancel", 159);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    onClick(Button1, this, [this] { Button1Click(); });
+    onClick(Button2, this, [this] { Button2Click(); });
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
 }
@@ -57,7 +58,7 @@ TForm2::TForm2(QWidget *parent)
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    handle(this, [this] { FormShow(); });
 }
 
 void TForm2::FormShow()

@@ -156,9 +156,9 @@ void TForm1::buildConnectGroup()
                           QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
     Button4 = makeButton(GroupBox1, QStringLiteral("Button4"), QStringLiteral("Exit"),
                          QRect(309, 175, 85, 41));
-    QObject::connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
-    QObject::connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
-    QObject::connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    onClick(Button9, this, [this] { Button9Click(); });
+    onClick(Button10, this, [this] { Button10Click(); });
+    onClick(Button4, this, [this] { Button4Click(); });
 
     buildLayoutPanels();
 }
@@ -264,11 +264,11 @@ void TForm1::buildRaceDataGroup()
     DownloadStatus->setFont(arial(13));
     DownloadStatus->setAlignment(Qt::AlignCenter);
 
-    QObject::connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-    QObject::connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    QObject::connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
-    QObject::connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
-    QObject::connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    onClick(Button7, this, [this] { Button7Click(); });
+    onClick(Button3, this, [this] { Button3Click(); });
+    onClick(Button11, this, [this] { Button11Click(); });
+    onClick(Button12, this, [this] { Button12Click(); });
+    onClick(Button5, this, [this] { Button5Click(); });
 }
 
 void TForm1::buildSetupGroup()
@@ -322,8 +322,8 @@ void TForm1::buildSetupGroup()
     Button2->hide();
     Button1 = makeButton(GroupBox3, QStringLiteral("Button1"), QStringLiteral("Settings"),
                          QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    onClick(Button2, this, [this] { Button2Click(); });
+    onClick(Button1, this, [this] { Button1Click(); });
 }
 
 QList<AutoLabel *> TForm1::settingsValueLabels() const
@@ -455,7 +455,7 @@ void TForm1::Button4Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    handle(this, [this] { FormClose(); });
     event->accept();
 }
 
