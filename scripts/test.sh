@@ -16,15 +16,15 @@ done
 
 echo "== fuzz: bounded runs"
 for target in build/fuzz/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  corpus="tests/fuzz/corpus/$(basename "$target")"
-  args=(-max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 -print_final_stats=0)
-  if [ -d "$corpus" ]; then
-    "$target" "${args[@]}" "$corpus" >/tmp/varrow-fuzz.log 2>&1 || { cat /tmp/varrow-fuzz.log; status=1; }
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target")
+  log=$(mktemp)
+  if "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 >"$log" 2>&1; then
+    echo "$name: no crash and no sanitizer report in ${FUZZ_SECONDS:-30} s ($(grep -o 'Done [0-9]* runs' "$log"))"
   else
-    "$target" "${args[@]}" >/tmp/varrow-fuzz.log 2>&1 || { cat /tmp/varrow-fuzz.log; status=1; }
+    cat "$log"; echo "$name: FAILED"; status=1
   fi
-  echo "$(basename "$target"): $(grep -c . /tmp/varrow-fuzz.log) log lines, exit ok"
+  rm -f "$log"
 done
 
 exit $status
