@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
   fonts-liberation                            # Arial-compatible metrics for the windows
-  xvfb xauth x11-utils imagemagick            # the window screenshots
+  xvfb xauth x11-utils xdotool imagemagick    # the window screenshots and their test
+  dpkg-dev                                    # the Debian package's dependencies
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,28 +20,25 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
-// Cells keep their own colours whatever the selection or focus: the winner's row stays
-// green and the banding stays readable while the operator clicks around.
+// Each cell is painted whole: its background, then its text 2 pixels in from the
+// top-left corner, in the row's colour. Selection and focus change nothing, so the
+// winner's row stays green and the banding readable while the operator clicks around.
 class GridDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
-        option->rect.adjust(2, 2, 0, 0);
-    }
-
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        // The whole cell gets its background, then the text 2 pixels in from its corner.
+        painter->save();
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-        QStyledItemDelegate::paint(painter, option, index);
+        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        painter->setFont(option.font);
+        painter->setClipRect(option.rect);
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
     }
 };
 

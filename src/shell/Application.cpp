@@ -10,7 +10,6 @@ namespace varrow::shell {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kAppTitle));
-    setApplicationDisplayName(QString::fromLatin1(kAppTitle));
 }
 
 void showException(QWidget *parent, const std::exception &error)
