@@ -7,8 +7,8 @@
 #include "shell/Setup.h"
 #include "shell/Varrow.h"
 
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +21,8 @@ int main(int argc, char **argv)
     varrow::shell::Application app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
 
-    varrow::sim::Simulator sim(varrow::sim::Scenario().twoLane().withDiag(
-        {{0x44, 1, 0x11}, {0x00, 0, 0x00}}, true));
+    varrow::sim::Simulator sim(
+        varrow::sim::Scenario().twoLane().withDiag({{0x44, 1, 0x11}, {0x00, 0, 0x00}}, true));
     QTemporaryDir documents;
     varrow::shell::Environment env;
     env.documents = documents.path();

@@ -74,7 +74,8 @@ TForm3::TForm3(QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(150);
-    connect(Timer1, &QTimer::timeout, this, [this] { shell::handle(this, [this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { shell::handle(this, [this] { Timer1Timer(); }); });
 }
 
 void TForm3::buildTwoLanePanel()
@@ -90,15 +91,17 @@ void TForm3::buildTwoLanePanel()
         int y;
     };
     const Row rows[] = {
-        {"Label24", "Pre-Stage", "Shape1", "Shape2", 50}, {"Label26", "Stage", "Shape5", "Shape6", 75},
-        {"Label28", "Guard", "Shape9", "Shape10", 100},   {"Label30", "MPH", "Shape11", "Shape12", 150},
+        {"Label24", "Pre-Stage", "Shape1", "Shape2", 50},
+        {"Label26", "Stage", "Shape5", "Shape6", 75},
+        {"Label28", "Guard", "Shape9", "Shape10", 100},
+        {"Label30", "MPH", "Shape11", "Shape12", 150},
         {"Label32", "ET", "Shape15", "Shape16", 175},
     };
     for (const Row &r : rows) {
         new Shape(Panel1, QString::fromLatin1(r.left), 98, r.y, 20, 20);
         new Shape(Panel1, QString::fromLatin1(r.right), 298, r.y, 20, 20);
-        auto *l = new AutoLabel(Panel1, QString::fromLatin1(r.label), QString::fromLatin1(r.text), 0,
-                                r.y - 1, caption);
+        auto *l = new AutoLabel(Panel1, QString::fromLatin1(r.label), QString::fromLatin1(r.text),
+                                0, r.y - 1, caption);
         l->move(208 - l->width() / 2, l->y()); // centred between the lanes
     }
     new AutoLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Start"), 15, 229, caption);
@@ -114,8 +117,8 @@ void TForm3::buildSingleLanePanel()
     Panel3 = makePanel(this, QStringLiteral("Panel3"));
     static_cast<QFrame *>(Panel3)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const QFont caption = shell::arial(19);
-    auto *lane = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 0, 12,
-                               shell::arial(24, true));
+    auto *lane = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 0,
+                               12, shell::arial(24, true));
     lane->move(140 - lane->width() / 2, lane->y());
     struct Row
     {
@@ -129,8 +132,8 @@ void TForm3::buildSingleLanePanel()
         {"Label43", "MPH", "Shape19", 200},     {"Label45", "ET", "Shape20", 225},
     };
     for (const Row &r : rows) {
-        new AutoLabel(Panel3, QString::fromLatin1(r.label), QString::fromLatin1(r.text), 57, r.y - 1,
-                      caption);
+        new AutoLabel(Panel3, QString::fromLatin1(r.label), QString::fromLatin1(r.text), 57,
+                      r.y - 1, caption);
         new Shape(Panel3, QString::fromLatin1(r.square), 165, r.y, 20, 20);
     }
     new AutoLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Start"), 239, 49, caption);

@@ -19,7 +19,7 @@ namespace varrow::diag {
 // beam that is not installed stays silver.
 class TForm3 : public QDialog
 {
-public:
+  public:
     explicit TForm3(QWidget *parent = nullptr);
 
     // The last status reply.
@@ -42,11 +42,11 @@ public:
     shell::Shape *square(std::string_view name) const;
     shell::AutoLabel *label(std::string_view name, QWidget *panel) const;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private:
+  private:
     void buildTwoLanePanel();
     void buildSingleLanePanel();
 };

@@ -18,8 +18,8 @@ QString dateTimeStamp(const QDateTime &localNow)
     const QDate d = localNow.date();
     const QTime t = localNow.time();
     const int years = d.year() - 1980;
-    const QString year = years < 100 ? QStringLiteral("0") + QString::number(years)
-                                     : QString::number(years);
+    const QString year =
+        years < 100 ? QStringLiteral("0") + QString::number(years) : QString::number(years);
     return year + twoDigits(d.month()) + twoDigits(d.day()) + twoDigits(t.hour())
            + twoDigits(t.minute()) + twoDigits(t.second() / 2);
 }

@@ -19,7 +19,8 @@ std::unique_ptr<platform::ByteChannel> openSerialPort(int comport)
 }
 
 Link::Link(std::chrono::milliseconds inactivity, Opener opener)
-    : m_inactivity(inactivity), m_opener(opener ? std::move(opener) : Opener(&openSerialPort))
+    : m_inactivity(inactivity)
+    , m_opener(opener ? std::move(opener) : Opener(&openSerialPort))
 {
 }
 

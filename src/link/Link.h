@@ -20,7 +20,7 @@ namespace varrow::link {
 // defines; surplus bytes are the start of what the next read takes.
 class Link
 {
-public:
+  public:
     // Large enough for the longest piece any exchange asks for: a downloaded race
     // file's content, whose three-digit size field allows up to 999 bytes.
     static constexpr int kBufSize = 999;
@@ -53,7 +53,7 @@ public:
 
     std::chrono::milliseconds inactivity() const { return m_inactivity; }
 
-private:
+  private:
     std::chrono::milliseconds m_inactivity;
     Opener m_opener;
 };

@@ -9,7 +9,7 @@ namespace varrow::platform {
 // so the link above reads single bytes and decides itself when a reply is complete.
 class ByteChannel
 {
-public:
+  public:
     virtual ~ByteChannel() = default;
 
     // Hands one byte to the driver. Write errors are not reported: the timing system

@@ -11,7 +11,7 @@ namespace varrow::platform {
 // are shown the way the desktop shows them.
 class Regional
 {
-public:
+  public:
     explicit Regional(QLocale locale = QLocale::system())
         : m_locale(std::move(locale))
     {
@@ -22,7 +22,7 @@ public:
     // Hours, minutes and seconds, without a time zone.
     QString longTime(const QTime &time) const;
 
-private:
+  private:
     QLocale m_locale;
 };
 

@@ -9,7 +9,7 @@ namespace varrow {
 // that cannot be read or written. The application's default handler shows message().
 class RuntimeError : public std::runtime_error
 {
-public:
+  public:
     explicit RuntimeError(const QString &message);
     QString message() const;
 };

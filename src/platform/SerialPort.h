@@ -18,7 +18,7 @@ namespace varrow::platform {
 // keeps its settings, and a plain open+flock by another program fails while we hold it.
 class SerialPort final : public ByteChannel
 {
-public:
+  public:
     // Returns nullptr when the device does not exist, is busy or cannot be opened;
     // `error` then says why.
     static std::unique_ptr<SerialPort> open(const QString &devicePath, QString *error = nullptr);
@@ -30,7 +30,7 @@ public:
     void writeByte(std::uint8_t byte) override;
     bool readByte(std::uint8_t &out, std::chrono::milliseconds wait) override;
 
-private:
+  private:
     SerialPort(std::unique_ptr<QSerialPort> port, int lockFd);
     std::unique_ptr<QSerialPort> m_port;
     int m_lockFd = -1; // POSIX: the descriptor that holds the flock, -1 elsewhere

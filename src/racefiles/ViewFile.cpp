@@ -25,7 +25,7 @@ namespace {
 // winner's row stays green and the banding readable while the operator clicks around.
 class GridDelegate final : public QStyledItemDelegate
 {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -58,7 +58,8 @@ TForm4::TForm4(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(32, 10, 114, 32);
     Label1->setFont(shell::arial(27, true));
-    Label2 = new shell::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, shell::tahoma(27));
+    Label2 =
+        new shell::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, shell::tahoma(27));
 
     m_model = new ViewerModel(this);
     StringGrid1 = new QTableView(this);

@@ -18,7 +18,7 @@ class ViewerModel;
 // reads the file every time it is shown.
 class TForm4 : public QDialog
 {
-public:
+  public:
     explicit TForm4(QWidget *parent = nullptr);
 
     void FormActivate();
@@ -32,10 +32,10 @@ public:
     QTableView *StringGrid1;
     QPushButton *Button1;
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     ViewerModel *m_model;
 };
 

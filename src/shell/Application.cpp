@@ -7,7 +7,8 @@
 
 namespace varrow::shell {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kAppTitle));
 }

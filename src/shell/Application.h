@@ -12,7 +12,7 @@ namespace varrow::shell {
 // event is shown the same way here, as a last resort.
 class Application : public QApplication
 {
-public:
+  public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
@@ -23,8 +23,7 @@ void showException(QWidget *parent, const std::exception &error);
 // Runs one event handler under the default exception handler: an exception stops the
 // handler where it was thrown, its message is shown, and the program goes on. The
 // exception is caught here, before it could unwind through the toolkit's own frames.
-template <typename Handler>
-void handle(QWidget *window, Handler &&handler)
+template <typename Handler> void handle(QWidget *window, Handler &&handler)
 {
     try {
         handler();

@@ -10,7 +10,7 @@ namespace {
 
 class RealDialogs final : public Dialogs
 {
-public:
+  public:
     MsgAnswer showMessage(QWidget *parent, const Message &m) override
     {
         QMessageBox box(parent);
@@ -60,7 +60,8 @@ public:
 RealDialogs g_real;
 Dialogs *g_current = &g_real;
 
-MsgAnswer show(QWidget *parent, QString caption, const QString &text, MsgIcon icon, MsgButtons buttons)
+MsgAnswer show(QWidget *parent, QString caption, const QString &text, MsgIcon icon,
+               MsgButtons buttons)
 {
     return dialogs().showMessage(parent, Message{std::move(caption), text, icon, buttons});
 }

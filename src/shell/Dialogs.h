@@ -33,7 +33,7 @@ struct SaveRequest
 // so tests can answer them and read what was shown.
 class Dialogs
 {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual MsgAnswer showMessage(QWidget *parent, const Message &message) = 0;
     // The chosen path, or an empty text when the user cancelled.

@@ -25,8 +25,8 @@ TForm2::TForm2(QWidget *parent)
     setFont(tahoma(11));
 
     // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
-    Label1 = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"), 16, 34,
-                           arial(15, true));
+    Label1 = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"), 16,
+                           34, arial(15, true));
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

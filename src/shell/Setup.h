@@ -11,7 +11,7 @@ namespace varrow::shell {
 // The port setup dialog: the operator types the port number the timing system is on.
 class TForm2 : public QDialog
 {
-public:
+  public:
     explicit TForm2(QWidget *parent = nullptr);
 
     QLabel *Label1;
@@ -25,7 +25,7 @@ public:
     void Button1Click();
     void Button2Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

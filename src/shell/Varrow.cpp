@@ -4,13 +4,13 @@
 #include "link/Connect.h"
 #include "link/Layout.h"
 #include "link/Settings.h"
+#include "platform/Environment.h"
+#include "platform/Runtime.h"
 #include "racefiles/Csv.h"
 #include "racefiles/Download.h"
 #include "racefiles/Merge.h"
 #include "racefiles/Store.h"
 #include "racefiles/ViewFile.h"
-#include "platform/Environment.h"
-#include "platform/Runtime.h"
 #include "shell/Application.h"
 #include "shell/Dialogs.h"
 #include "shell/Setup.h"
@@ -20,10 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace varrow::shell {
 
@@ -141,13 +141,17 @@ void TForm1::buildConnectGroup()
 
     const QFont caption = arial(16, true);
     const QFont value = arial(16);
-    Label6 = new AutoLabel(GroupBox1, QStringLiteral("Label6"), QStringLiteral("Version:"), 32, 84, caption);
+    Label6 = new AutoLabel(GroupBox1, QStringLiteral("Label6"), QStringLiteral("Version:"), 32, 84,
+                           caption);
     Version = new AutoLabel(GroupBox1, QStringLiteral("Version"), kNC, 149, 82, value);
-    Label8 = new AutoLabel(GroupBox1, QStringLiteral("Label8"), QStringLiteral("Serial Number:"), 32, 106, caption);
+    Label8 = new AutoLabel(GroupBox1, QStringLiteral("Label8"), QStringLiteral("Serial Number:"),
+                           32, 106, caption);
     SerialNumber = new AutoLabel(GroupBox1, QStringLiteral("SerialNumber"), kNC, 149, 106, value);
-    Label11 = new AutoLabel(GroupBox1, QStringLiteral("Label11"), QStringLiteral("Connect Date:"), 32, 128, caption);
+    Label11 = new AutoLabel(GroupBox1, QStringLiteral("Label11"), QStringLiteral("Connect Date:"),
+                            32, 128, caption);
     Date = new AutoLabel(GroupBox1, QStringLiteral("Date"), kNC, 149, 128, value);
-    Label12 = new AutoLabel(GroupBox1, QStringLiteral("Label12"), QStringLiteral("Connect Time:"), 32, 150, caption);
+    Label12 = new AutoLabel(GroupBox1, QStringLiteral("Label12"), QStringLiteral("Connect Time:"),
+                            32, 150, caption);
     Time = new AutoLabel(GroupBox1, QStringLiteral("Time"), kNC, 149, 150, value);
 
     Button9 = makeButton(GroupBox1, QStringLiteral("Button9"), QStringLiteral("Connect"),
@@ -183,8 +187,10 @@ void TForm1::buildLayoutPanels()
     };
 
     Panel1 = makeLayoutPanel(GroupBox1, QStringLiteral("Panel1"));
-    Label22 = new AutoLabel(Panel1, QStringLiteral("Label22"), QStringLiteral("Left"), 31, 3, heading);
-    Label23 = new AutoLabel(Panel1, QStringLiteral("Label23"), QStringLiteral("Right"), 101, 3, heading);
+    Label22 =
+        new AutoLabel(Panel1, QStringLiteral("Label22"), QStringLiteral("Left"), 31, 3, heading);
+    Label23 =
+        new AutoLabel(Panel1, QStringLiteral("Label23"), QStringLiteral("Right"), 101, 3, heading);
     Shape17 = new Shape(Panel1, QStringLiteral("Shape17"), 79, 18, 1, 150);
     Shape1 = square(Panel1, "Shape1", 17, 24);
     Shape2 = square(Panel1, "Shape2", 130, 24);
@@ -206,11 +212,14 @@ void TForm1::buildLayoutPanels()
     Shape16 = square(Panel1, "Shape16", 130, 147);
     Label32 = label(Panel1, "Label32", "ET", 33, 147);
     Label33 = rightLabel(Panel1, "Label33", "ET", 126, 147);
-    Label34 = new AutoLabel(Panel1, QStringLiteral("Label34"), QStringLiteral("Trap:"), 98, 169, caption);
+    Label34 =
+        new AutoLabel(Panel1, QStringLiteral("Label34"), QStringLiteral("Trap:"), 98, 169, caption);
 
     Panel3 = makeLayoutPanel(GroupBox1, QStringLiteral("Panel3"));
-    Label35 = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 91, 21, caption);
-    Label47 = new AutoLabel(Panel3, QStringLiteral("Label47"), QStringLiteral("Trap:"), 91, 39, caption);
+    Label35 = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 91, 21,
+                            caption);
+    Label47 =
+        new AutoLabel(Panel3, QStringLiteral("Label47"), QStringLiteral("Trap:"), 91, 39, caption);
     Shape3 = square(Panel3, "Shape3", 17, 24);
     Label37 = label(Panel3, "Label37", "PStg", 35, 24);
     Shape7 = square(Panel3, "Shape7", 17, 42);
@@ -233,15 +242,17 @@ void TForm1::buildRaceDataGroup()
 {
     GroupBox2 = makeGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Race Data"),
                           QRect(440, 16, 319, 506));
-    Label2 = new AutoLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Race Files"), 146, 12,
-                           arial(24, true));
+    Label2 = new AutoLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Race Files"), 146,
+                           12, arial(24, true));
     Button7 = makeButton(GroupBox2, QStringLiteral("Button7"), QStringLiteral("Download"),
                          QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
     Button7->setEnabled(false);
     Button3 = makeButton(GroupBox2, QStringLiteral("Button3"), QStringLiteral("Delete"),
-                         QRect(15, 88, 78, 40), QStringLiteral("Delete Selected Race File from Computer"));
-    Button11 = makeButton(GroupBox2, QStringLiteral("Button11"), QStringLiteral("Merge"),
-                          QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
+                         QRect(15, 88, 78, 40),
+                         QStringLiteral("Delete Selected Race File from Computer"));
+    Button11 =
+        makeButton(GroupBox2, QStringLiteral("Button11"), QStringLiteral("Merge"),
+                   QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
     Button12 = makeButton(GroupBox2, QStringLiteral("Button12"), QStringLiteral("Open"),
                           QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
     Button5 = makeButton(GroupBox2, QStringLiteral("Button5"), QStringLiteral("Export"),
@@ -254,8 +265,9 @@ void TForm1::buildRaceDataGroup()
     FileListBox2->setUniformItemSizes(true);
     FileListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListBox2->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
-    Label36 = new AutoLabel(GroupBox2, QStringLiteral("Label36"),
-                            QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
+    Label36 =
+        new AutoLabel(GroupBox2, QStringLiteral("Label36"),
+                      QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
     Label36->hide();
     // How far a running download has got; empty otherwise.
     DownloadStatus = new QLabel(GroupBox2);
@@ -310,7 +322,8 @@ void TForm1::buildSetupGroup()
             auto *c = new AutoLabel(GroupBox3, QString::fromLatin1(r.captionName),
                                     QString::fromLatin1(r.caption), 0, y, caption);
             c->move(valueX - 4 - c->width(), y); // right edge just left of the values
-            *r.label = new AutoLabel(GroupBox3, QString::fromLatin1(r.valueName), kNC, valueX, y, value);
+            *r.label =
+                new AutoLabel(GroupBox3, QString::fromLatin1(r.valueName), kNC, valueX, y, value);
             y += 22;
         }
     };
@@ -320,16 +333,17 @@ void TForm1::buildSetupGroup()
     Button2 = makeButton(GroupBox3, QStringLiteral("Button2"), QStringLiteral("Diagnostics"),
                          QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
     Button2->hide();
-    Button1 = makeButton(GroupBox3, QStringLiteral("Button1"), QStringLiteral("Settings"),
-                         QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
+    Button1 =
+        makeButton(GroupBox3, QStringLiteral("Button1"), QStringLiteral("Settings"),
+                   QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
     onClick(Button2, this, [this] { Button2Click(); });
     onClick(Button1, this, [this] { Button1Click(); });
 }
 
 QList<AutoLabel *> TForm1::settingsValueLabels() const
 {
-    return {printer, SignSetup, TType,     TSpd,     TBL,      RealRed, DualRed, PftTree,
-            AutoStart, AutoTime, StgOnTime, Stg2Strt, RdmDelay, AutoNum, WinLgt,  AutoRst};
+    return {printer,   SignSetup, TType,     TSpd,     TBL,      RealRed, DualRed, PftTree,
+            AutoStart, AutoTime,  StgOnTime, Stg2Strt, RdmDelay, AutoNum, WinLgt,  AutoRst};
 }
 
 // ---- Link ---------------------------------------------------------------------------
@@ -409,8 +423,8 @@ void TForm1::connectSequence()
         return;
     }
     const QString tempD = link::dateTimeStamp(m_env.now());
-    const link::ConnectReport r
-        = link::connectExchange(m_link, tempD, m_env.regional.decimalSeparator());
+    const link::ConnectReport r =
+        link::connectExchange(m_link, tempD, m_env.regional.decimalSeparator());
     if (r.version)
         Version->setText(*r.version);
     if (r.showDiagnostics)
@@ -599,8 +613,8 @@ void TForm1::Button7Click()
 void TForm1::Button3Click()
 {
     if (m_link.isOpen()) {
-        if (!askYesNo(this,
-                      QStringLiteral("Do You Want to Delete ALL Race Statistics File from the Halvex?")))
+        if (!askYesNo(this, QStringLiteral(
+                                "Do You Want to Delete ALL Race Statistics File from the Halvex?")))
             return;
         const racefiles::DeleteResult r = racefiles::deleteAllOnDevice(m_link);
         if (r.outcome == racefiles::DeleteOutcome::NoResponse)

@@ -22,10 +22,10 @@ class Shape;
 // tests give a temporary documents folder, a port list, a short inactivity time.
 struct Environment
 {
-    QString documents;                       // the user's documents folder
-    platform::PortListSource ports;          // the serial ports the system lists
+    QString documents;              // the user's documents folder
+    platform::PortListSource ports; // the serial ports the system lists
     std::chrono::milliseconds inactivity = link::Link::kInactivity;
-    link::Link::Opener opener;               // empty: open real serial ports
+    link::Link::Opener opener; // empty: open real serial ports
     platform::Regional regional;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
@@ -40,7 +40,7 @@ class TForm1 : public QWidget
     Environment m_env;
     link::Link m_link;
 
-public:
+  public:
     explicit TForm1(Environment env);
     ~TForm1() override;
 
@@ -114,10 +114,10 @@ public:
         *AutoStart, *AutoTime, *StgOnTime, *Stg2Strt, *RdmDelay, *AutoNum, *WinLgt;
     QPushButton *Button2, *Button1;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void buildConnectGroup();
     void buildLayoutPanels();
     void buildRaceDataGroup();

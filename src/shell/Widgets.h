@@ -21,22 +21,22 @@ QColor panelColour(const QWidget *widget);
 // A beam square: filled with one colour, thin black outline.
 class Shape : public QWidget
 {
-public:
+  public:
     Shape(QWidget *parent, const QString &name, int x, int y, int width, int height);
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QColor m_brush{Qt::black};
 };
 
 // A label that sizes itself to its text, whatever it is given.
 class AutoLabel : public QLabel
 {
-public:
+  public:
     AutoLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
               const QFont &font);
     void setText(const QString &text);

@@ -10,7 +10,7 @@ namespace varrow::test {
 // slave side is what the program opens as its serial port.
 class Pty
 {
-public:
+  public:
     Pty();
     ~Pty();
     Pty(const Pty &) = delete;
@@ -30,7 +30,7 @@ public:
 
     int fd() const { return m_fd; }
 
-private:
+  private:
     int m_fd = -1;
     QString m_slavePath;
 };

@@ -1,8 +1,8 @@
 // Connecting and disconnecting through the main window, against the simulated timing
 // system on a real pseudo-terminal.
+#include "link/Connect.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
-#include "link/Connect.h"
 #include "shell/Widgets.h"
 
 #include <QTest>
@@ -16,7 +16,7 @@ namespace {
 
 class ConnectTest : public test::ShellFixture
 {
-protected:
+  protected:
     void connectTo(int port)
     {
         form1->comport = port;
@@ -142,7 +142,8 @@ TEST_F(ConnectTest, EachFailedStepClosesThePortWithItsMessage)
 
 TEST_F(ConnectTest, FirmwareVersionDecidesTheDiagnosticsButton)
 {
-    const std::pair<const char *, bool> cases[] = {{"1.09  ", false}, {"1.10  ", true}, {"2.0   ", true}};
+    const std::pair<const char *, bool> cases[] = {
+        {"1.09  ", false}, {"1.10  ", true}, {"2.0   ", true}};
     for (const auto &[version, shown] : cases) {
         SCOPED_TRACE(version);
         sim.setScenario(sim::Scenario().withVersion(version));

@@ -17,7 +17,7 @@ namespace {
 
 class LayoutWindowTest : public test::ShellFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         test::ShellFixture::SetUp();
@@ -65,8 +65,9 @@ TEST_F(LayoutWindowTest, SingleLaneLayoutShowsItsPanel)
     EXPECT_EQ(form1->Label47->text(), "Trap: 20m");
     EXPECT_EQ(form1->Label35->text(), "Left Lane");
     const std::pair<const char *, const char *> installed[] = {
-        {"Shape13", "Label41"}, {"Shape3", "Label37"}, {"Shape7", "Label39"}, {"Shape8", "Label38"},
-        {"Shape4", "Label40"},  {"Shape18", "Label43"}, {"Shape20", "Label45"}};
+        {"Shape13", "Label41"}, {"Shape3", "Label37"}, {"Shape7", "Label39"},
+        {"Shape8", "Label38"},  {"Shape4", "Label40"}, {"Shape18", "Label43"},
+        {"Shape20", "Label45"}};
     for (const auto &[square, caption] : installed) {
         EXPECT_EQ(fill(form1->Panel3, square), kBlack) << square;
         EXPECT_EQ(ink(form1->Panel3, caption), kBlack) << caption;
@@ -89,7 +90,8 @@ TEST_F(LayoutWindowTest, TwoLaneLayoutShowsItsPanelAndAReconnectSwitchesPanels)
         EXPECT_EQ(fill(form1->Panel1, guard), kSilver) << guard;
     for (const char *guard : {"Label28", "Label29"})
         EXPECT_EQ(ink(form1->Panel1, guard), kSilver) << guard;
-    for (const char *beam : {"Shape1", "Shape2", "Shape5", "Shape6", "Shape11", "Shape12", "Shape15", "Shape16"})
+    for (const char *beam :
+         {"Shape1", "Shape2", "Shape5", "Shape6", "Shape11", "Shape12", "Shape15", "Shape16"})
         EXPECT_EQ(fill(form1->Panel1, beam), kBlack) << beam;
 
     disconnect();
@@ -106,7 +108,8 @@ TEST_F(LayoutWindowTest, AnInvalidLayoutCodeIsReportedAndTheSettingsStillFollow)
     EXPECT_TRUE(form1->link().isOpen());
     EXPECT_TRUE(form1->Panel1->isHidden());
     EXPECT_TRUE(form1->Panel3->isHidden());
-    EXPECT_EQ(form1->printer->text(), "On") << "the settings exchange lined up after the extra byte";
+    EXPECT_EQ(form1->printer->text(), "On")
+        << "the settings exchange lined up after the extra byte";
 }
 
 TEST_F(LayoutWindowTest, ALayoutTimeOutAfterConnectClosesTheLinkAndTheSettingsReportTheirOwn)

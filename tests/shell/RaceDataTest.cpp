@@ -22,14 +22,15 @@ std::string twoLaneFile(int runs, int records, char winner = 'R')
 {
     std::string bytes = rf::header(runs, '0', 'C', '0');
     for (int i = 0; i < records; ++i)
-        bytes += rf::twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
-                                   {'R', "  214", "1010", "00431", "12890", "10254"}, winner, "00186");
+        bytes +=
+            rf::twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
+                              {'R', "  214", "1010", "00431", "12890", "10254"}, winner, "00186");
     return bytes;
 }
 
 class RaceDataTest : public test::ShellFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         QDir().mkpath(store());
@@ -245,7 +246,7 @@ TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
 // Records what a label showed each time it was painted.
 class PaintRecorder : public QObject
 {
-public:
+  public:
     QStringList texts;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -257,7 +258,7 @@ public:
 
 class DownloadWindowTest : public RaceDataTest
 {
-protected:
+  protected:
     void connect()
     {
         form1->comport = sim.portNumber();

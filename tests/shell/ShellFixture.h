@@ -15,7 +15,7 @@ namespace varrow::test {
 // port list the test sets, US English regional settings and a short inactivity time.
 class ShellFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { create(); }
 
     void create()

@@ -56,7 +56,11 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
         {f.Button3, "Delete", {15, 88, 78, 40}, true, "Delete Selected Race File from Computer"},
         {f.Button11, "Merge", {15, 134, 78, 40}, true, "Merge Race Files to a Single File"},
         {f.Button12, "Open", {15, 180, 78, 40}, true, "View Race Statistic File"},
-        {f.Button5, "Export", {15, 226, 78, 40}, true, "Convert Race Statistic File to Excel Format"},
+        {f.Button5,
+         "Export",
+         {15, 226, 78, 40},
+         true,
+         "Convert Race Statistic File to Excel Format"},
         {f.Button1, "Settings", {300, 203, 94, 42}, true, "Get Varrow Settings from Halvex"},
     };
     for (const auto &b : buttons) {
@@ -98,7 +102,7 @@ TEST_F(WindowTest, ExitClosesTheWindowOnce)
 
 class SetupDialogTest : public test::ShellFixture
 {
-protected:
+  protected:
     // Opens the dialog from the Setup button, runs `inside` while it shows.
     void openSetup(const std::function<void(TForm2 &)> &inside)
     {
@@ -178,7 +182,10 @@ TEST_F(SetupDialogTest, KeyFilterLetsOnlyDigitsBackspaceAndTabThrough)
 
 TEST_F(SetupDialogTest, ShowsTheKnownNumberAndKeepsItsTextOtherwise)
 {
-    openSetup([&](TForm2 &d) { d.Edit1->setText("12"); QTest::mouseClick(d.Button1, Qt::LeftButton); });
+    openSetup([&](TForm2 &d) {
+        d.Edit1->setText("12");
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
     openSetup([&](TForm2 &d) { EXPECT_EQ(d.Edit1->text(), "12"); });
 
     form1->comport = 0;

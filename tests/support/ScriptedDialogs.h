@@ -13,7 +13,7 @@ namespace varrow::test {
 // questions and save dialogs from queues, and runs modal windows through a callback.
 class ScriptedDialogs final : public shell::Dialogs
 {
-public:
+  public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
@@ -21,11 +21,11 @@ public:
     QString askSaveFile(QWidget *parent, const shell::SaveRequest &request) override;
     void runModal(QDialog &window) override;
 
-    QList<shell::Message> messages;       // every box shown, in order
+    QList<shell::Message> messages; // every box shown, in order
     QList<shell::SaveRequest> saveRequests;
-    QStringList modalsRun;                // objectName of each modal window
-    QList<shell::MsgAnswer> answers;      // answers to Yes/No questions, front first (default No)
-    QStringList savePaths;                // answers to save dialogs, front first (default cancel)
+    QStringList modalsRun;           // objectName of each modal window
+    QList<shell::MsgAnswer> answers; // answers to Yes/No questions, front first (default No)
+    QStringList savePaths;           // answers to save dialogs, front first (default cancel)
     // Runs while a modal window is shown; the window is closed afterwards if still open.
     std::function<void(QDialog &)> onModal;
     // Runs while a message box is "shown" (after it was recorded).

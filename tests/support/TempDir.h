@@ -11,14 +11,14 @@ namespace varrow::test {
 // A folder that lives as long as the test; writeFile/readFile work relative to it.
 class TempDir
 {
-public:
+  public:
     TempDir();
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readFile(const QString &name) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
