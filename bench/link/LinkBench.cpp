@@ -5,7 +5,6 @@
 #include "Pty.h"
 #include "platform/SerialPort.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -175,12 +174,3 @@ BENCHMARK(BM_ReceiveRaceFile)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
