@@ -69,9 +69,14 @@ QString saveWhole(const QString &storeFolder, const QString &target, const char 
     temp.close();
     if (temp.error() != QFileDevice::NoError)
         return failure(temp.errorString());
+    // A temporary file is private to its owner; the race file gets the permissions of
+    // any file the operator saves, so it can be shared and backed up like the others.
+    QFile finished(temp.fileName());
+    finished.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                            | QFileDevice::WriteUser | QFileDevice::ReadGroup
+                            | QFileDevice::ReadOther);
     // QFile::rename refuses an existing target, so a file that appeared meanwhile is
     // never overwritten.
-    QFile finished(temp.fileName());
     if (!finished.rename(target))
         return failure(finished.errorString());
     temp.setAutoRemove(false);

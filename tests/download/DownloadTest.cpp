@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -127,6 +128,8 @@ TEST_F(Download, SavesEachFileAndNeverOverwrites)
     EXPECT_EQ(stored("RACE2-1.txt").toStdString(), content(568, 2));
     EXPECT_EQ(stored("RACE2.txt"), "kept");
     EXPECT_EQ(stored("RACE3.txt").toStdString(), content(35, 3));
+    // Saved like any other file, not private as the temporary file was.
+    EXPECT_TRUE(QFileInfo(r.saved[0]).permissions().testFlag(QFileDevice::ReadOther));
 
     // The timing system keeps its files: a second download adds "-1" or "-2" copies.
     const DownloadResult again = download(*s);
