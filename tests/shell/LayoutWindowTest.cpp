@@ -185,8 +185,12 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(LayoutWindowTest, DiagnosticsSingleLaneSharesTheGuardBitAndKeepsSilver)
+TEST_F(LayoutWindowTest, DiagnosticsReopenedOnASingleLaneSystemShareTheGuardBitAndKeepSilver)
 {
+    // First a two-lane timing system, then, on a new connection, a single-lane one.
+    connectWith(sim::Scenario().twoLane());
+    QTest::mouseClick(form1->Button2, Qt::LeftButton);
+    disconnect();
     // Guard installed, VRT not: only the guard square follows bit 2.
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYR").withDiag({{0x04, 0, 0}}));
     dialogs.onModal = [&](QDialog &d) {
@@ -200,7 +204,7 @@ TEST_F(LayoutWindowTest, DiagnosticsSingleLaneSharesTheGuardBitAndKeepsSilver)
         EXPECT_EQ(w.label("Label43", w.Panel3)->text(), "KPH");
     };
     QTest::mouseClick(form1->Button2, Qt::LeftButton);
-    EXPECT_EQ(dialogs.modalsRun, QStringList{"Form3"});
+    EXPECT_EQ(dialogs.modalsRun, (QStringList{"Form3", "Form3"}));
 }
 
 TEST_F(LayoutWindowTest, APollTimeOutOnOpeningClosesEverythingOnce)
