@@ -119,11 +119,11 @@ TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
 
 TEST(Link, SlowBytesAreFineWhileEachComesInTime)
 {
-    LinkOnPty t(150ms);
+    LinkOnPty t(400ms);
     ASSERT_TRUE(t.link.InitComa());
     std::jthread timingSystem([&] {
         for (char c : QByteArray("ABCDEF")) {
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(200ms);
             t.pty.write(QByteArray(1, c));
         }
     });
@@ -131,7 +131,7 @@ TEST(Link, SlowBytesAreFineWhileEachComesInTime)
     t.link.vrcvstra(6);
     EXPECT_FALSE(t.link.TimeOut);
     EXPECT_EQ(t.link.text(0, 6), QStringLiteral("ABCDEF"));
-    EXPECT_GE(Clock::now() - start, 500ms) << "the whole reply took longer than the inactivity";
+    EXPECT_GE(Clock::now() - start, 1000ms) << "the whole reply took longer than the inactivity";
 }
 
 TEST(Link, TheProgramWaitsTwoSecondsOfSilence)

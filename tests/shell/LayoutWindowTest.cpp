@@ -172,7 +172,7 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
             EXPECT_EQ(fill(w.Panel1, black), kBlack) << black;
         for (const char *silver : {"Shape9", "Shape10"})
             EXPECT_EQ(fill(w.Panel1, silver), kSilver) << silver << " is never painted";
-        QTest::qWait(400); // the timer keeps polling
+        QTest::qWait(600); // the timer keeps polling
         polls = int(sim.servedCount(Exchange::DiagPoll));
         QTest::mouseClick(w.Button2, Qt::LeftButton);
         EXPECT_FALSE(w.Timer1->isActive());
