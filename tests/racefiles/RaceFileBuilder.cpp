@@ -1,64 +1,51 @@
 #include "RaceFileBuilder.h"
 
+#include "Scenario.h"
+
 #include <stdexcept>
 
 namespace varrow::test {
 
 namespace {
 
-const QByteArray &exactly(const QByteArray &field, int width)
+std::string text(const QByteArray &field)
 {
-    if (field.size() != width)
-        throw std::logic_error("race file field '" + field.toStdString() + "' is not "
-                               + std::to_string(width) + " bytes wide");
-    return field;
+    return field.toStdString();
+}
+
+sim::racefile::Lane lane(const Lane &l)
+{
+    return {l.letter, text(l.entry), text(l.dial), text(l.rt), text(l.speed), text(l.et)};
+}
+
+QByteArray bytes(const std::string &s)
+{
+    return QByteArray::fromStdString(s);
 }
 
 } // namespace
 
 QByteArray raceHeader(const QByteArray &runs5, char mode, char mask1, char mask2)
 {
-    QByteArray h = exactly(runs5, 5);
-    h.append(mode).append(mask1).append(mask2);
-    return h;
+    // The run count as stored, so a fixture can hold characters that are no digits.
+    if (runs5.size() != 5)
+        throw std::invalid_argument("run count must have 5 characters: '" + text(runs5) + "'");
+    return runs5 + mode + mask1 + mask2;
 }
 
+// The records are laid out by the simulated timing system's builders, which refuse a
+// field of the wrong width, so a fixture can never be silently misaligned.
 QByteArray singleLaneRecord(const SingleRun &run)
 {
-    QByteArray r;
-    r.append(run.lane);
-    r.append(exactly(run.entry, 5));
-    r.append(exactly(run.rt, 5));
-    r.append(exactly(run.vrt, 4));
-    r.append(exactly(run.sixty, 5));
-    r.append(exactly(run.midEt, 5));
-    r.append(exactly(run.speed, 5));
-    r.append(exactly(run.et, 5));
-    return r;
+    return bytes(sim::racefile::singleLaneRecord(run.lane, text(run.entry), text(run.rt),
+                                                 text(run.vrt), text(run.sixty), text(run.midEt),
+                                                 text(run.speed), text(run.et)));
 }
-
-namespace {
-
-void appendLane(QByteArray &r, const Lane &lane)
-{
-    r.append(lane.letter);
-    r.append(exactly(lane.entry, 5));
-    r.append(exactly(lane.dial, 4));
-    r.append(exactly(lane.rt, 5));
-    r.append(exactly(lane.speed, 5));
-    r.append(exactly(lane.et, 5));
-}
-
-} // namespace
 
 QByteArray twoLaneRecord(const Pair &pair)
 {
-    QByteArray r;
-    appendLane(r, pair.left);
-    appendLane(r, pair.right);
-    r.append(pair.winner);
-    r.append(exactly(pair.mov, 5));
-    return r;
+    return bytes(sim::racefile::twoLaneRecord(lane(pair.left), lane(pair.right), pair.winner,
+                                              text(pair.mov)));
 }
 
 QByteArray numberedRecord(int size, int seed)
