@@ -514,12 +514,18 @@ bool Simulator::writeAll(std::string_view bytes)
     return true;
 }
 
+// A probe starts a new conversation: echo it and wait for "Connect".
+void Simulator::answerProbe()
+{
+    m_matched = 0;
+    setState(State::Probed);
+    serve(Exchange::Probe, "T");
+}
+
 void Simulator::handleIdle(std::uint8_t byte)
 {
     if (byte == 'T') {
-        m_matched = 0;
-        setState(State::Probed);
-        serve(Exchange::Probe, "T");
+        answerProbe();
     } else if (byte == 'D') {
         serve(Exchange::Disconnect, "Disconnected");
     } else {
@@ -618,9 +624,7 @@ void Simulator::handleConnected(std::uint8_t byte)
     case 'T': {
         const Read r = next(kProbeQuiet);
         if (r.kind == Input::Quiet) {
-            m_matched = 0;
-            setState(State::Probed);
-            serve(Exchange::Probe, "T");
+            answerProbe();
         } else if (r.kind == Input::Byte) {
             m_diagIndex = 0;
             setState(State::Diagnostics);
@@ -648,9 +652,7 @@ void Simulator::handleDiagnostics(std::uint8_t byte)
         // The program reopened the line and probes again without ending diagnostics.
         const Read r = next(kProbeQuiet);
         if (r.kind == Input::Quiet) {
-            m_matched = 0;
-            setState(State::Probed);
-            serve(Exchange::Probe, "T");
+            answerProbe();
         } else if (r.kind == Input::Byte) {
             ignore(byte);
             pushBack(r.byte);

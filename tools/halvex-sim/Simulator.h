@@ -100,6 +100,7 @@ class Simulator
 
     void hangUpLine();
 
+    void answerProbe();
     void handleIdle(std::uint8_t byte);
     void handleProbed(std::uint8_t byte);
     void readStamp();
