@@ -14,6 +14,7 @@
 #include "shell/Application.h"
 #include "shell/Dialogs.h"
 #include "shell/Setup.h"
+#include "shell/StatisticsWindow.h"
 #include "shell/Widgets.h"
 
 #include <QCloseEvent>
@@ -109,7 +110,8 @@ TForm1::TForm1(Environment env)
     setTabOrder(FileListBox2, Button11);
     setTabOrder(Button11, Button12);
     setTabOrder(Button12, Button5);
-    setTabOrder(Button5, Button2);
+    setTabOrder(Button5, StatisticsButton);
+    setTabOrder(StatisticsButton, Button2);
     setTabOrder(Button2, Button1);
 
     try {
@@ -258,6 +260,9 @@ void TForm1::buildRaceDataGroup()
     Button5 = makeButton(GroupBox2, QStringLiteral("Button5"), QStringLiteral("Export"),
                          QRect(15, 226, 78, 40),
                          QStringLiteral("Convert Race Statistic File to Excel Format"));
+    StatisticsButton =
+        makeButton(GroupBox2, QStringLiteral("StatisticsButton"), QStringLiteral("Statistics"),
+                   QRect(15, 272, 78, 40), QStringLiteral("Statistics of the Race Files"));
     FileListBox2 = new QListWidget(GroupBox2);
     FileListBox2->setObjectName(QStringLiteral("FileListBox2"));
     FileListBox2->setGeometry(106, 42, 200, 431);
@@ -272,7 +277,7 @@ void TForm1::buildRaceDataGroup()
     // How far a running download has got; empty otherwise.
     DownloadStatus = new QLabel(GroupBox2);
     DownloadStatus->setObjectName(QStringLiteral("DownloadStatus"));
-    DownloadStatus->setGeometry(8, 272, 92, 18);
+    DownloadStatus->setGeometry(8, 318, 92, 18);
     DownloadStatus->setFont(arial(13));
     DownloadStatus->setAlignment(Qt::AlignCenter);
 
@@ -281,6 +286,7 @@ void TForm1::buildRaceDataGroup()
     onClick(Button11, this, [this] { Button11Click(); });
     onClick(Button12, this, [this] { Button12Click(); });
     onClick(Button5, this, [this] { Button5Click(); });
+    onClick(StatisticsButton, this, [this] { StatisticsButtonClick(); });
 }
 
 void TForm1::buildSetupGroup()
@@ -695,6 +701,16 @@ void TForm1::Button5Click()
     if (!racefiles::exportCsvFile(selectedFilePath(), csvPath, buf,
                                   m_env.regional.decimalSeparator(), error))
         throw RuntimeError(error);
+}
+
+void TForm1::StatisticsButtonClick()
+{
+    QStringList names;
+    for (int i = 0; i < FileListBox2->count(); ++i)
+        names << FileListBox2->item(i)->text();
+    StatisticsWindow window(m_listFolder, names, m_env.regional.decimalSeparator(), m_listFolder,
+                            this);
+    dialogs().runModal(window);
 }
 
 } // namespace varrow::shell

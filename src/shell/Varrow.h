@@ -83,6 +83,7 @@ class TForm1 : public QWidget
     void Button11Click(); // Merge
     void Button12Click(); // Open
     void Button5Click();  // Export
+    void StatisticsButtonClick();
 
     // Connect group.
     QGroupBox *GroupBox1;
@@ -105,6 +106,7 @@ class TForm1 : public QWidget
     QGroupBox *GroupBox2;
     AutoLabel *Label2, *Label36;
     QPushButton *Button7, *Button3, *Button11, *Button12, *Button5;
+    QPushButton *StatisticsButton;
     QListWidget *FileListBox2;
     QLabel *DownloadStatus;
 
