@@ -148,13 +148,13 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QStringLiteral("Race Statistics"));
     setFont(arial(13));
-    resize(1060, 760);
+    resize(1120, 760);
 
     auto *filesCaption = new QLabel(QStringLiteral("Race Files"));
     filesCaption->setFont(arial(16, true));
     fileList = new QListWidget;
     fileList->setObjectName(QStringLiteral("fileList"));
-    fileList->setFixedWidth(200);
+    fileList->setFixedWidth(180);
     for (const QString &name : names) {
         auto *item = new QListWidgetItem(name, fileList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
@@ -235,6 +235,9 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
+
+    // The arrow keys go through the entries at once.
+    table->setFocus();
 
     connect(fileList, &QListWidget::itemChanged, this, [this] { recompute(); });
     connect(unitTabs, &QTabBar::currentChanged, this, [this] { showUnit(); });
@@ -395,9 +398,12 @@ void StatisticsWindow::showUnit()
     else
         unitNote->setText(QStringLiteral("Times in seconds, speeds in %1.").arg(unitText(unit)));
 
+    // The chart always shows someone: the entry selected before, else the first.
     const int row = selected ? m_model->rowOf(*selected) : -1;
     if (row >= 0)
         table->selectRow(row);
+    else if (m_model->rowCount() > 0)
+        table->selectRow(0);
     showSelectedEntry();
 }
 

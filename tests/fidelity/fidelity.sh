@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real Varrow Connect beside the timing-system simulator on a private X
 # display, the way an operator would (Setup, port number, Save, Connect, Download,
-# Open, Diagnostics, Exit), and checks from screenshots that every window shows the
+# Open, Statistics, Diagnostics, Exit), and checks from screenshots that every window shows the
 # colours at the places the program draws them, and has its size.
 #
 #   fidelity.sh VARROW_CONNECT HALVEX_SIM [--save-screenshots DIR]
@@ -330,7 +330,10 @@ check_closed_main_window() {
     "window background, bottom right" 780 535 FFFF00 \
     "status panel \"Not Connected\"" $((15 + 32 + 8)) $((16 + 27 + 40)) '!008000' \
     "layout panel (hidden)" $(sq 17 24) @$((LP_X - 20)),$((LP_Y + 12)) \
-    "Diagnostics button (hidden)" $((15 + 192 + 10)) $((263 + 203 + 10)) @$((15 + 150)),$((263 + 242))
+    "Diagnostics button (hidden)" $((15 + 192 + 10)) $((263 + 203 + 10)) @$((15 + 150)),$((263 + 242)) \
+    "Statistics button, below Export" $((440 + 15 + 6)) $((16 + 272 + 20)) @$((440 + 15 + 6)),$((16 + 226 + 20)) \
+    "Statistics button, its lower edge as Export's" $((440 + 15 + 39)) $((16 + 272 + 39)) @$((440 + 15 + 39)),$((16 + 226 + 39)) \
+    "below the Statistics button (group background)" $((440 + 15 + 39)) $((16 + 272 + 46)) @$((440 + 8)),$((16 + 400))
   keep main-closed
 }
 
@@ -357,11 +360,11 @@ check_two_lane() {
   click $((440 + 15 + 39)) $((16 + 42 + 20)) # Download
   local store="$work/home/Documents/Dunmarrow/Halvex/Varrow"
   for _ in $(seq 100); do
-    [ -f "$store/TUNE0613.txt" ] && break
+    [ -f "$store/WKND0620.txt" ] && break
     sleep 0.1
   done
   local f
-  for f in BRKT0612 KPH0614 TUNE0613; do
+  for f in BRKT0612 KPH0614 TUNE0613 WKND0620; do
     [ -f "$store/$f.txt" ] ||
       fail "Download did not store $f.txt in $store: $(ls "$store" 2>&1)"
   done
@@ -382,6 +385,9 @@ check_two_lane() {
   click $((440 + 106 + 60)) $((16 + 42 + 10))
   click $((440 + 15 + 39)) $((16 + 180 + 20)) # Open
   check_viewer
+
+  click $((440 + 15 + 39)) $((16 + 272 + 20)) # Statistics
+  check_statistics
 
   click $((15 + 192 + 47)) $((263 + 203 + 21)) # Diagnostics
   wait_window "Varrow Diagnostics"
@@ -443,6 +449,31 @@ check_viewer() {
   keep viewer
   click $((wx + 801 + 40)) $((wy + 551 + 18)) # Close
   wait_window_gone "View Race File"
+}
+
+# The four downloaded files: three in MPH, one in KPH, so the window shows the MPH tab
+# first. Its entries sorted: "   42", "   58", "  101": 101 raced ten times, fouled once.
+check_statistics() {
+  wait_window "Race Statistics"
+  expect_size "statistics window" 1120 760
+  # The first entry is selected and the table has the focus: Down twice selects "  101".
+  xdotool key --window "$(xdotool search --onlyvisible --name '^Race Statistics$' | head -1)" Down Down
+  local n et rt foul
+  for _ in $(seq 50); do
+    shoot
+    et=$(count_colour 0000C0 "$wx" "$wy" "$ww" "$wh")
+    rt=$(count_colour 008080 "$wx" "$wy" "$ww" "$wh")
+    foul=$(count_colour FF0000 "$wx" "$wy" "$ww" "$wh")
+    [ "$et" -gt 0 ] && [ "$rt" -gt 0 ] && [ "$foul" -gt 0 ] && break
+    sleep 0.2
+  done
+  [ "$et" -gt 0 ] || fail "statistics: the chart shows no ET line (0,0,192)"
+  [ "$rt" -gt 0 ] || fail "statistics: the chart shows no RT line (0,128,128)"
+  [ "$foul" -gt 0 ] || fail "statistics: the chart marks no foul (255,0,0) for entry 101"
+  pass "statistics: the chart of entry 101 shows its ETs, RTs and its foul"
+  keep statistics
+  xdotool key Escape
+  wait_window_gone "Race Statistics"
 }
 
 check_single_lane() {

@@ -301,7 +301,9 @@ TEST_F(StatisticsWindowTest, ChartShowsOnePointPerRunOfTheSelectedEntry)
         ASSERT_NE(w.chart, nullptr);
         auto *view = w.chart->findChild<QChartView *>();
         ASSERT_NE(view, nullptr);
-        EXPECT_FALSE(w.saveChartButton->isEnabled());
+        // The first entry is shown at once.
+        EXPECT_EQ(w.table->selectionModel()->selectedRows().value(0).row(), 0);
+        EXPECT_TRUE(w.saveChartButton->isEnabled());
 
         selectEntry(w, "  101"); // A1 A2 A3 B1 B3; B3 a foul
         QXYSeries *et = series(*view, "ET");
