@@ -52,19 +52,22 @@ double niceStep(double span, int ticks)
     return 10 * magnitude;
 }
 
-// Sets the axis to hold lo..hi with a margin and round ticks.
-void fit(QValueAxis *a, double lo, double hi)
+// Sets the axis to hold lo..hi with a margin and ticks every `step` (a round one when 0).
+// The ticks go first: a wide range with the last chart's fine ticks would make the axis
+// lay out thousands of labels.
+void fit(QValueAxis *a, double lo, double hi, double step = 0, double anchor = NAN)
 {
     if (hi <= lo) {
         lo -= 0.1;
         hi += 0.1;
     }
     const double margin = (hi - lo) * 0.08;
-    a->setRange(lo - margin, hi + margin);
+    if (step <= 0)
+        step = niceStep(hi - lo + 2 * margin, 6);
     a->setTickType(QValueAxis::TicksDynamic);
-    const double step = niceStep(hi - lo + 2 * margin, 6);
-    a->setTickAnchor(std::floor(lo / step) * step);
     a->setTickInterval(step);
+    a->setTickAnchor(std::isnan(anchor) ? std::floor(lo / step) * step : anchor);
+    a->setRange(lo - margin, hi + margin);
 }
 
 class QtRunChart final : public RunChart
@@ -142,9 +145,8 @@ class QtRunChart final : public RunChart
         m_rt->replace(rt);
         m_fouls->replace(fouls);
         m_chart->setTitle(title);
-        fit(m_runs, 1, std::max<double>(double(runs.size()), 1));
-        m_runs->setTickAnchor(1);
-        m_runs->setTickInterval(std::max(1.0, std::round(niceStep(double(runs.size()), 10))));
+        const double n = std::max<double>(double(runs.size()), 1);
+        fit(m_runs, 1, n, std::max(1.0, std::round(niceStep(n, 10))), 1);
         if (etLo > etHi)
             fit(m_etAxis, 0, 1);
         else

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -241,8 +242,10 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
 
     connect(fileList, &QListWidget::itemChanged, this, [this] { recompute(); });
     connect(unitTabs, &QTabBar::currentChanged, this, [this] { showUnit(); });
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { showSelectedEntry(); });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_showingUnit)
+            showSelectedEntry();
+    });
     onClick(cancelButton, this, [this] { cancel(); });
     onClick(exportButton, this, [this] { exportCsv(); });
     onClick(saveChartButton, this, [this] { saveChart(); });
@@ -389,6 +392,12 @@ void StatisticsWindow::showUnit()
     if (!rows.isEmpty())
         selected = m_model->entries()[std::size_t(rows.first().row())].entry;
 
+    // The chart is drawn once, at the end.
+    m_showingUnit = true;
+    const auto drawn = qScopeGuard([this] {
+        m_showingUnit = false;
+        showSelectedEntry();
+    });
     const SpeedUnit unit = shownUnit();
     m_model->setEntries(m_statistics.entriesIn(unit), unit, m_separator);
     if (m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph))
@@ -404,7 +413,6 @@ void StatisticsWindow::showUnit()
         table->selectRow(row);
     else if (m_model->rowCount() > 0)
         table->selectRow(0);
-    showSelectedEntry();
 }
 
 void StatisticsWindow::showSelectedEntry()

@@ -71,8 +71,9 @@ class StatisticsWindow : public QDialog
     racefiles::Statistics m_statistics;
     QStringList m_countedPaths; // the files of m_statistics
     bool m_busy = false;
-    bool m_counted = false; // figures were counted at least once
-    int m_generation = 0;   // which computation the worker's reports belong to
+    bool m_counted = false;     // figures were counted at least once
+    bool m_showingUnit = false; // the table is being refilled
+    int m_generation = 0;       // which computation the worker's reports belong to
     std::stop_source m_stop;
     std::jthread m_worker;
 };
