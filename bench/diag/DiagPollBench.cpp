@@ -1,11 +1,11 @@
 // How often the diagnostics window polls a timing system that answers at once: the
 // real main window and diagnostics window, offscreen, against the simulator, for a few
 // seconds of real time. Prints polls per second and the median gap between polls.
+#include "Application.h"
+#include "DiagnosticsWindow.h"
+#include "MainWindow.h"
+#include "PortSetupDialog.h"
 #include "Simulator.h"
-#include "diag/Diag.h"
-#include "shell/Application.h"
-#include "shell/Setup.h"
-#include "shell/Varrow.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,16 +18,16 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    varrow::shell::Application app(argc, argv);
+    varrow::ui::Application app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
 
     varrow::sim::Simulator sim(
         varrow::sim::Scenario().twoLane().withDiag({{0x44, 1, 0x11}, {0x00, 0, 0x00}}, true));
     QTemporaryDir documents;
-    varrow::shell::Environment env;
+    varrow::ui::Environment env;
     env.documents = documents.path();
-    varrow::shell::TForm1 form1(env);
-    varrow::diag::TForm3 form3(&form1);
+    varrow::ui::MainWindow form1(env);
+    varrow::ui::DiagnosticsWindow form3(&form1);
     form1.comport = sim.portNumber();
     form1.Button9Click();
     if (!form1.link().isOpen()) {

@@ -1,10 +1,10 @@
 // The Race Data group of the main window: the list, Delete, Open, Export, Merge and
 // Download, on a temporary documents folder.
+#include "RaceFileViewer.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
-#include "racefiles/ViewFile.h"
+#include "Widgets.h"
 #include "racefiles/ViewerModel.h"
-#include "shell/Widgets.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace varrow;
-using namespace varrow::shell;
+using namespace varrow::ui;
 namespace rf = sim::racefile;
 
 namespace {
@@ -35,7 +35,7 @@ class RaceDataTest : public test::ShellFixture
     {
         QDir().mkpath(store());
         test::ShellFixture::SetUp();
-        form4 = std::make_unique<racefiles::TForm4>(form1.get());
+        form4 = std::make_unique<ui::RaceFileViewer>(form1.get());
     }
 
     void TearDown() override
@@ -65,7 +65,7 @@ class RaceDataTest : public test::ShellFixture
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    std::unique_ptr<racefiles::TForm4> form4;
+    std::unique_ptr<ui::RaceFileViewer> form4;
 };
 
 TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
@@ -141,7 +141,7 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
 
     select("pairs.txt");
     dialogs.onModal = [&](QDialog &d) {
-        auto &viewer = static_cast<racefiles::TForm4 &>(d);
+        auto &viewer = static_cast<ui::RaceFileViewer &>(d);
         EXPECT_EQ(viewer.Label2->text(), "pairs.txt");
         EXPECT_TRUE(viewer.dual());
         EXPECT_EQ(viewer.model().rowCount(), 7);
@@ -153,7 +153,7 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
 
     select("single.txt");
     dialogs.onModal = [&](QDialog &d) {
-        auto &viewer = static_cast<racefiles::TForm4 &>(d);
+        auto &viewer = static_cast<ui::RaceFileViewer &>(d);
         EXPECT_EQ(viewer.Label2->text(), "single.txt");
         EXPECT_FALSE(viewer.dual());
         EXPECT_EQ(viewer.model().rowCount(), 2);

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "shell/Widgets.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace varrow;
-using namespace varrow::shell;
+using namespace varrow::ui;
 
 namespace {
 
@@ -18,7 +18,7 @@ class WindowTest : public test::ShellFixture
 
 TEST_F(WindowTest, MainWindowStartsInItsDesignState)
 {
-    TForm1 &f = *form1;
+    MainWindow &f = *form1;
     EXPECT_EQ(f.windowTitle(), "Varrow Connect");
     EXPECT_EQ(f.size(), QSize(785, 540));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
@@ -104,9 +104,9 @@ class SetupDialogTest : public test::ShellFixture
 {
   protected:
     // Opens the dialog from the Setup button, runs `inside` while it shows.
-    void openSetup(const std::function<void(TForm2 &)> &inside)
+    void openSetup(const std::function<void(PortSetupDialog &)> &inside)
     {
-        dialogs.onModal = [&](QDialog &d) { inside(static_cast<TForm2 &>(d)); };
+        dialogs.onModal = [&](QDialog &d) { inside(static_cast<PortSetupDialog &>(d)); };
         QTest::mouseClick(form1->Button10, Qt::LeftButton);
     }
 };
@@ -138,7 +138,7 @@ TEST_F(SetupDialogTest, SaveStoresOnlyANonZeroNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         form1->comport = c.before;
-        openSetup([&](TForm2 &d) {
+        openSetup([&](PortSetupDialog &d) {
             d.Edit1->clear();
             QTest::keyClicks(d.Edit1, c.typed);
             QTest::mouseClick(d.Button1, Qt::LeftButton);
@@ -152,7 +152,7 @@ TEST_F(SetupDialogTest, SaveStoresOnlyANonZeroNumber)
 TEST_F(SetupDialogTest, CancelLeavesThePortNumber)
 {
     form1->comport = 4;
-    openSetup([&](TForm2 &d) {
+    openSetup([&](PortSetupDialog &d) {
         d.Edit1->setText("12");
         QTest::mouseClick(d.Button2, Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
@@ -162,7 +162,7 @@ TEST_F(SetupDialogTest, CancelLeavesThePortNumber)
 
 TEST_F(SetupDialogTest, KeyFilterLetsOnlyDigitsBackspaceAndTabThrough)
 {
-    openSetup([&](TForm2 &d) {
+    openSetup([&](PortSetupDialog &d) {
         d.Edit1->clear();
         QTest::keyClicks(d.Edit1, "1a -");
         QTest::keyClick(d.Edit1, Qt::Key_Return);
@@ -174,28 +174,30 @@ TEST_F(SetupDialogTest, KeyFilterLetsOnlyDigitsBackspaceAndTabThrough)
         EXPECT_EQ(d.Edit1->text(), "12");
     });
     for (char c : {'a', ' ', '-', '\r', char(27)})
-        EXPECT_FALSE(TForm2::Edit1KeyPress(QChar(c))) << int(c);
+        EXPECT_FALSE(PortSetupDialog::Edit1KeyPress(QChar(c))) << int(c);
     for (char c : {'0', '9', '\b', '\t'})
-        EXPECT_TRUE(TForm2::Edit1KeyPress(QChar(c))) << int(c);
-    EXPECT_FALSE(TForm2::Edit1KeyPress(QChar(0x0131))) << "no character above 255";
+        EXPECT_TRUE(PortSetupDialog::Edit1KeyPress(QChar(c))) << int(c);
+    EXPECT_FALSE(PortSetupDialog::Edit1KeyPress(QChar(0x0131))) << "no character above 255";
 }
 
 TEST_F(SetupDialogTest, ShowsTheKnownNumberAndKeepsItsTextOtherwise)
 {
-    openSetup([&](TForm2 &d) {
+    openSetup([&](PortSetupDialog &d) {
         d.Edit1->setText("12");
         QTest::mouseClick(d.Button1, Qt::LeftButton);
     });
-    openSetup([&](TForm2 &d) { EXPECT_EQ(d.Edit1->text(), "12"); });
+    openSetup([&](PortSetupDialog &d) { EXPECT_EQ(d.Edit1->text(), "12"); });
 
     form1->comport = 0;
-    openSetup([&](TForm2 &d) { EXPECT_EQ(d.Edit1->text(), "12") << "the field keeps its text"; });
+    openSetup([&](PortSetupDialog &d) {
+        EXPECT_EQ(d.Edit1->text(), "12") << "the field keeps its text";
+    });
 }
 
 TEST_F(SetupDialogTest, PastedTextThatIsNoNumberIsReportedAndTheDialogStays)
 {
     form1->comport = 6;
-    openSetup([&](TForm2 &d) {
+    openSetup([&](PortSetupDialog &d) {
         d.Edit1->setText("1a"); // pasted: the key filter never saw it
         QTest::mouseClick(d.Button1, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());

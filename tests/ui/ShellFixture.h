@@ -1,9 +1,9 @@
 #pragma once
 
+#include "MainWindow.h"
+#include "PortSetupDialog.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
-#include "shell/Setup.h"
-#include "shell/Varrow.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -23,14 +23,14 @@ class ShellFixture : public ::testing::Test
         // The dialog is a child of the main window: it goes first.
         form2.reset();
         form1.reset();
-        shell::Environment env;
+        ui::Environment env;
         env.documents = docs.path();
         env.ports = [this] { return ports; };
         env.inactivity = inactivity;
         env.regional = platform::Regional(QLocale(QLocale::English, QLocale::UnitedStates));
         env.now = [this] { return now; };
-        form1 = std::make_unique<shell::TForm1>(std::move(env));
-        form2 = std::make_unique<shell::TForm2>(form1.get());
+        form1 = std::make_unique<ui::MainWindow>(std::move(env));
+        form2 = std::make_unique<ui::PortSetupDialog>(form1.get());
     }
 
     void TearDown() override
@@ -44,8 +44,8 @@ class ShellFixture : public ::testing::Test
     QStringList ports;
     std::chrono::milliseconds inactivity{150};
     QDateTime now{QDate(2019, 6, 15), QTime(14, 7, 9)};
-    std::unique_ptr<shell::TForm1> form1;
-    std::unique_ptr<shell::TForm2> form2;
+    std::unique_ptr<ui::MainWindow> form1;
+    std::unique_ptr<ui::PortSetupDialog> form2;
 };
 
 } // namespace varrow::test

@@ -1,24 +1,22 @@
-#include "diag/Diag.h"
+#include "DiagnosticsWindow.h"
 
+#include "Application.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "Widgets.h"
 #include "diag/Status.h"
 #include "link/Link.h"
-#include "shell/Application.h"
-#include "shell/Dialogs.h"
-#include "shell/Varrow.h"
-#include "shell/Widgets.h"
 
 #include <QFrame>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 
-namespace varrow::diag {
+namespace varrow::ui {
 
-TForm3 *Form3 = nullptr;
+DiagnosticsWindow *Form3 = nullptr;
 
-using shell::AutoLabel;
-using shell::Form1;
-using shell::Shape;
+using namespace diag;
 
 namespace {
 
@@ -39,7 +37,7 @@ QWidget *makePanel(QWidget *parent, const QString &name)
     p->setObjectName(name);
     p->setGeometry(0, 0, parent->width(), parent->height());
     p->setAutoFillBackground(true);
-    shell::setPanelColour(p, Qt::white);
+    ui::setPanelColour(p, Qt::white);
     p->hide();
     return p;
 }
@@ -49,14 +47,14 @@ QPushButton *makeExit(QWidget *panel, const QString &name)
     auto *b = new QPushButton(QStringLiteral("Exit"), panel);
     b->setObjectName(name);
     b->setGeometry(324, 251, 85, 40);
-    b->setFont(shell::arial(15));
+    b->setFont(ui::arial(15));
     b->setAutoDefault(false);
     return b;
 }
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent)
+DiagnosticsWindow::DiagnosticsWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -66,7 +64,7 @@ TForm3::TForm3(QWidget *parent)
     // An outer size of 435 x 340 with a usual frame and title bar.
     setFixedSize(419, 301);
     setAutoFillBackground(true);
-    shell::setPanelColour(this, Qt::white);
+    ui::setPanelColour(this, Qt::white);
 
     buildTwoLanePanel();
     buildSingleLanePanel();
@@ -75,14 +73,14 @@ TForm3::TForm3(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(150);
     connect(Timer1, &QTimer::timeout, this,
-            [this] { shell::handle(this, [this] { Timer1Timer(); }); });
+            [this] { ui::handle(this, [this] { Timer1Timer(); }); });
 }
 
-void TForm3::buildTwoLanePanel()
+void DiagnosticsWindow::buildTwoLanePanel()
 {
     Panel1 = makePanel(this, QStringLiteral("Panel1"));
-    const QFont caption = shell::arial(19);
-    const QFont heading = shell::arial(24, true);
+    const QFont caption = ui::arial(19);
+    const QFont heading = ui::arial(24, true);
     new AutoLabel(Panel1, QStringLiteral("Label22"), QStringLiteral("Left"), 86, 12, heading);
     new AutoLabel(Panel1, QStringLiteral("Label23"), QStringLiteral("Right"), 278, 12, heading);
     struct Row
@@ -109,16 +107,16 @@ void TForm3::buildTwoLanePanel()
     new AutoLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("Reset"), 15, 257, caption);
     new Shape(Panel1, QStringLiteral("Shape4"), 80, 258, 20, 20);
     Button2 = makeExit(Panel1, QStringLiteral("Button2"));
-    shell::onClick(Button2, this, [this] { close(); });
+    ui::onClick(Button2, this, [this] { close(); });
 }
 
-void TForm3::buildSingleLanePanel()
+void DiagnosticsWindow::buildSingleLanePanel()
 {
     Panel3 = makePanel(this, QStringLiteral("Panel3"));
     static_cast<QFrame *>(Panel3)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    const QFont caption = shell::arial(19);
+    const QFont caption = ui::arial(19);
     auto *lane = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 0,
-                               12, shell::arial(24, true));
+                               12, ui::arial(24, true));
     lane->move(140 - lane->width() / 2, lane->y());
     struct Row
     {
@@ -141,22 +139,22 @@ void TForm3::buildSingleLanePanel()
     new AutoLabel(Panel3, QStringLiteral("Label4"), QStringLiteral("Reset"), 239, 74, caption);
     new Shape(Panel3, QStringLiteral("Shape21"), 310, 75, 20, 20);
     Button1 = makeExit(Panel3, QStringLiteral("Button1"));
-    shell::onClick(Button1, this, [this] { close(); });
+    ui::onClick(Button1, this, [this] { close(); });
 }
 
-Shape *TForm3::square(std::string_view name) const
+Shape *DiagnosticsWindow::square(std::string_view name) const
 {
     // Square names repeat between the panels: the visible panel's square is meant.
     QWidget *panel = Panel1->isHidden() ? Panel3 : Panel1;
     return panel->findChild<Shape *>(QLatin1String(name));
 }
 
-AutoLabel *TForm3::label(std::string_view name, QWidget *panel) const
+AutoLabel *DiagnosticsWindow::label(std::string_view name, QWidget *panel) const
 {
     return panel->findChild<AutoLabel *>(QLatin1String(name));
 }
 
-void TForm3::TrackSetup()
+void DiagnosticsWindow::TrackSetup()
 {
     if (!Form1->Panel1->isHidden()) {
         Panel1->show();
@@ -182,14 +180,14 @@ void TForm3::TrackSetup()
     }
 }
 
-void TForm3::showEvent(QShowEvent *event)
+void DiagnosticsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        shell::handle(this, [this] { FormActivate(); });
+        ui::handle(this, [this] { FormActivate(); });
 }
 
-void TForm3::FormActivate()
+void DiagnosticsWindow::FormActivate()
 {
     TrackSetup();
     Form1->send_cmda(QStringLiteral("T"));
@@ -197,17 +195,17 @@ void TForm3::FormActivate()
         Timer1->start();
 }
 
-void TForm3::Timer1Timer()
+void DiagnosticsWindow::Timer1Timer()
 {
     DiagCheck();
 }
 
-bool TForm3::DiagCheck()
+bool DiagnosticsWindow::DiagCheck()
 {
     const std::optional<Status> status = pollStatus(Form1->link());
     if (!status) {
         Timer1->stop();
-        shell::errorBox(this, QStringLiteral("No Response from Halvex"));
+        ui::errorBox(this, QStringLiteral("No Response from Halvex"));
         Form1->KillComa();
         Form1->HalvexConnect();
         // Closed once this handler has returned, also when it runs during the opening.
@@ -244,17 +242,17 @@ bool TForm3::DiagCheck()
     return true;
 }
 
-void TForm3::hideEvent(QHideEvent *event)
+void DiagnosticsWindow::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        shell::handle(this, [this] { FormClose(); });
+        ui::handle(this, [this] { FormClose(); });
 }
 
-void TForm3::FormClose()
+void DiagnosticsWindow::FormClose()
 {
     Form1->send_cmda(QStringLiteral("E"));
     Timer1->stop();
 }
 
-} // namespace varrow::diag
+} // namespace varrow::ui

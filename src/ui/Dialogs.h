@@ -5,7 +5,7 @@
 class QDialog;
 class QWidget;
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 // The program's title: captions the questions and the default exception box.
 inline constexpr const char *kAppTitle = "Varrow Connect";
@@ -51,4 +51,4 @@ void warningBox(QWidget *parent, const QString &text); // caption "Warning", war
 void stopBox(QWidget *parent, const QString &text);    // the default exception box
 bool askYesNo(QWidget *parent, const QString &text);   // no icon, Yes/No; true on Yes
 
-} // namespace varrow::shell
+} // namespace varrow::ui

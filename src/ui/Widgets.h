@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 inline const QColor kSilver{192, 192, 192}; // a beam that is not installed
 inline const QColor kGreen{0, 128, 0};      // the link is open; a winner's row
@@ -45,4 +45,4 @@ class AutoLabel : public QLabel
     QColor fontColor() const;
 };
 
-} // namespace varrow::shell
+} // namespace varrow::ui

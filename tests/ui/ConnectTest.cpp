@@ -3,12 +3,12 @@
 #include "link/Connect.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
-#include "shell/Widgets.h"
+#include "Widgets.h"
 
 #include <QTest>
 
 using namespace varrow;
-using namespace varrow::shell;
+using namespace varrow::ui;
 using sim::Exchange;
 using sim::Fault;
 
@@ -159,11 +159,11 @@ TEST_F(ConnectTest, AVersionThatIsNoNumberStopsTheConnectWithThePortOpen)
     // A comma locale reads "1.1" as no number.
     form2.reset();
     form1.reset();
-    shell::Environment env;
+    ui::Environment env;
     env.documents = docs.path();
     env.inactivity = inactivity;
     env.regional = platform::Regional(QLocale(QLocale::German, QLocale::Germany));
-    form1 = std::make_unique<TForm1>(std::move(env));
+    form1 = std::make_unique<MainWindow>(std::move(env));
 
     connectTo(sim.portNumber());
     ASSERT_EQ(dialogs.texts(), QStringList{"'1.1' is not a valid floating point value"});

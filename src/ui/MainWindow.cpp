@@ -1,6 +1,11 @@
-#include "shell/Varrow.h"
+#include "MainWindow.h"
 
-#include "diag/Diag.h"
+#include "Application.h"
+#include "DiagnosticsWindow.h"
+#include "Dialogs.h"
+#include "PortSetupDialog.h"
+#include "RaceFileViewer.h"
+#include "Widgets.h"
 #include "link/Connect.h"
 #include "link/Layout.h"
 #include "link/Settings.h"
@@ -10,11 +15,6 @@
 #include "racefiles/Download.h"
 #include "racefiles/Merge.h"
 #include "racefiles/Store.h"
-#include "racefiles/ViewFile.h"
-#include "shell/Application.h"
-#include "shell/Dialogs.h"
-#include "shell/Setup.h"
-#include "shell/Widgets.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,9 +25,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
-TForm1 *Form1 = nullptr;
+MainWindow *Form1 = nullptr;
 
 namespace {
 
@@ -79,7 +79,7 @@ Environment Environment::system()
     return env;
 }
 
-TForm1::TForm1(Environment env)
+MainWindow::MainWindow(Environment env)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_env(std::move(env))
@@ -120,13 +120,13 @@ TForm1::TForm1(Environment env)
     }
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     if (Form1 == this)
         Form1 = nullptr;
 }
 
-void TForm1::buildConnectGroup()
+void MainWindow::buildConnectGroup()
 {
     GroupBox1 = makeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Connect"),
                           QRect(15, 16, 410, 233));
@@ -167,7 +167,7 @@ void TForm1::buildConnectGroup()
     buildLayoutPanels();
 }
 
-void TForm1::buildLayoutPanels()
+void MainWindow::buildLayoutPanels()
 {
     const QFont caption = arial(13);
     const QFont heading = arial(15, true);
@@ -238,7 +238,7 @@ void TForm1::buildLayoutPanels()
     Label45 = label(Panel3, "Label45", "ET", 35, 147);
 }
 
-void TForm1::buildRaceDataGroup()
+void MainWindow::buildRaceDataGroup()
 {
     GroupBox2 = makeGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Race Data"),
                           QRect(440, 16, 319, 506));
@@ -283,7 +283,7 @@ void TForm1::buildRaceDataGroup()
     onClick(Button5, this, [this] { Button5Click(); });
 }
 
-void TForm1::buildSetupGroup()
+void MainWindow::buildSetupGroup()
 {
     GroupBox3 = makeGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("Setup"),
                           QRect(15, 263, 410, 259));
@@ -340,7 +340,7 @@ void TForm1::buildSetupGroup()
     onClick(Button1, this, [this] { Button1Click(); });
 }
 
-QList<AutoLabel *> TForm1::settingsValueLabels() const
+QList<AutoLabel *> MainWindow::settingsValueLabels() const
 {
     return {printer,   SignSetup, TType,     TSpd,     TBL,      RealRed, DualRed, PftTree,
             AutoStart, AutoTime,  StgOnTime, Stg2Strt, RdmDelay, AutoNum, WinLgt,  AutoRst};
@@ -348,39 +348,39 @@ QList<AutoLabel *> TForm1::settingsValueLabels() const
 
 // ---- Link ---------------------------------------------------------------------------
 
-int TForm1::findComm()
+int MainWindow::findComm()
 {
     return platform::discoverPort(m_env.ports ? m_env.ports() : QStringList());
 }
 
-bool TForm1::InitComa()
+bool MainWindow::InitComa()
 {
     return m_link.InitComa();
 }
 
-bool TForm1::send_cmda(const QString &comstr)
+bool MainWindow::send_cmda(const QString &comstr)
 {
     return m_link.send_cmda(comstr);
 }
 
-void TForm1::vrcvstra(int num1)
+void MainWindow::vrcvstra(int num1)
 {
     m_link.vrcvstra(num1);
 }
 
-void TForm1::KillComa()
+void MainWindow::KillComa()
 {
     m_link.KillComa();
 }
 
-void TForm1::timeOutReaction()
+void MainWindow::timeOutReaction()
 {
     errorBox(this, QStringLiteral("No Response from Halvex"));
     KillComa();
     HalvexConnect();
 }
 
-void TForm1::HalvexConnect()
+void MainWindow::HalvexConnect()
 {
     if (!m_link.isOpen()) {
         Button9->setText(QStringLiteral("Connect"));
@@ -406,7 +406,7 @@ void TForm1::HalvexConnect()
     }
 }
 
-void TForm1::Button9Click()
+void MainWindow::Button9Click()
 {
     if (!m_link.isOpen())
         connectSequence();
@@ -414,7 +414,7 @@ void TForm1::Button9Click()
         disconnectSequence();
 }
 
-void TForm1::connectSequence()
+void MainWindow::connectSequence()
 {
     if (comport == 0)
         comport = findComm();
@@ -449,7 +449,7 @@ void TForm1::connectSequence()
     Button1Click();
 }
 
-void TForm1::disconnectSequence()
+void MainWindow::disconnectSequence()
 {
     if (!link::disconnectExchange(m_link))
         warningBox(this, QStringLiteral("Error Disconnecting from Halvex"));
@@ -457,23 +457,23 @@ void TForm1::disconnectSequence()
     HalvexConnect();
 }
 
-void TForm1::Button10Click()
+void MainWindow::Button10Click()
 {
     dialogs().runModal(*Form2);
 }
 
-void TForm1::Button4Click()
+void MainWindow::Button4Click()
 {
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     handle(this, [this] { FormClose(); });
     event->accept();
 }
 
-void TForm1::FormClose()
+void MainWindow::FormClose()
 {
     if (!m_link.isOpen())
         return;
@@ -482,17 +482,17 @@ void TForm1::FormClose()
     KillComa();
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui
 
-namespace varrow::shell {
+namespace varrow::ui {
 
-QString TForm1::GetSpecialFolderPath(int folder) const
+QString MainWindow::GetSpecialFolderPath(int folder) const
 {
     constexpr int kPersonal = 5; // the user's documents folder
     return folder == kPersonal ? m_env.documents : QString();
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     constexpr int kPersonal = 5;
     racefiles::prepareStore(GetSpecialFolderPath(kPersonal));
@@ -502,15 +502,15 @@ void TForm1::FormCreate()
 
 // ---- Track layout and settings -----------------------------------------------------
 
-void TForm1::paintBeam(QWidget *panel, std::string_view square, std::string_view caption,
-                       bool installed)
+void MainWindow::paintBeam(QWidget *panel, std::string_view square, std::string_view caption,
+                           bool installed)
 {
     const QColor colour = installed ? QColor(Qt::black) : kSilver;
     panel->findChild<Shape *>(QLatin1String(square))->setBrushColor(colour);
     panel->findChild<AutoLabel *>(QLatin1String(caption))->setFontColor(colour);
 }
 
-void TForm1::TrackSetup()
+void MainWindow::TrackSetup()
 {
     const std::optional<link::Layout> layout = link::readLayout(m_link);
     if (!layout) {
@@ -543,7 +543,7 @@ void TForm1::TrackSetup()
     }
 }
 
-void TForm1::Button1Click()
+void MainWindow::Button1Click()
 {
     const std::optional<QByteArray> reply = link::readSettings(m_link);
     if (!reply) {
@@ -559,14 +559,14 @@ void TForm1::Button1Click()
     }
 }
 
-void TForm1::Button2Click()
+void MainWindow::Button2Click()
 {
-    dialogs().runModal(*diag::Form3);
+    dialogs().runModal(*ui::Form3);
 }
 
 // ---- Race files ----------------------------------------------------------------------
 
-QString TForm1::selectedFilePath() const
+QString MainWindow::selectedFilePath() const
 {
     const QListWidgetItem *item = FileListBox2->currentItem();
     if (!item || !item->isSelected())
@@ -574,7 +574,7 @@ QString TForm1::selectedFilePath() const
     return racefiles::selectedFilePath(m_listFolder, item->text());
 }
 
-void TForm1::refreshFileList()
+void MainWindow::refreshFileList()
 {
     FileListBox2->clear();
     if (!m_listFolder.isEmpty())
@@ -582,7 +582,7 @@ void TForm1::refreshFileList()
     FileListBox2->setCurrentRow(-1);
 }
 
-void TForm1::Button7Click()
+void MainWindow::Button7Click()
 {
     // The download holds the window for up to a minute: show how far it got, painted
     // between files without handling any input meanwhile.
@@ -610,7 +610,7 @@ void TForm1::Button7Click()
     }
 }
 
-void TForm1::Button3Click()
+void MainWindow::Button3Click()
 {
     if (m_link.isOpen()) {
         if (!askYesNo(this, QStringLiteral(
@@ -633,7 +633,7 @@ void TForm1::Button3Click()
     refreshFileList();
 }
 
-void TForm1::Button11Click()
+void MainWindow::Button11Click()
 {
     if (Label36->isHidden()) {
         if (!m_link.isOpen())
@@ -676,14 +676,14 @@ void TForm1::Button11Click()
         errorBox(this, r.message);
 }
 
-void TForm1::Button12Click()
+void MainWindow::Button12Click()
 {
     if (FileListBox2->currentRow() < 0 || selectedFilePath().isEmpty())
         return;
-    dialogs().runModal(*racefiles::Form4);
+    dialogs().runModal(*ui::Form4);
 }
 
-void TForm1::Button5Click()
+void MainWindow::Button5Click()
 {
     if (FileListBox2->currentRow() < 0)
         return;
@@ -697,4 +697,4 @@ void TForm1::Button5Click()
         throw RuntimeError(error);
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui

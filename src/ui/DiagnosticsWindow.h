@@ -7,20 +7,18 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace varrow::shell {
+namespace varrow::ui {
+
 class AutoLabel;
 class Shape;
-} // namespace varrow::shell
-
-namespace varrow::diag {
 
 // The diagnostics window: the main window's layout with larger squares, polled every
 // 150 ms; a square is red while its status bit is set, black while it is clear, and a
 // beam that is not installed stays silver.
-class TForm3 : public QDialog
+class DiagnosticsWindow : public QDialog
 {
   public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit DiagnosticsWindow(QWidget *parent = nullptr);
 
     // The last status reply.
     std::uint8_t sensor = 0;
@@ -39,8 +37,8 @@ class TForm3 : public QDialog
     QPushButton *Button1, *Button2;
     QTimer *Timer1;
 
-    shell::Shape *square(std::string_view name) const;
-    shell::AutoLabel *label(std::string_view name, QWidget *panel) const;
+    ui::Shape *square(std::string_view name) const;
+    ui::AutoLabel *label(std::string_view name, QWidget *panel) const;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +49,6 @@ class TForm3 : public QDialog
     void buildSingleLanePanel();
 };
 
-extern TForm3 *Form3;
+extern DiagnosticsWindow *Form3;
 
-} // namespace varrow::diag
+} // namespace varrow::ui

@@ -1,8 +1,8 @@
-#include "shell/Widgets.h"
+#include "Widgets.h"
 
 #include <QPainter>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 QFont arial(int pixelSize, bool bold, bool italic)
 {
@@ -86,4 +86,4 @@ QColor AutoLabel::fontColor() const
     return palette().color(QPalette::WindowText);
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui

@@ -6,7 +6,7 @@
 
 class QAbstractButton;
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 // The application object. Handlers run under handle() below; what still escapes an
 // event is shown the same way here, as a last resort.
@@ -35,4 +35,4 @@ template <typename Handler> void handle(QWidget *window, Handler &&handler)
 // A button's click runs `handler` under handle().
 void onClick(QAbstractButton *button, QWidget *window, std::function<void()> handler);
 
-} // namespace varrow::shell
+} // namespace varrow::ui

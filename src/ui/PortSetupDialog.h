@@ -6,13 +6,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 // The port setup dialog: the operator types the port number the timing system is on.
-class TForm2 : public QDialog
+class PortSetupDialog : public QDialog
 {
   public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit PortSetupDialog(QWidget *parent = nullptr);
 
     QLabel *Label1;
     QLineEdit *Edit1;
@@ -31,6 +31,6 @@ class TForm2 : public QDialog
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-extern TForm2 *Form2;
+extern PortSetupDialog *Form2;
 
-} // namespace varrow::shell
+} // namespace varrow::ui

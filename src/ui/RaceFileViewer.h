@@ -6,20 +6,21 @@ class QLabel;
 class QPushButton;
 class QTableView;
 
-namespace varrow::shell {
-class AutoLabel;
+namespace varrow::racefiles {
+class ViewerModel;
 }
 
-namespace varrow::racefiles {
+namespace varrow::ui {
 
-class ViewerModel;
+class AutoLabel;
+using racefiles::ViewerModel;
 
 // The race file viewer: the file selected in the main window's list, as a table. It
 // reads the file every time it is shown.
-class TForm4 : public QDialog
+class RaceFileViewer : public QDialog
 {
   public:
-    explicit TForm4(QWidget *parent = nullptr);
+    explicit RaceFileViewer(QWidget *parent = nullptr);
 
     void FormActivate();
     void Button1Click();
@@ -28,7 +29,7 @@ class TForm4 : public QDialog
     bool dual() const;
 
     QLabel *Label1;
-    shell::AutoLabel *Label2;
+    ui::AutoLabel *Label2;
     QTableView *StringGrid1;
     QPushButton *Button1;
 
@@ -39,6 +40,6 @@ class TForm4 : public QDialog
     ViewerModel *m_model;
 };
 
-extern TForm4 *Form4;
+extern RaceFileViewer *Form4;
 
-} // namespace varrow::racefiles
+} // namespace varrow::ui

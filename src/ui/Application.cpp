@@ -1,11 +1,11 @@
-#include "shell/Application.h"
+#include "Application.h"
 
+#include "Dialogs.h"
 #include "platform/Runtime.h"
-#include "shell/Dialogs.h"
 
 #include <QAbstractButton>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -37,4 +37,4 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return true;
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui

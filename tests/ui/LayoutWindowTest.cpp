@@ -1,15 +1,15 @@
 // The layout panels, the settings readout and the diagnostics window, against the
 // simulated timing system.
+#include "DiagnosticsWindow.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
-#include "diag/Diag.h"
-#include "shell/Widgets.h"
+#include "Widgets.h"
 
 #include <QTest>
 #include <QTimer>
 
 using namespace varrow;
-using namespace varrow::shell;
+using namespace varrow::ui;
 using sim::Exchange;
 using sim::Fault;
 
@@ -21,7 +21,7 @@ class LayoutWindowTest : public test::ShellFixture
     void SetUp() override
     {
         test::ShellFixture::SetUp();
-        form3 = std::make_unique<diag::TForm3>(form1.get());
+        form3 = std::make_unique<ui::DiagnosticsWindow>(form1.get());
     }
     void TearDown() override
     {
@@ -49,7 +49,7 @@ class LayoutWindowTest : public test::ShellFixture
     }
 
     sim::Simulator sim;
-    std::unique_ptr<diag::TForm3> form3;
+    std::unique_ptr<ui::DiagnosticsWindow> form3;
 };
 
 const QColor kBlack(Qt::black);
@@ -161,7 +161,7 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
     sim.clearRecording();
     int polls = 0;
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<diag::TForm3 &>(d);
+        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
         EXPECT_FALSE(w.Panel1->isHidden());
         EXPECT_TRUE(w.Panel3->isHidden());
         EXPECT_TRUE(w.Timer1->isActive());
@@ -194,7 +194,7 @@ TEST_F(LayoutWindowTest, DiagnosticsReopenedOnASingleLaneSystemShareTheGuardBitA
     // Guard installed, VRT not: only the guard square follows bit 2.
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYR").withDiag({{0x04, 0, 0}}));
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<diag::TForm3 &>(d);
+        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
         EXPECT_FALSE(w.Panel3->isHidden());
         EXPECT_TRUE(w.Panel1->isHidden());
         EXPECT_EQ(fill(w.Panel3, "Shape17"), kRed) << "guard";
@@ -212,7 +212,7 @@ TEST_F(LayoutWindowTest, APollTimeOutOnOpeningClosesEverythingOnce)
     connectWith(sim::Scenario().withFault(Exchange::DiagPoll, Fault::silence()));
     bool timerRan = true;
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<diag::TForm3 &>(d);
+        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
         timerRan = w.Timer1->isActive();
         QTest::qWait(50);
         EXPECT_FALSE(w.isVisible()) << "the window closes itself";

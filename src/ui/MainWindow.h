@@ -13,7 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 class AutoLabel;
 class Shape;
@@ -34,15 +34,15 @@ struct Environment
 
 // The main window: the Connect group with the link, the Race Data group with the
 // store's race files, the Setup group with the timing system's settings.
-class TForm1 : public QWidget
+class MainWindow : public QWidget
 {
     // First, so the link exists before the references to its state below.
     Environment m_env;
     link::Link m_link;
 
   public:
-    explicit TForm1(Environment env);
-    ~TForm1() override;
+    explicit MainWindow(Environment env);
+    ~MainWindow() override;
 
     // Link state, shared with the other windows.
     link::Link &link() { return m_link; }
@@ -132,6 +132,6 @@ class TForm1 : public QWidget
     QString m_listFolder; // the folder the race file list shows
 };
 
-extern TForm1 *Form1;
+extern MainWindow *Form1;
 
-} // namespace varrow::shell
+} // namespace varrow::ui

@@ -1,9 +1,9 @@
-#include "racefiles/ViewFile.h"
+#include "RaceFileViewer.h"
 
+#include "Application.h"
+#include "MainWindow.h"
+#include "Widgets.h"
 #include "racefiles/ViewerModel.h"
-#include "shell/Application.h"
-#include "shell/Varrow.h"
-#include "shell/Widgets.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -14,9 +14,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-namespace varrow::racefiles {
+namespace varrow::ui {
 
-TForm4 *Form4 = nullptr;
+RaceFileViewer *Form4 = nullptr;
 
 namespace {
 
@@ -44,7 +44,7 @@ class GridDelegate final : public QStyledItemDelegate
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent)
+RaceFileViewer::RaceFileViewer(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -52,20 +52,19 @@ TForm4::TForm4(QWidget *parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("View Race File"));
     setFixedSize(914, 596);
-    setFont(shell::tahoma(11));
+    setFont(ui::tahoma(11));
 
     Label1 = new QLabel(QStringLiteral("Viewing:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(32, 10, 114, 32);
-    Label1->setFont(shell::arial(27, true));
-    Label2 =
-        new shell::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, shell::tahoma(27));
+    Label1->setFont(ui::arial(27, true));
+    Label2 = new ui::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, ui::tahoma(27));
 
     m_model = new ViewerModel(this);
     StringGrid1 = new QTableView(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(32, 48, 850, 497);
-    StringGrid1->setFont(shell::arial(15));
+    StringGrid1->setFont(ui::arial(15));
     StringGrid1->setModel(m_model);
     StringGrid1->setItemDelegate(new GridDelegate(StringGrid1));
     StringGrid1->horizontalHeader()->hide();
@@ -78,26 +77,26 @@ TForm4::TForm4(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(801, 551, 81, 37);
-    Button1->setFont(shell::arial(16));
+    Button1->setFont(ui::arial(16));
     Button1->setAutoDefault(false);
-    shell::onClick(Button1, this, [this] { Button1Click(); });
+    ui::onClick(Button1, this, [this] { Button1Click(); });
 }
 
-bool TForm4::dual() const
+bool RaceFileViewer::dual() const
 {
     return m_model->dual();
 }
 
-void TForm4::showEvent(QShowEvent *event)
+void RaceFileViewer::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        shell::handle(this, [this] { FormActivate(); });
+        ui::handle(this, [this] { FormActivate(); });
 }
 
-void TForm4::FormActivate()
+void RaceFileViewer::FormActivate()
 {
-    const shell::TForm1 &main = *shell::Form1;
+    const ui::MainWindow &main = *ui::Form1;
     if (main.FileListBox2->currentRow() < 0) {
         Label2->setText(QStringLiteral("No File Selected"));
         return;
@@ -114,9 +113,9 @@ void TForm4::FormActivate()
     StringGrid1->scrollToTop();
 }
 
-void TForm4::Button1Click()
+void RaceFileViewer::Button1Click()
 {
     close();
 }
 
-} // namespace varrow::racefiles
+} // namespace varrow::ui

@@ -1,10 +1,10 @@
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool askYesNo(QWidget *parent, const QString &text)
            == MsgAnswer::Yes;
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui

@@ -1,20 +1,20 @@
-#include "shell/Setup.h"
+#include "PortSetupDialog.h"
 
+#include "Application.h"
+#include "MainWindow.h"
+#include "Widgets.h"
 #include "platform/Runtime.h"
-#include "shell/Application.h"
-#include "shell/Varrow.h"
-#include "shell/Widgets.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace varrow::shell {
+namespace varrow::ui {
 
-TForm2 *Form2 = nullptr;
+PortSetupDialog *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent)
+PortSetupDialog::PortSetupDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -55,25 +55,25 @@ TForm2::TForm2(QWidget *parent)
     setTabOrder(Button1, Button2);
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void PortSetupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     handle(this, [this] { FormShow(); });
 }
 
-void TForm2::FormShow()
+void PortSetupDialog::FormShow()
 {
     if (Form1 && Form1->comport != 0)
         Edit1->setText(QString::number(Form1->comport));
     Edit1->setFocus();
 }
 
-bool TForm2::Edit1KeyPress(QChar key)
+bool PortSetupDialog::Edit1KeyPress(QChar key)
 {
     return key == QChar(8) || key == QChar(9) || (key >= QChar('0') && key <= QChar('9'));
 }
 
-bool TForm2::eventFilter(QObject *watched, QEvent *event)
+bool PortSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -86,7 +86,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm2::keyPressEvent(QKeyEvent *event)
+void PortSetupDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -99,7 +99,7 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void TForm2::Button1Click()
+void PortSetupDialog::Button1Click()
 {
     const QString text = Edit1->text();
     if (!text.isEmpty()) {
@@ -111,9 +111,9 @@ void TForm2::Button1Click()
     close();
 }
 
-void TForm2::Button2Click()
+void PortSetupDialog::Button2Click()
 {
     close();
 }
 
-} // namespace varrow::shell
+} // namespace varrow::ui
