@@ -4,8 +4,9 @@
 #include "Application.h"
 #include "DiagnosticsWindow.h"
 #include "MainWindow.h"
-#include "PortSetupDialog.h"
 #include "Simulator.h"
+#include "racefiles/Store.h"
+#include "session/TimingSystemSession.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,17 +27,20 @@ int main(int argc, char **argv)
     QTemporaryDir documents;
     varrow::ui::Environment env;
     env.documents = documents.path();
-    varrow::ui::MainWindow form1(env);
-    varrow::ui::DiagnosticsWindow form3(&form1);
-    form1.comport = sim.portNumber();
-    form1.Button9Click();
-    if (!form1.link().isOpen()) {
+    varrow::TimingSystemSession session(env.session());
+    varrow::racefiles::RaceFileStore store(env.documents);
+    varrow::ui::MainWindow window(session, store, env.regional);
+    varrow::ui::DiagnosticsWindow diagnostics(session, &window);
+    window.setSecondaryWindows(nullptr, &diagnostics, nullptr);
+    session.setPortNumber(sim.portNumber());
+    window.onConnectClicked();
+    if (!session.isOpen()) {
         std::fprintf(stderr, "could not connect to the simulator\n");
         return 1;
     }
     sim.clearRecording();
-    QTimer::singleShot(seconds * 1000, &form3, &QWidget::close);
-    form1.Button2Click(); // runs the window modally until the timer closes it
+    QTimer::singleShot(seconds * 1000, &diagnostics, &QWidget::close);
+    window.onDiagnosticsClicked(); // runs the window modally until the timer closes it
 
     std::vector<double> gaps;
     const auto served = sim.served();
@@ -51,6 +55,6 @@ int main(int argc, char **argv)
     const double median = gaps.empty() ? 0 : gaps[gaps.size() / 2];
     std::printf("diagnostics polls: %zu in %d s = %.2f per second; median gap %.1f ms\n",
                 polls.size(), seconds, double(polls.size()) / seconds, median);
-    form1.Button9Click();
+    window.onConnectClicked();
     return 0;
 }

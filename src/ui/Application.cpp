@@ -1,11 +1,28 @@
 #include "Application.h"
 
 #include "Dialogs.h"
-#include "platform/Runtime.h"
+#include "platform/Environment.h"
 
 #include <QAbstractButton>
+#include <QDir>
 
 namespace varrow::ui {
+
+Environment Environment::system()
+{
+    Environment env;
+    env.documents = platform::documentsFolder();
+    // A fresh desktop account may not have its documents folder yet; the store lives in it.
+    if (!env.documents.isEmpty())
+        QDir().mkpath(env.documents);
+    env.ports = [] { return platform::systemSerialPorts(); };
+    return env;
+}
+
+SessionEnvironment Environment::session() const
+{
+    return {ports, inactivity, opener, regional.decimalSeparator(), now};
+}
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -15,10 +32,7 @@ Application::Application(int &argc, char **argv)
 
 void showException(QWidget *parent, const std::exception &error)
 {
-    if (const auto *runtime = dynamic_cast<const RuntimeError *>(&error))
-        stopBox(parent, runtime->message());
-    else
-        stopBox(parent, QString::fromUtf8(error.what()));
+    stopBox(parent, QString::fromUtf8(error.what()));
 }
 
 void onClick(QAbstractButton *button, QWidget *window, std::function<void()> handler)

@@ -1,12 +1,35 @@
 #pragma once
 
+#include "link/Link.h"
+#include "platform/PortDiscovery.h"
+#include "platform/Regional.h"
+#include "session/TimingSystemSession.h"
+
 #include <QApplication>
+#include <QDateTime>
+#include <chrono>
 #include <exception>
 #include <functional>
 
 class QAbstractButton;
 
 namespace varrow::ui {
+
+// What the program takes from its surroundings; the program uses the system's, tests
+// give a temporary documents folder, a port list, a short inactivity time.
+struct Environment
+{
+    QString documents;              // the user's documents folder
+    platform::PortListSource ports; // the serial ports the system lists
+    std::chrono::milliseconds inactivity = link::Link::kInactivity;
+    link::Link::Opener opener; // empty: open real serial ports
+    platform::Regional regional;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+    static Environment system();
+    // What the session needs of it.
+    SessionEnvironment session() const;
+};
 
 // The application object. Handlers run under handle() below; what still escapes an
 // event is shown the same way here, as a last resort.

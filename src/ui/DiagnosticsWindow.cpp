@@ -2,10 +2,8 @@
 
 #include "Application.h"
 #include "Dialogs.h"
-#include "MainWindow.h"
 #include "Widgets.h"
-#include "diag/Status.h"
-#include "link/Link.h"
+#include "session/TimingSystemSession.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -14,9 +12,7 @@
 
 namespace varrow::ui {
 
-DiagnosticsWindow *Form3 = nullptr;
-
-using namespace diag;
+using diag::Rgb;
 
 namespace {
 
@@ -37,7 +33,7 @@ QWidget *makePanel(QWidget *parent, const QString &name)
     p->setObjectName(name);
     p->setGeometry(0, 0, parent->width(), parent->height());
     p->setAutoFillBackground(true);
-    ui::setPanelColour(p, Qt::white);
+    setPanelColour(p, Qt::white);
     p->hide();
     return p;
 }
@@ -47,198 +43,232 @@ QPushButton *makeExit(QWidget *panel, const QString &name)
     auto *b = new QPushButton(QStringLiteral("Exit"), panel);
     b->setObjectName(name);
     b->setGeometry(324, 251, 85, 40);
-    b->setFont(ui::arial(15));
+    b->setFont(arial(15));
     b->setAutoDefault(false);
     return b;
 }
 
+// Where each row's caption and squares sit, and the object names they have always had.
+// Rows in the order of diag::kTwoLaneDiagRows and diag::kSingleLaneDiagRows.
+struct TwoLaneRowPlace
+{
+    link::Beam beam;
+    const char *captionName, *caption, *leftSquare, *rightSquare;
+    int y;
+};
+constexpr std::array<TwoLaneRowPlace, diag::kTwoLaneDiagRows.size()> kTwoLanePlaces{{
+    {link::Beam::PreStage, "Label24", "Pre-Stage", "Shape1", "Shape2", 50},
+    {link::Beam::Stage, "Label26", "Stage", "Shape5", "Shape6", 75},
+    {link::Beam::Guard, "Label28", "Guard", "Shape9", "Shape10", 100},
+    {link::Beam::Speed, "Label30", "MPH", "Shape11", "Shape12", 150},
+    {link::Beam::Et, "Label32", "ET", "Shape15", "Shape16", 175},
+}};
+
+struct SingleLaneRowPlace
+{
+    link::Beam beam;
+    const char *captionName, *caption, *square;
+    int y;
+};
+constexpr std::array<SingleLaneRowPlace, diag::kSingleLaneDiagRows.size()> kSingleLanePlaces{{
+    {link::Beam::PreStage, "Label37", "Pre-Stage", "Shape7", 50},
+    {link::Beam::Stage, "Label39", "Stage", "Shape13", 75},
+    {link::Beam::Guard, "Label41", "Guard", "Shape17", 100},
+    {link::Beam::Vrt, "Label42", "VRT", "Shape18", 125},
+    {link::Beam::SixtyFoot, "Label38", "60ft", "Shape14", 150},
+    {link::Beam::MidEt, "Label40", "Mid ET", "Shape8", 175},
+    {link::Beam::Speed, "Label43", "MPH", "Shape19", 200},
+    {link::Beam::Et, "Label45", "ET", "Shape20", 225},
+}};
+
+constexpr bool sameRows(const auto &places, const auto &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (places[i].beam != rows[i].beam)
+            return false;
+    }
+    return true;
+}
+static_assert(sameRows(kTwoLanePlaces, diag::kTwoLaneDiagRows));
+static_assert(sameRows(kSingleLanePlaces, diag::kSingleLaneDiagRows));
+
 } // namespace
 
-DiagnosticsWindow::DiagnosticsWindow(QWidget *parent)
+DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , m_session(session)
 {
-    Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Varrow Diagnostics"));
     // An outer size of 435 x 340 with a usual frame and title bar.
     setFixedSize(419, 301);
     setAutoFillBackground(true);
-    ui::setPanelColour(this, Qt::white);
+    setPanelColour(this, Qt::white);
 
     buildTwoLanePanel();
     buildSingleLanePanel();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(150);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { ui::handle(this, [this] { Timer1Timer(); }); });
+    pollTimer = new QTimer(this);
+    pollTimer->setObjectName(QStringLiteral("Timer1"));
+    pollTimer->setInterval(kPollInterval);
+    connect(pollTimer, &QTimer::timeout, this, [this] { handle(this, [this] { poll(); }); });
 }
 
 void DiagnosticsWindow::buildTwoLanePanel()
 {
-    Panel1 = makePanel(this, QStringLiteral("Panel1"));
-    const QFont caption = ui::arial(19);
-    const QFont heading = ui::arial(24, true);
-    new AutoLabel(Panel1, QStringLiteral("Label22"), QStringLiteral("Left"), 86, 12, heading);
-    new AutoLabel(Panel1, QStringLiteral("Label23"), QStringLiteral("Right"), 278, 12, heading);
-    struct Row
-    {
-        const char *label, *text, *left, *right;
-        int y;
-    };
-    const Row rows[] = {
-        {"Label24", "Pre-Stage", "Shape1", "Shape2", 50},
-        {"Label26", "Stage", "Shape5", "Shape6", 75},
-        {"Label28", "Guard", "Shape9", "Shape10", 100},
-        {"Label30", "MPH", "Shape11", "Shape12", 150},
-        {"Label32", "ET", "Shape15", "Shape16", 175},
-    };
-    for (const Row &r : rows) {
-        new Shape(Panel1, QString::fromLatin1(r.left), 98, r.y, 20, 20);
-        new Shape(Panel1, QString::fromLatin1(r.right), 298, r.y, 20, 20);
-        auto *l = new AutoLabel(Panel1, QString::fromLatin1(r.label), QString::fromLatin1(r.text),
-                                0, r.y - 1, caption);
+    twoLanePanel = makePanel(this, QStringLiteral("Panel1"));
+    const QFont caption = arial(19);
+    const QFont heading = arial(24, true);
+    new AutoLabel(twoLanePanel, QStringLiteral("Label22"), QStringLiteral("Left"), 86, 12, heading);
+    new AutoLabel(twoLanePanel, QStringLiteral("Label23"), QStringLiteral("Right"), 278, 12,
+                  heading);
+    for (std::size_t i = 0; i < kTwoLanePlaces.size(); ++i) {
+        const TwoLaneRowPlace &r = kTwoLanePlaces[i];
+        leftSquares[i] =
+            new Shape(twoLanePanel, QString::fromLatin1(r.leftSquare), 98, r.y, 20, 20);
+        rightSquares[i] =
+            new Shape(twoLanePanel, QString::fromLatin1(r.rightSquare), 298, r.y, 20, 20);
+        auto *l = new AutoLabel(twoLanePanel, QString::fromLatin1(r.captionName),
+                                QString::fromLatin1(r.caption), 0, r.y - 1, caption);
         l->move(208 - l->width() / 2, l->y()); // centred between the lanes
+        if (r.beam == link::Beam::Speed)
+            twoLaneSpeedCaption = l;
     }
-    new AutoLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Start"), 15, 229, caption);
-    new Shape(Panel1, QStringLiteral("Shape3"), 80, 230, 20, 20);
-    new AutoLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("Reset"), 15, 257, caption);
-    new Shape(Panel1, QStringLiteral("Shape4"), 80, 258, 20, 20);
-    Button2 = makeExit(Panel1, QStringLiteral("Button2"));
-    ui::onClick(Button2, this, [this] { close(); });
+    new AutoLabel(twoLanePanel, QStringLiteral("Label1"), QStringLiteral("Start"), 15, 229,
+                  caption);
+    twoLaneStartSquare = new Shape(twoLanePanel, QStringLiteral("Shape3"), 80, 230, 20, 20);
+    new AutoLabel(twoLanePanel, QStringLiteral("Label2"), QStringLiteral("Reset"), 15, 257,
+                  caption);
+    twoLaneResetSquare = new Shape(twoLanePanel, QStringLiteral("Shape4"), 80, 258, 20, 20);
+    twoLaneExitButton = makeExit(twoLanePanel, QStringLiteral("Button2"));
+    onClick(twoLaneExitButton, this, [this] { close(); });
 }
 
 void DiagnosticsWindow::buildSingleLanePanel()
 {
-    Panel3 = makePanel(this, QStringLiteral("Panel3"));
-    static_cast<QFrame *>(Panel3)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    const QFont caption = ui::arial(19);
-    auto *lane = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 0,
-                               12, ui::arial(24, true));
-    lane->move(140 - lane->width() / 2, lane->y());
-    struct Row
-    {
-        const char *label, *text, *square;
-        int y;
-    };
-    const Row rows[] = {
-        {"Label37", "Pre-Stage", "Shape7", 50}, {"Label39", "Stage", "Shape13", 75},
-        {"Label41", "Guard", "Shape17", 100},   {"Label42", "VRT", "Shape18", 125},
-        {"Label38", "60ft", "Shape14", 150},    {"Label40", "Mid ET", "Shape8", 175},
-        {"Label43", "MPH", "Shape19", 200},     {"Label45", "ET", "Shape20", 225},
-    };
-    for (const Row &r : rows) {
-        new AutoLabel(Panel3, QString::fromLatin1(r.label), QString::fromLatin1(r.text), 57,
-                      r.y - 1, caption);
-        new Shape(Panel3, QString::fromLatin1(r.square), 165, r.y, 20, 20);
+    singleLanePanel = makePanel(this, QStringLiteral("Panel3"));
+    static_cast<QFrame *>(singleLanePanel)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const QFont caption = arial(19);
+    laneCaption = new AutoLabel(singleLanePanel, QStringLiteral("Label35"),
+                                QStringLiteral("Left Lane"), 0, 12, arial(24, true));
+    laneCaption->move(140 - laneCaption->width() / 2, laneCaption->y());
+    for (std::size_t i = 0; i < kSingleLanePlaces.size(); ++i) {
+        const SingleLaneRowPlace &r = kSingleLanePlaces[i];
+        auto *l = new AutoLabel(singleLanePanel, QString::fromLatin1(r.captionName),
+                                QString::fromLatin1(r.caption), 57, r.y - 1, caption);
+        if (r.beam == link::Beam::Speed)
+            singleLaneSpeedCaption = l;
+        singleLaneSquares[i] =
+            new Shape(singleLanePanel, QString::fromLatin1(r.square), 165, r.y, 20, 20);
     }
-    new AutoLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Start"), 239, 49, caption);
-    new Shape(Panel3, QStringLiteral("Shape22"), 310, 50, 20, 20);
-    new AutoLabel(Panel3, QStringLiteral("Label4"), QStringLiteral("Reset"), 239, 74, caption);
-    new Shape(Panel3, QStringLiteral("Shape21"), 310, 75, 20, 20);
-    Button1 = makeExit(Panel3, QStringLiteral("Button1"));
-    ui::onClick(Button1, this, [this] { close(); });
+    new AutoLabel(singleLanePanel, QStringLiteral("Label3"), QStringLiteral("Start"), 239, 49,
+                  caption);
+    singleLaneStartSquare = new Shape(singleLanePanel, QStringLiteral("Shape22"), 310, 50, 20, 20);
+    new AutoLabel(singleLanePanel, QStringLiteral("Label4"), QStringLiteral("Reset"), 239, 74,
+                  caption);
+    singleLaneResetSquare = new Shape(singleLanePanel, QStringLiteral("Shape21"), 310, 75, 20, 20);
+    singleLaneExitButton = makeExit(singleLanePanel, QStringLiteral("Button1"));
+    onClick(singleLaneExitButton, this, [this] { close(); });
 }
 
-Shape *DiagnosticsWindow::square(std::string_view name) const
+diag::TwoLaneFills DiagnosticsWindow::twoLaneFills() const
 {
-    // Square names repeat between the panels: the visible panel's square is meant.
-    QWidget *panel = Panel1->isHidden() ? Panel3 : Panel1;
-    return panel->findChild<Shape *>(QLatin1String(name));
-}
-
-AutoLabel *DiagnosticsWindow::label(std::string_view name, QWidget *panel) const
-{
-    return panel->findChild<AutoLabel *>(QLatin1String(name));
-}
-
-void DiagnosticsWindow::TrackSetup()
-{
-    if (!Form1->Panel1->isHidden()) {
-        Panel1->show();
-        Panel3->hide();
-        for (const auto &row : kTwoLaneDiagRows) {
-            for (std::string_view name : {row.leftSquare, row.rightSquare}) {
-                const auto *main = Form1->Panel1->findChild<Shape *>(QLatin1String(name));
-                square(name)->setBrushColor(main->brushColor());
-            }
-        }
-        label("Label30", Panel1)->setText(Form1->Label30->text());
-    } else {
-        Panel1->hide();
-        Panel3->show();
-        for (const auto &row : kSingleLaneDiagRows) {
-            const auto *main = Form1->Panel3->findChild<Shape *>(QLatin1String(row.mainSquare));
-            square(row.square)->setBrushColor(main->brushColor());
-        }
-        label("Label43", Panel3)->setText(Form1->Label43->text());
-        auto *lane = label("Label35", Panel3);
-        lane->setText(Form1->Label35->text());
-        lane->move(140 - lane->width() / 2, lane->y());
+    diag::TwoLaneFills fills;
+    for (std::size_t i = 0; i < leftSquares.size(); ++i) {
+        fills.left[i] = toRgb(leftSquares[i]->brushColor());
+        fills.right[i] = toRgb(rightSquares[i]->brushColor());
     }
+    fills.start = toRgb(twoLaneStartSquare->brushColor());
+    fills.reset = toRgb(twoLaneResetSquare->brushColor());
+    return fills;
+}
+
+diag::SingleLaneFills DiagnosticsWindow::singleLaneFills() const
+{
+    diag::SingleLaneFills fills;
+    for (std::size_t i = 0; i < singleLaneSquares.size(); ++i)
+        fills.squares[i] = toRgb(singleLaneSquares[i]->brushColor());
+    fills.start = toRgb(singleLaneStartSquare->brushColor());
+    fills.reset = toRgb(singleLaneResetSquare->brushColor());
+    return fills;
+}
+
+void DiagnosticsWindow::paint(const diag::TwoLaneFills &fills)
+{
+    for (std::size_t i = 0; i < leftSquares.size(); ++i) {
+        leftSquares[i]->setBrushColor(toColor(fills.left[i]));
+        rightSquares[i]->setBrushColor(toColor(fills.right[i]));
+    }
+    twoLaneStartSquare->setBrushColor(toColor(fills.start));
+    twoLaneResetSquare->setBrushColor(toColor(fills.reset));
+}
+
+void DiagnosticsWindow::paint(const diag::SingleLaneFills &fills)
+{
+    for (std::size_t i = 0; i < singleLaneSquares.size(); ++i)
+        singleLaneSquares[i]->setBrushColor(toColor(fills.squares[i]));
+    singleLaneStartSquare->setBrushColor(toColor(fills.start));
+    singleLaneResetSquare->setBrushColor(toColor(fills.reset));
+}
+
+void DiagnosticsWindow::showLayout()
+{
+    const std::optional<link::Layout> &current = m_session.layout();
+    if (current && current->dual()) {
+        twoLanePanel->show();
+        singleLanePanel->hide();
+        paint(diag::openTwoLane(*current, twoLaneFills()));
+        twoLaneSpeedCaption->setText(current->speedCaption);
+        return;
+    }
+    twoLanePanel->hide();
+    singleLanePanel->show();
+    // Without a single-lane layout on this connection, the one last read on any
+    // connection; before any, every beam counts as installed.
+    const std::optional<link::Layout> &single = m_session.lastLayout(link::Panel::SingleLane);
+    if (!single) {
+        diag::SingleLaneFills fills = singleLaneFills();
+        fills.squares.fill(diag::kBlack);
+        paint(fills);
+        return;
+    }
+    paint(diag::openSingleLane(*single, singleLaneFills()));
+    singleLaneSpeedCaption->setText(single->speedCaption);
+    laneCaption->setText(single->laneCaption);
+    laneCaption->move(140 - laneCaption->width() / 2, laneCaption->y());
 }
 
 void DiagnosticsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        ui::handle(this, [this] { FormActivate(); });
+        handle(this, [this] { onActivate(); });
 }
 
-void DiagnosticsWindow::FormActivate()
+void DiagnosticsWindow::onActivate()
 {
-    TrackSetup();
-    Form1->send_cmda(QStringLiteral("T"));
-    if (DiagCheck())
-        Timer1->start();
+    showLayout();
+    m_session.startDiagnostics();
+    if (poll())
+        pollTimer->start();
 }
 
-void DiagnosticsWindow::Timer1Timer()
+bool DiagnosticsWindow::poll()
 {
-    DiagCheck();
-}
-
-bool DiagnosticsWindow::DiagCheck()
-{
-    const std::optional<Status> status = pollStatus(Form1->link());
+    const Result<diag::Status> status = m_session.pollStatus();
     if (!status) {
-        Timer1->stop();
-        ui::errorBox(this, QStringLiteral("No Response from Halvex"));
-        Form1->KillComa();
-        Form1->HalvexConnect();
+        pollTimer->stop();
+        errorBox(this, status.error());
+        m_session.close();
         // Closed once this handler has returned, also when it runs during the opening.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
-    sensor = status->sensor;
-    switch_ = status->switches;
-    stage = status->stage;
-
-    if (!Panel1->isHidden()) {
-        TwoLaneFills fills;
-        for (std::size_t i = 0; i < kTwoLaneDiagRows.size(); ++i) {
-            fills.left[i] = toRgb(square(kTwoLaneDiagRows[i].leftSquare)->brushColor());
-            fills.right[i] = toRgb(square(kTwoLaneDiagRows[i].rightSquare)->brushColor());
-        }
-        fills = paintTwoLane(*status, fills);
-        for (std::size_t i = 0; i < kTwoLaneDiagRows.size(); ++i) {
-            square(kTwoLaneDiagRows[i].leftSquare)->setBrushColor(toColor(fills.left[i]));
-            square(kTwoLaneDiagRows[i].rightSquare)->setBrushColor(toColor(fills.right[i]));
-        }
-        square(kTwoLaneSwitchSquares.start)->setBrushColor(toColor(fills.start));
-        square(kTwoLaneSwitchSquares.reset)->setBrushColor(toColor(fills.reset));
-    } else {
-        SingleLaneFills fills;
-        for (std::size_t i = 0; i < kSingleLaneDiagRows.size(); ++i)
-            fills.squares[i] = toRgb(square(kSingleLaneDiagRows[i].square)->brushColor());
-        fills = paintSingleLane(*status, fills);
-        for (std::size_t i = 0; i < kSingleLaneDiagRows.size(); ++i)
-            square(kSingleLaneDiagRows[i].square)->setBrushColor(toColor(fills.squares[i]));
-        square(kSingleLaneSwitchSquares.start)->setBrushColor(toColor(fills.start));
-        square(kSingleLaneSwitchSquares.reset)->setBrushColor(toColor(fills.reset));
-    }
+    if (!twoLanePanel->isHidden())
+        paint(diag::paintTwoLane(*status, twoLaneFills()));
+    else
+        paint(diag::paintSingleLane(*status, singleLaneFills()));
     return true;
 }
 
@@ -246,13 +276,13 @@ void DiagnosticsWindow::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        ui::handle(this, [this] { FormClose(); });
+        handle(this, [this] { onClose(); });
 }
 
-void DiagnosticsWindow::FormClose()
+void DiagnosticsWindow::onClose()
 {
-    Form1->send_cmda(QStringLiteral("E"));
-    Timer1->stop();
+    m_session.endDiagnostics();
+    pollTimer->stop();
 }
 
 } // namespace varrow::ui

@@ -1,44 +1,50 @@
 #pragma once
 
-#include <QDialog>
-#include <cstdint>
+#include "diag/Status.h"
 
-class QLabel;
+#include <QDialog>
+#include <array>
+
 class QPushButton;
 class QTimer;
+
+namespace varrow {
+class TimingSystemSession;
+}
 
 namespace varrow::ui {
 
 class AutoLabel;
 class Shape;
 
-// The diagnostics window: the main window's layout with larger squares, polled every
-// 150 ms; a square is red while its status bit is set, black while it is clear, and a
-// beam that is not installed stays silver.
+// The diagnostics window: the track's layout with larger squares, polled every 150 ms;
+// a square is red while its status bit is set, black while it is clear, and a beam that
+// is not installed stays silver.
 class DiagnosticsWindow : public QDialog
 {
   public:
-    explicit DiagnosticsWindow(QWidget *parent = nullptr);
+    static constexpr int kPollInterval = 150; // milliseconds
 
-    // The last status reply.
-    std::uint8_t sensor = 0;
-    std::uint8_t switch_ = 0; // the start and reset switches
-    std::uint8_t stage = 0;
+    explicit DiagnosticsWindow(TimingSystemSession &session, QWidget *parent = nullptr);
 
-    void TrackSetup();
     // One poll; false when the timing system fell silent (the window is then closing).
-    bool DiagCheck();
-    void FormActivate();
-    void FormClose();
-    void Timer1Timer();
+    bool poll();
 
-    QWidget *Panel1; // two-lane
-    QWidget *Panel3; // single-lane
-    QPushButton *Button1, *Button2;
-    QTimer *Timer1;
+    QWidget *twoLanePanel;
+    // Rows as in diag::kTwoLaneDiagRows.
+    std::array<Shape *, diag::kTwoLaneDiagRows.size()> leftSquares{}, rightSquares{};
+    Shape *twoLaneStartSquare, *twoLaneResetSquare;
+    AutoLabel *twoLaneSpeedCaption;
+    QPushButton *twoLaneExitButton;
 
-    ui::Shape *square(std::string_view name) const;
-    ui::AutoLabel *label(std::string_view name, QWidget *panel) const;
+    QWidget *singleLanePanel;
+    // Rows as in diag::kSingleLaneDiagRows.
+    std::array<Shape *, diag::kSingleLaneDiagRows.size()> singleLaneSquares{};
+    Shape *singleLaneStartSquare, *singleLaneResetSquare;
+    AutoLabel *singleLaneSpeedCaption, *laneCaption;
+    QPushButton *singleLaneExitButton;
+
+    QTimer *pollTimer;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -47,8 +53,17 @@ class DiagnosticsWindow : public QDialog
   private:
     void buildTwoLanePanel();
     void buildSingleLanePanel();
-};
+    // The layout as the session last read it: which panel, which beams are installed.
+    void showLayout();
+    void onActivate();
+    void onClose();
 
-extern DiagnosticsWindow *Form3;
+    diag::TwoLaneFills twoLaneFills() const;
+    diag::SingleLaneFills singleLaneFills() const;
+    void paint(const diag::TwoLaneFills &fills);
+    void paint(const diag::SingleLaneFills &fills);
+
+    TimingSystemSession &m_session;
+};
 
 } // namespace varrow::ui

@@ -6,18 +6,11 @@
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
 #include "Widgets.h"
-#include "link/Connect.h"
-#include "link/Layout.h"
-#include "link/Settings.h"
-#include "platform/Environment.h"
-#include "platform/Runtime.h"
 #include "racefiles/Csv.h"
-#include "racefiles/Download.h"
 #include "racefiles/Merge.h"
 #include "racefiles/Store.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -26,8 +19,6 @@
 #include <QScopeGuard>
 
 namespace varrow::ui {
-
-MainWindow *Form1 = nullptr;
 
 namespace {
 
@@ -66,31 +57,67 @@ QWidget *makeLayoutPanel(QWidget *parent, const QString &name)
     return p;
 }
 
-} // namespace
-
-Environment Environment::system()
+// Where each beam of a layout panel sits, and the object names its controls have always
+// had. Rows in the order of link::kTwoLaneRows and link::kSingleLaneRows.
+struct TwoLaneBeamPlace
 {
-    Environment env;
-    env.documents = platform::documentsFolder();
-    // A fresh desktop account may not have its documents folder yet; the store lives in it.
-    if (!env.documents.isEmpty())
-        QDir().mkpath(env.documents);
-    env.ports = [] { return platform::systemSerialPorts(); };
-    return env;
+    link::Beam beam;
+    const char *leftSquare, *rightSquare, *leftCaption, *rightCaption, *caption;
+    int y;
+};
+constexpr std::array<TwoLaneBeamPlace, link::kTwoLaneRows.size()> kTwoLanePlaces{{
+    {link::Beam::PreStage, "Shape1", "Shape2", "Label24", "Label25", "PStg", 24},
+    {link::Beam::Stage, "Shape5", "Shape6", "Label26", "Label27", "Stg", 42},
+    {link::Beam::Guard, "Shape9", "Shape10", "Label28", "Label29", "Guard", 60},
+    {link::Beam::Speed, "Shape11", "Shape12", "Label30", "Label31", "MPH", 129},
+    {link::Beam::Et, "Shape15", "Shape16", "Label32", "Label33", "ET", 147},
+}};
+
+struct SingleLaneBeamPlace
+{
+    link::Beam beam;
+    const char *square, *captionName, *caption;
+    int y;
+};
+constexpr std::array<SingleLaneBeamPlace, link::kSingleLaneRows.size()> kSingleLanePlaces{{
+    {link::Beam::PreStage, "Shape3", "Label37", "PStg", 24},
+    {link::Beam::Stage, "Shape7", "Label39", "Stg", 42},
+    {link::Beam::Guard, "Shape13", "Label41", "Guard", 60},
+    {link::Beam::Vrt, "Shape14", "Label42", "VRT", 78},
+    {link::Beam::SixtyFoot, "Shape8", "Label38", "60ft", 96},
+    {link::Beam::MidEt, "Shape4", "Label40", "Mid ET", 112},
+    {link::Beam::Speed, "Shape18", "Label43", "MPH", 129},
+    {link::Beam::Et, "Shape20", "Label45", "ET", 147},
+}};
+
+constexpr bool sameRows(const auto &places, const auto &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (places[i].beam != rows[i].beam)
+            return false;
+    }
+    return true;
+}
+static_assert(sameRows(kTwoLanePlaces, link::kTwoLaneRows));
+static_assert(sameRows(kSingleLanePlaces, link::kSingleLaneRows));
+
+void paintBeam(const BeamControls &controls, bool installed)
+{
+    const QColor colour = installed ? QColor(Qt::black) : kSilver;
+    controls.square->setBrushColor(colour);
+    controls.caption->setFontColor(colour);
 }
 
-MainWindow::MainWindow(Environment env)
+} // namespace
+
+MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &store,
+                       platform::Regional regional)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_env(std::move(env))
-    , m_link(m_env.inactivity, m_env.opener)
-    , comport(m_link.comport)
-    , hCommFile(m_link.hCommFile)
-    , TimeOut(m_link.TimeOut)
-    , buf(m_link.buf)
-    , dual(m_link.dual)
+    , m_session(session)
+    , m_store(store)
+    , m_regional(std::move(regional))
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varrow Connect"));
     setFixedSize(785, 540);
@@ -101,68 +128,91 @@ MainWindow::MainWindow(Environment env)
     buildConnectGroup();
     buildRaceDataGroup();
     buildSetupGroup();
-    setTabOrder(Button9, Button10);
-    setTabOrder(Button10, Button4);
-    setTabOrder(Button4, Button3);
-    setTabOrder(Button3, Button7);
-    setTabOrder(Button7, FileListBox2);
-    setTabOrder(FileListBox2, Button11);
-    setTabOrder(Button11, Button12);
-    setTabOrder(Button12, Button5);
-    setTabOrder(Button5, Button2);
-    setTabOrder(Button2, Button1);
+    setTabOrder(connectButton, setupButton);
+    setTabOrder(setupButton, exitButton);
+    setTabOrder(exitButton, deleteButton);
+    setTabOrder(deleteButton, downloadButton);
+    setTabOrder(downloadButton, fileList);
+    setTabOrder(fileList, mergeButton);
+    setTabOrder(mergeButton, openButton);
+    setTabOrder(openButton, exportButton);
+    setTabOrder(exportButton, diagnosticsButton);
+    setTabOrder(diagnosticsButton, settingsButton);
 
-    try {
-        FormCreate();
-    } catch (const std::exception &e) {
-        // Start-up goes on without the store; the operator is told why.
-        showException(this, e);
-    }
+    using S = TimingSystemSession;
+    QObject::connect(&m_session, &S::stateChanged, this, [this](LinkState s) { showLinkState(s); });
+    QObject::connect(&m_session, &S::versionReceived, this,
+                     [this](const QString &v) { versionLabel->setText(v); });
+    QObject::connect(&m_session, &S::diagnosticsAvailable, this,
+                     [this](bool available) { diagnosticsButton->setVisible(available); });
+    QObject::connect(&m_session, &S::serialNumberReceived, this,
+                     [this](const QString &n) { serialNumberLabel->setText(n); });
+    QObject::connect(&m_session, &S::layoutChanged, this,
+                     [this](const link::Layout &l) { showLayout(l); });
+    QObject::connect(&m_session, &S::settingsChanged, this,
+                     [this](const link::Settings &s) { showSettings(s); });
+    QObject::connect(&m_store, &racefiles::RaceFileStore::listChanged, this,
+                     [this](const QStringList &names) { showFileList(names); });
+    QObject::connect(fileList, &QListWidget::itemSelectionChanged, this,
+                     [this] { followSelection(); });
+    QObject::connect(fileList, &QListWidget::currentItemChanged, this,
+                     [this] { followSelection(); });
+
+    // Start-up goes on without the store; the operator is told why.
+    if (const Result<void> prepared = m_store.prepare(); !prepared)
+        stopBox(this, prepared.error());
+    else
+        m_store.refresh();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setSecondaryWindows(PortSetupDialog *setup, DiagnosticsWindow *diagnostics,
+                                     RaceFileViewer *viewer)
 {
-    if (Form1 == this)
-        Form1 = nullptr;
+    m_setup = setup;
+    m_diagnostics = diagnostics;
+    m_viewer = viewer;
 }
 
 void MainWindow::buildConnectGroup()
 {
-    GroupBox1 = makeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Connect"),
-                          QRect(15, 16, 410, 233));
-    Panel2 = new QLabel(QStringLiteral("Not Connected"), GroupBox1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(32, 27, 127, 49);
-    Panel2->setFont(arial(16));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setAutoFillBackground(true);
-    setPanelColour(Panel2, QApplication::palette().color(QPalette::Button));
+    connectGroup = makeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Connect"),
+                             QRect(15, 16, 410, 233));
+    linkStatePanel = new QLabel(QStringLiteral("Not Connected"), connectGroup);
+    linkStatePanel->setObjectName(QStringLiteral("Panel2"));
+    linkStatePanel->setGeometry(32, 27, 127, 49);
+    linkStatePanel->setFont(arial(16));
+    linkStatePanel->setAlignment(Qt::AlignCenter);
+    linkStatePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    linkStatePanel->setAutoFillBackground(true);
+    setPanelColour(linkStatePanel, QApplication::palette().color(QPalette::Button));
 
     const QFont caption = arial(16, true);
     const QFont value = arial(16);
-    Label6 = new AutoLabel(GroupBox1, QStringLiteral("Label6"), QStringLiteral("Version:"), 32, 84,
-                           caption);
-    Version = new AutoLabel(GroupBox1, QStringLiteral("Version"), kNC, 149, 82, value);
-    Label8 = new AutoLabel(GroupBox1, QStringLiteral("Label8"), QStringLiteral("Serial Number:"),
-                           32, 106, caption);
-    SerialNumber = new AutoLabel(GroupBox1, QStringLiteral("SerialNumber"), kNC, 149, 106, value);
-    Label11 = new AutoLabel(GroupBox1, QStringLiteral("Label11"), QStringLiteral("Connect Date:"),
-                            32, 128, caption);
-    Date = new AutoLabel(GroupBox1, QStringLiteral("Date"), kNC, 149, 128, value);
-    Label12 = new AutoLabel(GroupBox1, QStringLiteral("Label12"), QStringLiteral("Connect Time:"),
-                            32, 150, caption);
-    Time = new AutoLabel(GroupBox1, QStringLiteral("Time"), kNC, 149, 150, value);
+    versionCaption = new AutoLabel(connectGroup, QStringLiteral("Label6"),
+                                   QStringLiteral("Version:"), 32, 84, caption);
+    versionLabel = new AutoLabel(connectGroup, QStringLiteral("Version"), kNC, 149, 82, value);
+    serialNumberCaption = new AutoLabel(connectGroup, QStringLiteral("Label8"),
+                                        QStringLiteral("Serial Number:"), 32, 106, caption);
+    serialNumberLabel =
+        new AutoLabel(connectGroup, QStringLiteral("SerialNumber"), kNC, 149, 106, value);
+    connectDateCaption = new AutoLabel(connectGroup, QStringLiteral("Label11"),
+                                       QStringLiteral("Connect Date:"), 32, 128, caption);
+    connectDateLabel = new AutoLabel(connectGroup, QStringLiteral("Date"), kNC, 149, 128, value);
+    connectTimeCaption = new AutoLabel(connectGroup, QStringLiteral("Label12"),
+                                       QStringLiteral("Connect Time:"), 32, 150, caption);
+    connectTimeLabel = new AutoLabel(connectGroup, QStringLiteral("Time"), kNC, 149, 150, value);
 
-    Button9 = makeButton(GroupBox1, QStringLiteral("Button9"), QStringLiteral("Connect"),
-                         QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
-    Button10 = makeButton(GroupBox1, QStringLiteral("Button10"), QStringLiteral("Setup"),
-                          QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
-    Button4 = makeButton(GroupBox1, QStringLiteral("Button4"), QStringLiteral("Exit"),
-                         QRect(309, 175, 85, 41));
-    onClick(Button9, this, [this] { Button9Click(); });
-    onClick(Button10, this, [this] { Button10Click(); });
-    onClick(Button4, this, [this] { Button4Click(); });
+    connectButton = makeButton(connectGroup, QStringLiteral("Button9"), QStringLiteral("Connect"),
+                               QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
+    setupButton = makeButton(connectGroup, QStringLiteral("Button10"), QStringLiteral("Setup"),
+                             QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
+    exitButton = makeButton(connectGroup, QStringLiteral("Button4"), QStringLiteral("Exit"),
+                            QRect(309, 175, 85, 41));
+    onClick(connectButton, this, [this] { onConnectClicked(); });
+    onClick(setupButton, this, [this] { onSetupClicked(); });
+    onClick(exitButton, this, [this] { onExitClicked(); });
 
     buildLayoutPanels();
 }
@@ -186,107 +236,83 @@ void MainWindow::buildLayoutPanels()
         return l;
     };
 
-    Panel1 = makeLayoutPanel(GroupBox1, QStringLiteral("Panel1"));
-    Label22 =
-        new AutoLabel(Panel1, QStringLiteral("Label22"), QStringLiteral("Left"), 31, 3, heading);
-    Label23 =
-        new AutoLabel(Panel1, QStringLiteral("Label23"), QStringLiteral("Right"), 101, 3, heading);
-    Shape17 = new Shape(Panel1, QStringLiteral("Shape17"), 79, 18, 1, 150);
-    Shape1 = square(Panel1, "Shape1", 17, 24);
-    Shape2 = square(Panel1, "Shape2", 130, 24);
-    Label24 = label(Panel1, "Label24", "PStg", 33, 24);
-    Label25 = rightLabel(Panel1, "Label25", "PStg", 126, 24);
-    Shape5 = square(Panel1, "Shape5", 17, 42);
-    Shape6 = square(Panel1, "Shape6", 130, 42);
-    Label26 = label(Panel1, "Label26", "Stg", 33, 42);
-    Label27 = rightLabel(Panel1, "Label27", "Stg", 126, 42);
-    Shape9 = square(Panel1, "Shape9", 17, 60);
-    Shape10 = square(Panel1, "Shape10", 130, 60);
-    Label28 = label(Panel1, "Label28", "Guard", 33, 60);
-    Label29 = rightLabel(Panel1, "Label29", "Guard", 126, 60);
-    Shape11 = square(Panel1, "Shape11", 17, 129);
-    Shape12 = square(Panel1, "Shape12", 130, 129);
-    Label30 = label(Panel1, "Label30", "MPH", 33, 129);
-    Label31 = rightLabel(Panel1, "Label31", "MPH", 126, 129);
-    Shape15 = square(Panel1, "Shape15", 17, 147);
-    Shape16 = square(Panel1, "Shape16", 130, 147);
-    Label32 = label(Panel1, "Label32", "ET", 33, 147);
-    Label33 = rightLabel(Panel1, "Label33", "ET", 126, 147);
-    Label34 =
-        new AutoLabel(Panel1, QStringLiteral("Label34"), QStringLiteral("Trap:"), 98, 169, caption);
+    twoLanePanel = makeLayoutPanel(connectGroup, QStringLiteral("Panel1"));
+    new AutoLabel(twoLanePanel, QStringLiteral("Label22"), QStringLiteral("Left"), 31, 3, heading);
+    new AutoLabel(twoLanePanel, QStringLiteral("Label23"), QStringLiteral("Right"), 101, 3,
+                  heading);
+    new Shape(twoLanePanel, QStringLiteral("Shape17"), 79, 18, 1, 150); // between the lanes
+    for (std::size_t i = 0; i < kTwoLanePlaces.size(); ++i) {
+        const TwoLaneBeamPlace &p = kTwoLanePlaces[i];
+        leftLaneBeams[i].square = square(twoLanePanel, p.leftSquare, 17, p.y);
+        rightLaneBeams[i].square = square(twoLanePanel, p.rightSquare, 130, p.y);
+        leftLaneBeams[i].caption = label(twoLanePanel, p.leftCaption, p.caption, 33, p.y);
+        rightLaneBeams[i].caption = rightLabel(twoLanePanel, p.rightCaption, p.caption, 126, p.y);
+    }
+    twoLaneTrapCaption = new AutoLabel(twoLanePanel, QStringLiteral("Label34"),
+                                       QStringLiteral("Trap:"), 98, 169, caption);
 
-    Panel3 = makeLayoutPanel(GroupBox1, QStringLiteral("Panel3"));
-    Label35 = new AutoLabel(Panel3, QStringLiteral("Label35"), QStringLiteral("Left Lane"), 91, 21,
-                            caption);
-    Label47 =
-        new AutoLabel(Panel3, QStringLiteral("Label47"), QStringLiteral("Trap:"), 91, 39, caption);
-    Shape3 = square(Panel3, "Shape3", 17, 24);
-    Label37 = label(Panel3, "Label37", "PStg", 35, 24);
-    Shape7 = square(Panel3, "Shape7", 17, 42);
-    Label39 = label(Panel3, "Label39", "Stg", 35, 42);
-    Shape13 = square(Panel3, "Shape13", 17, 60);
-    Label41 = label(Panel3, "Label41", "Guard", 35, 60);
-    Shape14 = square(Panel3, "Shape14", 17, 78);
-    Label42 = label(Panel3, "Label42", "VRT", 35, 78);
-    Shape8 = square(Panel3, "Shape8", 17, 96);
-    Label38 = label(Panel3, "Label38", "60ft", 35, 96);
-    Shape4 = square(Panel3, "Shape4", 17, 112);
-    Label40 = label(Panel3, "Label40", "Mid ET", 35, 112);
-    Shape18 = square(Panel3, "Shape18", 17, 129);
-    Label43 = label(Panel3, "Label43", "MPH", 35, 129);
-    Shape20 = square(Panel3, "Shape20", 17, 147);
-    Label45 = label(Panel3, "Label45", "ET", 35, 147);
+    singleLanePanel = makeLayoutPanel(connectGroup, QStringLiteral("Panel3"));
+    laneCaption = new AutoLabel(singleLanePanel, QStringLiteral("Label35"),
+                                QStringLiteral("Left Lane"), 91, 21, caption);
+    singleLaneTrapCaption = new AutoLabel(singleLanePanel, QStringLiteral("Label47"),
+                                          QStringLiteral("Trap:"), 91, 39, caption);
+    for (std::size_t i = 0; i < kSingleLanePlaces.size(); ++i) {
+        const SingleLaneBeamPlace &p = kSingleLanePlaces[i];
+        singleLaneBeams[i].square = square(singleLanePanel, p.square, 17, p.y);
+        singleLaneBeams[i].caption = label(singleLanePanel, p.captionName, p.caption, 35, p.y);
+    }
 }
 
 void MainWindow::buildRaceDataGroup()
 {
-    GroupBox2 = makeGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Race Data"),
-                          QRect(440, 16, 319, 506));
-    Label2 = new AutoLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Race Files"), 146,
-                           12, arial(24, true));
-    Button7 = makeButton(GroupBox2, QStringLiteral("Button7"), QStringLiteral("Download"),
-                         QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
-    Button7->setEnabled(false);
-    Button3 = makeButton(GroupBox2, QStringLiteral("Button3"), QStringLiteral("Delete"),
-                         QRect(15, 88, 78, 40),
-                         QStringLiteral("Delete Selected Race File from Computer"));
-    Button11 =
-        makeButton(GroupBox2, QStringLiteral("Button11"), QStringLiteral("Merge"),
+    raceDataGroup = makeGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Race Data"),
+                              QRect(440, 16, 319, 506));
+    raceFilesHeading = new AutoLabel(raceDataGroup, QStringLiteral("Label2"),
+                                     QStringLiteral("Race Files"), 146, 12, arial(24, true));
+    downloadButton =
+        makeButton(raceDataGroup, QStringLiteral("Button7"), QStringLiteral("Download"),
+                   QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
+    downloadButton->setEnabled(false);
+    deleteButton = makeButton(raceDataGroup, QStringLiteral("Button3"), QStringLiteral("Delete"),
+                              QRect(15, 88, 78, 40),
+                              QStringLiteral("Delete Selected Race File from Computer"));
+    mergeButton =
+        makeButton(raceDataGroup, QStringLiteral("Button11"), QStringLiteral("Merge"),
                    QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
-    Button12 = makeButton(GroupBox2, QStringLiteral("Button12"), QStringLiteral("Open"),
-                          QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
-    Button5 = makeButton(GroupBox2, QStringLiteral("Button5"), QStringLiteral("Export"),
-                         QRect(15, 226, 78, 40),
-                         QStringLiteral("Convert Race Statistic File to Excel Format"));
-    FileListBox2 = new QListWidget(GroupBox2);
-    FileListBox2->setObjectName(QStringLiteral("FileListBox2"));
-    FileListBox2->setGeometry(106, 42, 200, 431);
-    FileListBox2->setFont(arial(16));
-    FileListBox2->setUniformItemSizes(true);
-    FileListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    FileListBox2->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
-    Label36 =
-        new AutoLabel(GroupBox2, QStringLiteral("Label36"),
+    openButton = makeButton(raceDataGroup, QStringLiteral("Button12"), QStringLiteral("Open"),
+                            QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
+    exportButton = makeButton(raceDataGroup, QStringLiteral("Button5"), QStringLiteral("Export"),
+                              QRect(15, 226, 78, 40),
+                              QStringLiteral("Convert Race Statistic File to Excel Format"));
+    fileList = new QListWidget(raceDataGroup);
+    fileList->setObjectName(QStringLiteral("FileListBox2"));
+    fileList->setGeometry(106, 42, 200, 431);
+    fileList->setFont(arial(16));
+    fileList->setUniformItemSizes(true);
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
+    mergeHint =
+        new AutoLabel(raceDataGroup, QStringLiteral("Label36"),
                       QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
-    Label36->hide();
+    mergeHint->hide();
     // How far a running download has got; empty otherwise.
-    DownloadStatus = new QLabel(GroupBox2);
-    DownloadStatus->setObjectName(QStringLiteral("DownloadStatus"));
-    DownloadStatus->setGeometry(8, 272, 92, 18);
-    DownloadStatus->setFont(arial(13));
-    DownloadStatus->setAlignment(Qt::AlignCenter);
+    downloadStatus = new QLabel(raceDataGroup);
+    downloadStatus->setObjectName(QStringLiteral("DownloadStatus"));
+    downloadStatus->setGeometry(8, 272, 92, 18);
+    downloadStatus->setFont(arial(13));
+    downloadStatus->setAlignment(Qt::AlignCenter);
 
-    onClick(Button7, this, [this] { Button7Click(); });
-    onClick(Button3, this, [this] { Button3Click(); });
-    onClick(Button11, this, [this] { Button11Click(); });
-    onClick(Button12, this, [this] { Button12Click(); });
-    onClick(Button5, this, [this] { Button5Click(); });
+    onClick(downloadButton, this, [this] { onDownloadClicked(); });
+    onClick(deleteButton, this, [this] { onDeleteClicked(); });
+    onClick(mergeButton, this, [this] { onMergeClicked(); });
+    onClick(openButton, this, [this] { onOpenClicked(); });
+    onClick(exportButton, this, [this] { onExportClicked(); });
 }
 
 void MainWindow::buildSetupGroup()
 {
-    GroupBox3 = makeGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("Setup"),
-                          QRect(15, 263, 410, 259));
+    setupGroup = makeGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("Setup"),
+                           QRect(15, 263, 410, 259));
     const QFont caption = arial(15, true, true);
     const QFont value = arial(15);
     struct Row
@@ -294,121 +320,111 @@ void MainWindow::buildSetupGroup()
         const char *captionName;
         const char *caption;
         const char *valueName;
-        AutoLabel **label;
+        link::Setting setting;
     };
+    using link::Setting;
     const Row left[] = {
-        {"Label1", "Printer:", "printer", &printer},
-        {"Label3", "Sign Setup:", "SignSetup", &SignSetup},
-        {"Label5", "Tree Type:", "TType", &TType},
-        {"Label4", "Tree Speed:", "TSpd", &TSpd},
-        {"Label18", "Top Bulb Lock:", "TBL", &TBL},
-        {"Label21", "Dual Red:", "DualRed", &DualRed},
-        {"Label9", "Perfect Tree:", "PftTree", &PftTree},
-        {"Label20", "Auto Reset:", "AutoRst", &AutoRst},
-        {"Label19", "Real Red:", "RealRed", &RealRed},
+        {"Label1", "Printer:", "printer", Setting::Printer},
+        {"Label3", "Sign Setup:", "SignSetup", Setting::SignSetup},
+        {"Label5", "Tree Type:", "TType", Setting::TreeType},
+        {"Label4", "Tree Speed:", "TSpd", Setting::TreeSpeed},
+        {"Label18", "Top Bulb Lock:", "TBL", Setting::TopBulbLock},
+        {"Label21", "Dual Red:", "DualRed", Setting::DualRed},
+        {"Label9", "Perfect Tree:", "PftTree", Setting::PerfectTree},
+        {"Label20", "Auto Reset:", "AutoRst", Setting::AutoReset},
+        {"Label19", "Real Red:", "RealRed", Setting::RealRed},
     };
     const Row right[] = {
-        {"Label17", "Autostart:", "AutoStart", &AutoStart},
-        {"Label16", "Autostart Time:", "AutoTime", &AutoTime},
-        {"Label15", "Stage On Time:", "StgOnTime", &StgOnTime},
-        {"Label14", "Stage to Start:", "Stg2Strt", &Stg2Strt},
-        {"Label13", "Start Delay:", "RdmDelay", &RdmDelay},
-        {"Label10", "Auto Number:", "AutoNum", &AutoNum},
-        {"Label7", "Win Lights:", "WinLgt", &WinLgt},
+        {"Label17", "Autostart:", "AutoStart", Setting::AutoStart},
+        {"Label16", "Autostart Time:", "AutoTime", Setting::AutoStartTime},
+        {"Label15", "Stage On Time:", "StgOnTime", Setting::StageOnTime},
+        {"Label14", "Stage to Start:", "Stg2Strt", Setting::StageToStart},
+        {"Label13", "Start Delay:", "RdmDelay", Setting::StartDelay},
+        {"Label10", "Auto Number:", "AutoNum", Setting::AutoNumber},
+        {"Label7", "Win Lights:", "WinLgt", Setting::WinLights},
     };
     const auto column = [&](const auto &rows, int valueX) {
         int y = 24;
         for (const Row &r : rows) {
-            auto *c = new AutoLabel(GroupBox3, QString::fromLatin1(r.captionName),
+            auto *c = new AutoLabel(setupGroup, QString::fromLatin1(r.captionName),
                                     QString::fromLatin1(r.caption), 0, y, caption);
             c->move(valueX - 4 - c->width(), y); // right edge just left of the values
-            *r.label =
-                new AutoLabel(GroupBox3, QString::fromLatin1(r.valueName), kNC, valueX, y, value);
+            settingLabels[static_cast<std::size_t>(r.setting)] =
+                new AutoLabel(setupGroup, QString::fromLatin1(r.valueName), kNC, valueX, y, value);
             y += 22;
         }
     };
     column(left, 129);
     column(right, 325);
 
-    Button2 = makeButton(GroupBox3, QStringLiteral("Button2"), QStringLiteral("Diagnostics"),
-                         QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
-    Button2->hide();
-    Button1 =
-        makeButton(GroupBox3, QStringLiteral("Button1"), QStringLiteral("Settings"),
+    diagnosticsButton =
+        makeButton(setupGroup, QStringLiteral("Button2"), QStringLiteral("Diagnostics"),
+                   QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
+    diagnosticsButton->hide();
+    settingsButton =
+        makeButton(setupGroup, QStringLiteral("Button1"), QStringLiteral("Settings"),
                    QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
-    onClick(Button2, this, [this] { Button2Click(); });
-    onClick(Button1, this, [this] { Button1Click(); });
-}
-
-QList<AutoLabel *> MainWindow::settingsValueLabels() const
-{
-    return {printer,   SignSetup, TType,     TSpd,     TBL,      RealRed, DualRed, PftTree,
-            AutoStart, AutoTime,  StgOnTime, Stg2Strt, RdmDelay, AutoNum, WinLgt,  AutoRst};
+    onClick(diagnosticsButton, this, [this] { onDiagnosticsClicked(); });
+    onClick(settingsButton, this, [this] { onSettingsClicked(); });
 }
 
 // ---- Link ---------------------------------------------------------------------------
 
-int MainWindow::findComm()
+void MainWindow::react(const Failure &failure)
 {
-    return platform::discoverPort(m_env.ports ? m_env.ports() : QStringList());
-}
-
-bool MainWindow::InitComa()
-{
-    return m_link.InitComa();
-}
-
-bool MainWindow::send_cmda(const QString &comstr)
-{
-    return m_link.send_cmda(comstr);
-}
-
-void MainWindow::vrcvstra(int num1)
-{
-    m_link.vrcvstra(num1);
-}
-
-void MainWindow::KillComa()
-{
-    m_link.KillComa();
-}
-
-void MainWindow::timeOutReaction()
-{
-    errorBox(this, QStringLiteral("No Response from Halvex"));
-    KillComa();
-    HalvexConnect();
-}
-
-void MainWindow::HalvexConnect()
-{
-    if (!m_link.isOpen()) {
-        Button9->setText(QStringLiteral("Connect"));
-        setPanelColour(Panel2, QApplication::palette().color(QPalette::Button));
-        Panel2->setText(QStringLiteral("Not Connected"));
-        for (AutoLabel *l : {Version, SerialNumber, Date, Time})
-            l->setText(kNC);
-        Button10->setEnabled(true);
-        Button7->setEnabled(false);
-        Button1->setEnabled(false);
-        Button2->setEnabled(false);
-        Panel1->hide();
-        Panel3->hide();
-        for (AutoLabel *l : settingsValueLabels())
-            l->setText(kNC);
-        Button3->setToolTip(QStringLiteral("Delete Selected Race File from Computer"));
-    } else {
-        Button10->setEnabled(false);
-        Button7->setEnabled(true);
-        Button1->setEnabled(true);
-        Button2->setEnabled(true);
-        Button3->setToolTip(QStringLiteral("Delete ALL Race Files from Halvex"));
+    switch (failure.kind) {
+    case FailureKind::NoResponse:
+        errorBox(this, failure.text);
+        m_session.close();
+        break;
+    case FailureKind::Refused:
+        errorBox(this, failure.text);
+        break;
+    case FailureKind::Runtime:
+        stopBox(this, failure.text);
+        break;
     }
 }
 
-void MainWindow::Button9Click()
+void MainWindow::showLinkState(LinkState state)
 {
-    if (!m_link.isOpen())
+    switch (state) {
+    case LinkState::Closed:
+        connectButton->setText(QStringLiteral("Connect"));
+        setPanelColour(linkStatePanel, QApplication::palette().color(QPalette::Button));
+        linkStatePanel->setText(QStringLiteral("Not Connected"));
+        for (AutoLabel *l : {versionLabel, serialNumberLabel, connectDateLabel, connectTimeLabel})
+            l->setText(kNC);
+        setupButton->setEnabled(true);
+        downloadButton->setEnabled(false);
+        settingsButton->setEnabled(false);
+        diagnosticsButton->setEnabled(false);
+        twoLanePanel->hide();
+        singleLanePanel->hide();
+        for (AutoLabel *l : settingLabels)
+            l->setText(kNC);
+        deleteButton->setToolTip(QStringLiteral("Delete Selected Race File from Computer"));
+        break;
+    case LinkState::Connected:
+        connectDateLabel->setText(m_regional.shortDate(m_session.connectedAt().date()));
+        connectTimeLabel->setText(m_regional.longTime(m_session.connectedAt().time()));
+        connectButton->setText(QStringLiteral("Disconnect"));
+        setPanelColour(linkStatePanel, kGreen);
+        linkStatePanel->setText(QStringLiteral("Connected"));
+        setupButton->setEnabled(false);
+        downloadButton->setEnabled(true);
+        settingsButton->setEnabled(true);
+        diagnosticsButton->setEnabled(true);
+        deleteButton->setToolTip(QStringLiteral("Delete ALL Race Files from Halvex"));
+        break;
+    case LinkState::Unconfirmed:
+        break; // shown as it was until the next click disconnects
+    }
+}
+
+void MainWindow::onConnectClicked()
+{
+    if (!m_session.isOpen())
         connectSequence();
     else
         disconnectSequence();
@@ -416,285 +432,228 @@ void MainWindow::Button9Click()
 
 void MainWindow::connectSequence()
 {
-    if (comport == 0)
-        comport = findComm();
-    if (comport == 0) {
-        errorBox(this, QStringLiteral("Halvex Port Not Found"));
+    if (const Result<void> connected = m_session.connect(); !connected) {
+        react(connected.failure());
         return;
     }
-    const QString tempD = link::dateTimeStamp(m_env.now());
-    const link::ConnectReport r =
-        link::connectExchange(m_link, tempD, m_env.regional.decimalSeparator());
-    if (r.version)
-        Version->setText(*r.version);
-    if (r.showDiagnostics)
-        Button2->setVisible(*r.showDiagnostics);
-    using Outcome = link::ConnectReport::Outcome;
-    if (r.outcome == Outcome::VersionNotNumber)
-        throw RuntimeError(r.message); // the port stays open: the next click disconnects
-    if (r.outcome != Outcome::Connected) {
-        errorBox(this, r.message);
-        return;
-    }
-    SerialNumber->setText(*r.serialNumber);
-    const QDateTime now = m_env.now();
-    Date->setText(m_env.regional.shortDate(now.date()));
-    Time->setText(m_env.regional.longTime(now.time()));
-    Button9->setText(QStringLiteral("Disconnect"));
-    setPanelColour(Panel2, kGreen);
-    Panel2->setText(QStringLiteral("Connected"));
-    HalvexConnect();
-    TrackSetup();
+    readLayout();
     // The settings follow whatever the layout exchange did, even on a link it closed.
-    Button1Click();
+    onSettingsClicked();
 }
 
 void MainWindow::disconnectSequence()
 {
-    if (!link::disconnectExchange(m_link))
-        warningBox(this, QStringLiteral("Error Disconnecting from Halvex"));
-    KillComa();
-    HalvexConnect();
+    if (const Result<void> confirmed = m_session.disconnect(); !confirmed)
+        warningBox(this, confirmed.error());
+    m_session.close();
 }
 
-void MainWindow::Button10Click()
+void MainWindow::onSetupClicked()
 {
-    dialogs().runModal(*Form2);
+    if (m_setup)
+        dialogs().runModal(*m_setup);
 }
 
-void MainWindow::Button4Click()
+void MainWindow::onExitClicked()
 {
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    handle(this, [this] { FormClose(); });
+    handle(this, [this] { m_session.sayGoodbye(); });
     event->accept();
-}
-
-void MainWindow::FormClose()
-{
-    if (!m_link.isOpen())
-        return;
-    // A goodbye only: the reply is not examined and nothing is shown.
-    link::disconnectExchange(m_link);
-    KillComa();
-}
-
-} // namespace varrow::ui
-
-namespace varrow::ui {
-
-QString MainWindow::GetSpecialFolderPath(int folder) const
-{
-    constexpr int kPersonal = 5; // the user's documents folder
-    return folder == kPersonal ? m_env.documents : QString();
-}
-
-void MainWindow::FormCreate()
-{
-    constexpr int kPersonal = 5;
-    racefiles::prepareStore(GetSpecialFolderPath(kPersonal));
-    m_listFolder = racefiles::storeFolder(GetSpecialFolderPath(kPersonal));
-    refreshFileList();
 }
 
 // ---- Track layout and settings -----------------------------------------------------
 
-void MainWindow::paintBeam(QWidget *panel, std::string_view square, std::string_view caption,
-                           bool installed)
+void MainWindow::readLayout()
 {
-    const QColor colour = installed ? QColor(Qt::black) : kSilver;
-    panel->findChild<Shape *>(QLatin1String(square))->setBrushColor(colour);
-    panel->findChild<AutoLabel *>(QLatin1String(caption))->setFontColor(colour);
+    if (const Result<link::Layout> layout = m_session.readLayout(); !layout)
+        react(layout.failure());
 }
 
-void MainWindow::TrackSetup()
+void MainWindow::showLayout(const link::Layout &layout)
 {
-    const std::optional<link::Layout> layout = link::readLayout(m_link);
-    if (!layout) {
-        timeOutReaction();
-        return;
-    }
-    if (layout->panel == link::Panel::Invalid) {
-        errorBox(this, QStringLiteral("Invalid Response from Halvex"));
-        return;
-    }
-    if (layout->dual()) {
-        Panel1->show();
-        for (const auto &row : link::kTwoLaneRows) {
-            const bool installed = layout->installed(row.beam);
-            paintBeam(Panel1, row.leftSquare, row.leftCaption, installed);
-            paintBeam(Panel1, row.rightSquare, row.rightCaption, installed);
+    const QColor trapColour = layout.installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver;
+    if (layout.dual()) {
+        twoLanePanel->show();
+        for (std::size_t i = 0; i < link::kTwoLaneRows.size(); ++i) {
+            const bool installed = layout.installed(link::kTwoLaneRows[i].beam);
+            paintBeam(leftLaneBeams[i], installed);
+            paintBeam(rightLaneBeams[i], installed);
+            if (link::kTwoLaneRows[i].beam == link::Beam::Speed) {
+                leftLaneBeams[i].caption->setText(layout.speedCaption);
+                rightLaneBeams[i].caption->setText(layout.speedCaption);
+            }
         }
-        Label30->setText(layout->speedCaption);
-        Label31->setText(layout->speedCaption);
-        Label34->setText(layout->trapCaption);
-        Label34->setFontColor(layout->installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver);
+        twoLaneTrapCaption->setText(layout.trapCaption);
+        twoLaneTrapCaption->setFontColor(trapColour);
     } else {
-        Panel3->show();
-        for (const auto &row : link::kSingleLaneRows)
-            paintBeam(Panel3, row.square, row.caption, layout->installed(row.beam));
-        Label43->setText(layout->speedCaption);
-        Label47->setText(layout->trapCaption);
-        Label47->setFontColor(layout->installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver);
-        Label35->setText(layout->laneCaption);
+        singleLanePanel->show();
+        for (std::size_t i = 0; i < link::kSingleLaneRows.size(); ++i) {
+            paintBeam(singleLaneBeams[i], layout.installed(link::kSingleLaneRows[i].beam));
+            if (link::kSingleLaneRows[i].beam == link::Beam::Speed)
+                singleLaneBeams[i].caption->setText(layout.speedCaption);
+        }
+        singleLaneTrapCaption->setText(layout.trapCaption);
+        singleLaneTrapCaption->setFontColor(trapColour);
+        laneCaption->setText(layout.laneCaption);
     }
 }
 
-void MainWindow::Button1Click()
+void MainWindow::onSettingsClicked()
 {
-    const std::optional<QByteArray> reply = link::readSettings(m_link);
-    if (!reply) {
-        timeOutReaction();
-        return;
-    }
-    // Sign code 8 names the speed unit of the layout panel in use.
-    const QString speedCaption = dual ? Label30->text() : Label43->text();
-    const link::Settings settings = link::decodeSettings(*reply, speedCaption);
-    for (const auto &[name, value] : settings.labels()) {
-        if (value->has_value())
-            GroupBox3->findChild<AutoLabel *>(QLatin1String(name))->setText(**value);
+    if (const Result<link::Settings> settings = m_session.readSettings(); !settings)
+        react(settings.failure());
+}
+
+void MainWindow::showSettings(const link::Settings &settings)
+{
+    for (std::size_t i = 0; i < settings.values.size(); ++i) {
+        if (settings.values[i])
+            settingLabels[i]->setText(*settings.values[i]);
     }
 }
 
-void MainWindow::Button2Click()
+void MainWindow::onDiagnosticsClicked()
 {
-    dialogs().runModal(*ui::Form3);
+    if (m_diagnostics)
+        dialogs().runModal(*m_diagnostics);
 }
 
 // ---- Race files ----------------------------------------------------------------------
 
-QString MainWindow::selectedFilePath() const
+void MainWindow::showFileList(const QStringList &names)
 {
-    const QListWidgetItem *item = FileListBox2->currentItem();
-    if (!item || !item->isSelected())
-        return {};
-    return racefiles::selectedFilePath(m_listFolder, item->text());
+    fileList->clear();
+    fileList->addItems(names);
+    fileList->setCurrentRow(-1);
 }
 
-void MainWindow::refreshFileList()
+void MainWindow::followSelection()
 {
-    FileListBox2->clear();
-    if (!m_listFolder.isEmpty())
-        FileListBox2->addItems(racefiles::listRaceFiles(m_listFolder));
-    FileListBox2->setCurrentRow(-1);
+    const QListWidgetItem *item = fileList->currentItem();
+    m_store.select(item && item->isSelected() ? item->text() : QString());
 }
 
-void MainWindow::Button7Click()
+void MainWindow::onDownloadClicked()
 {
     // The download holds the window for up to a minute: show how far it got, painted
     // between files without handling any input meanwhile.
-    const auto clearProgress = qScopeGuard([this] { DownloadStatus->clear(); });
-    constexpr int kPersonal = 5;
-    const racefiles::DownloadResult r = racefiles::downloadRaceFiles(
-        m_link, racefiles::storeFolder(GetSpecialFolderPath(kPersonal)),
-        [this](int current, int total) {
-            DownloadStatus->setText(QStringLiteral("File %1 of %2").arg(current).arg(total));
-            DownloadStatus->repaint();
+    auto clearProgress = qScopeGuard([this] { downloadStatus->clear(); });
+    const racefiles::DownloadResult r =
+        m_session.download(m_store.folder(), [this](int current, int total) {
+            downloadStatus->setText(QStringLiteral("File %1 of %2").arg(current).arg(total));
+            downloadStatus->repaint();
         });
-    switch (r.outcome) {
-    case racefiles::DownloadOutcome::Done:
-        refreshFileList();
-        break;
-    case racefiles::DownloadOutcome::NoResponse:
-        timeOutReaction();
-        break;
-    case racefiles::DownloadOutcome::InvalidResponse:
-        errorBox(this, r.message);
-        break;
-    case racefiles::DownloadOutcome::ConversionError:
-    case racefiles::DownloadOutcome::WriteError:
-        throw RuntimeError(r.message); // the link stays open; saved files stay
+    const Result<void> status = r.status();
+    if (status) {
+        m_store.refresh();
+        return;
     }
+    // A file that could not be saved or a count that is no number stops the handler:
+    // the progress goes before its box. The files saved so far stay; so does the link.
+    if (status.failure().kind == FailureKind::Runtime) {
+        clearProgress.dismiss();
+        downloadStatus->clear();
+    }
+    react(status.failure());
 }
 
-void MainWindow::Button3Click()
+void MainWindow::onDeleteClicked()
 {
-    if (m_link.isOpen()) {
+    if (m_session.isOpen()) {
         if (!askYesNo(this, QStringLiteral(
                                 "Do You Want to Delete ALL Race Statistics File from the Halvex?")))
             return;
-        const racefiles::DeleteResult r = racefiles::deleteAllOnDevice(m_link);
-        if (r.outcome == racefiles::DeleteOutcome::NoResponse)
-            timeOutReaction();
-        else if (r.outcome == racefiles::DeleteOutcome::Failed)
-            errorBox(this, r.message);
+        if (const Result<void> deleted = m_session.deleteAllOnDevice(); !deleted)
+            react(deleted.failure());
         return;
     }
-    const QString path = selectedFilePath();
+    const QString path = m_store.selectedPath();
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
     if (askYesNo(this, QStringLiteral("Do You Want to Delete Statistics File: ") + name
                            + QStringLiteral("?")))
         QFile::remove(path);
-    refreshFileList();
+    m_store.refresh();
 }
 
-void MainWindow::Button11Click()
+void MainWindow::onMergeClicked()
 {
-    if (Label36->isHidden()) {
-        if (!m_link.isOpen())
-            Button3->setEnabled(false); // while the link is open Delete acts on the timing system
-        Button12->setEnabled(false);
-        Button5->setEnabled(false);
-        Label36->show();
-        FileListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        refreshFileList();
+    if (mergeHint->isHidden()) {
+        if (!m_session.isOpen())
+            deleteButton->setEnabled(
+                false); // while the link is open Delete acts on the timing system
+        openButton->setEnabled(false);
+        exportButton->setEnabled(false);
+        mergeHint->show();
+        fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_store.refresh();
         return;
     }
 
-    Button3->setEnabled(true);
-    Button12->setEnabled(true);
-    Button5->setEnabled(true);
-    Label36->hide();
+    deleteButton->setEnabled(true);
+    openButton->setEnabled(true);
+    exportButton->setEnabled(true);
+    mergeHint->hide();
     QStringList selected;
-    for (int i = 0; i < FileListBox2->count(); ++i) {
-        if (FileListBox2->item(i)->isSelected())
-            selected << FileListBox2->item(i)->text();
+    for (int i = 0; i < fileList->count(); ++i) {
+        if (fileList->item(i)->isSelected())
+            selected << fileList->item(i)->text();
     }
     const auto singleSelection = [this] {
-        FileListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+        fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     };
     if (selected.size() < 2) {
         singleSelection();
         return;
     }
     const QString target = dialogs().askSaveFile(
-        this, SaveRequest{QStringLiteral("txt"), QStringLiteral("*.txt"), m_listFolder});
+        this, SaveRequest{QStringLiteral("txt"), QStringLiteral("*.txt"), m_store.listFolder()});
     if (target.isEmpty()) {
         singleSelection();
         return;
     }
-    const racefiles::MergeResult r = racefiles::mergeRaceFiles(m_listFolder, selected, target, buf);
-    if (r.status == racefiles::MergeStatus::Merged)
-        refreshFileList();
-    singleSelection();
-    if (!r.message.isEmpty())
-        errorBox(this, r.message);
-}
-
-void MainWindow::Button12Click()
-{
-    if (FileListBox2->currentRow() < 0 || selectedFilePath().isEmpty())
+    const racefiles::MergeResult r =
+        racefiles::mergeRaceFiles(m_store.listFolder(), selected, target, m_session.recordBuffer());
+    const Result<void> outcome = r.outcome();
+    if (!outcome && outcome.failure().kind == FailureKind::Runtime) {
+        // A file that could not be used stops the handler here, the list still in
+        // merge selection.
+        react(outcome.failure());
         return;
-    dialogs().runModal(*ui::Form4);
+    }
+    if (r.status == racefiles::MergeStatus::Merged)
+        m_store.refresh();
+    singleSelection();
+    if (!outcome)
+        react(outcome.failure());
 }
 
-void MainWindow::Button5Click()
+void MainWindow::onOpenClicked()
 {
-    if (FileListBox2->currentRow() < 0)
+    if (fileList->currentRow() < 0 || m_store.selectedPath().isEmpty())
+        return;
+    if (m_viewer)
+        dialogs().runModal(*m_viewer);
+}
+
+void MainWindow::onExportClicked()
+{
+    if (fileList->currentRow() < 0)
         return;
     const QString csvPath = dialogs().askSaveFile(
-        this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_listFolder});
+        this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
     if (csvPath.isEmpty())
         return;
-    QString error;
-    if (!racefiles::exportCsvFile(selectedFilePath(), csvPath, buf,
-                                  m_env.regional.decimalSeparator(), error))
-        throw RuntimeError(error);
+    if (const Result<void> exported =
+            racefiles::exportCsvFile(m_store.selectedPath(), csvPath, m_session.recordBuffer(),
+                                     m_regional.decimalSeparator());
+        !exported)
+        react(exported.failure());
 }
 
 } // namespace varrow::ui

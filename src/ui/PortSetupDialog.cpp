@@ -1,9 +1,10 @@
 #include "PortSetupDialog.h"
 
 #include "Application.h"
-#include "MainWindow.h"
+#include "Dialogs.h"
 #include "Widgets.h"
 #include "platform/Runtime.h"
+#include "session/TimingSystemSession.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,30 +13,28 @@
 
 namespace varrow::ui {
 
-PortSetupDialog *Form2 = nullptr;
-
-PortSetupDialog::PortSetupDialog(QWidget *parent)
+PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , m_session(session)
 {
-    Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Setup"));
     setFixedSize(291, 136);
     setFont(tahoma(11));
 
     // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
-    Label1 = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"), 16,
-                           34, arial(15, true));
+    portCaption = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"),
+                                16, 34, arial(15, true));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(151, 31, 97, 25);
-    Edit1->setFont(arial(15));
-    Edit1->setToolTip(QStringLiteral("Halvex COM Port"));
-    Edit1->setMaxLength(3);
-    Edit1->installEventFilter(this);
-    Label1->setBuddy(Edit1);
+    portEdit = new QLineEdit(this);
+    portEdit->setObjectName(QStringLiteral("Edit1"));
+    portEdit->setGeometry(151, 31, 97, 25);
+    portEdit->setFont(arial(15));
+    portEdit->setToolTip(QStringLiteral("Halvex COM Port"));
+    portEdit->setMaxLength(3);
+    portEdit->installEventFilter(this);
+    portCaption->setBuddy(portEdit);
 
     const auto button = [this](const char *name, const char *caption, int x) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
@@ -47,40 +46,41 @@ PortSetupDialog::PortSetupDialog(QWidget *parent)
         b->setDefault(false);
         return b;
     };
-    Button1 = button("Button1", "Save", 55);
-    Button2 = button("Button2", "Cancel", 159);
-    onClick(Button1, this, [this] { Button1Click(); });
-    onClick(Button2, this, [this] { Button2Click(); });
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Button2);
+    saveButton = button("Button1", "Save", 55);
+    cancelButton = button("Button2", "Cancel", 159);
+    onClick(saveButton, this, [this] { onSaveClicked(); });
+    onClick(cancelButton, this, [this] { onCancelClicked(); });
+    setTabOrder(portEdit, saveButton);
+    setTabOrder(saveButton, cancelButton);
 }
 
 void PortSetupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    handle(this, [this] { FormShow(); });
+    handle(this, [this] { showKnownPort(); });
 }
 
-void PortSetupDialog::FormShow()
+void PortSetupDialog::showKnownPort()
 {
-    if (Form1 && Form1->comport != 0)
-        Edit1->setText(QString::number(Form1->comport));
-    Edit1->setFocus();
+    // With no number known the field keeps whatever it held.
+    if (m_session.portNumber() != 0)
+        portEdit->setText(QString::number(m_session.portNumber()));
+    portEdit->setFocus();
 }
 
-bool PortSetupDialog::Edit1KeyPress(QChar key)
+bool PortSetupDialog::acceptsKey(QChar key)
 {
     return key == QChar(8) || key == QChar(9) || (key >= QChar('0') && key <= QChar('9'));
 }
 
 bool PortSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == portEdit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Keys without a character (arrows, Delete) and shortcuts such as paste pass;
         // every typed character the filter refuses, Enter and Escape included, is dropped.
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!key->text().isEmpty() && !shortcut && !Edit1KeyPress(key->text().front()))
+        if (!key->text().isEmpty() && !shortcut && !acceptsKey(key->text().front()))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -99,19 +99,23 @@ void PortSetupDialog::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void PortSetupDialog::Button1Click()
+void PortSetupDialog::onSaveClicked()
 {
-    const QString text = Edit1->text();
+    const QString text = portEdit->text();
     if (!text.isEmpty()) {
-        // A text that is no number stops here; the dialog stays open.
-        const int tempi = strToInt(text);
-        if (tempi != 0 && Form1)
-            Form1->comport = tempi;
+        const Result<int> number = parseInt(text);
+        if (!number) {
+            // A text that is no number (pasted past the key filter): the dialog stays open.
+            stopBox(this, number.error());
+            return;
+        }
+        if (*number != 0)
+            m_session.setPortNumber(*number);
     }
     close();
 }
 
-void PortSetupDialog::Button2Click()
+void PortSetupDialog::onCancelClicked()
 {
     close();
 }

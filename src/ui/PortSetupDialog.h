@@ -6,31 +6,37 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace varrow {
+class TimingSystemSession;
+}
+
 namespace varrow::ui {
 
 // The port setup dialog: the operator types the port number the timing system is on.
 class PortSetupDialog : public QDialog
 {
   public:
-    explicit PortSetupDialog(QWidget *parent = nullptr);
+    PortSetupDialog(TimingSystemSession &session, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QPushButton *Button1; // Save
-    QPushButton *Button2; // Cancel
+    QLabel *portCaption;
+    QLineEdit *portEdit;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
 
-    void FormShow();
     // Typed characters: only backspace, tab and the digits reach the field.
-    static bool Edit1KeyPress(QChar key);
-    void Button1Click();
-    void Button2Click();
+    static bool acceptsKey(QChar key);
+    void onSaveClicked();
+    void onCancelClicked();
 
   protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-};
 
-extern PortSetupDialog *Form2;
+  private:
+    void showKnownPort();
+
+    TimingSystemSession &m_session;
+};
 
 } // namespace varrow::ui

@@ -1,13 +1,13 @@
 #include "RaceFileViewer.h"
 
 #include "Application.h"
-#include "MainWindow.h"
+#include "Dialogs.h"
 #include "Widgets.h"
+#include "racefiles/Store.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -15,8 +15,6 @@
 #include <QTableView>
 
 namespace varrow::ui {
-
-RaceFileViewer *Form4 = nullptr;
 
 namespace {
 
@@ -44,42 +42,44 @@ class GridDelegate final : public QStyledItemDelegate
 
 } // namespace
 
-RaceFileViewer::RaceFileViewer(QWidget *parent)
+RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
+                               QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , m_store(store)
+    , m_regional(std::move(regional))
 {
-    Form4 = this;
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("View Race File"));
     setFixedSize(914, 596);
-    setFont(ui::tahoma(11));
+    setFont(tahoma(11));
 
-    Label1 = new QLabel(QStringLiteral("Viewing:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(32, 10, 114, 32);
-    Label1->setFont(ui::arial(27, true));
-    Label2 = new ui::AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, ui::tahoma(27));
+    viewingCaption = new QLabel(QStringLiteral("Viewing:"), this);
+    viewingCaption->setObjectName(QStringLiteral("Label1"));
+    viewingCaption->setGeometry(32, 10, 114, 32);
+    viewingCaption->setFont(arial(27, true));
+    fileNameLabel = new AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, tahoma(27));
 
     m_model = new ViewerModel(this);
-    StringGrid1 = new QTableView(this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(32, 48, 850, 497);
-    StringGrid1->setFont(ui::arial(15));
-    StringGrid1->setModel(m_model);
-    StringGrid1->setItemDelegate(new GridDelegate(StringGrid1));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setWordWrap(false);
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setGeometry(32, 48, 850, 497);
+    grid->setFont(arial(15));
+    grid->setModel(m_model);
+    grid->setItemDelegate(new GridDelegate(grid));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
 
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(801, 551, 81, 37);
-    Button1->setFont(ui::arial(16));
-    Button1->setAutoDefault(false);
-    ui::onClick(Button1, this, [this] { Button1Click(); });
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Button1"));
+    closeButton->setGeometry(801, 551, 81, 37);
+    closeButton->setFont(arial(16));
+    closeButton->setAutoDefault(false);
+    onClick(closeButton, this, [this] { close(); });
 }
 
 bool RaceFileViewer::dual() const
@@ -91,31 +91,25 @@ void RaceFileViewer::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        ui::handle(this, [this] { FormActivate(); });
+        handle(this, [this] { onActivate(); });
 }
 
-void RaceFileViewer::FormActivate()
+void RaceFileViewer::onActivate()
 {
-    const ui::MainWindow &main = *ui::Form1;
-    if (main.FileListBox2->currentRow() < 0) {
-        Label2->setText(QStringLiteral("No File Selected"));
-        return;
-    }
-    const QString path = main.selectedFilePath();
+    const QString path = m_store.selectedPath();
     if (path.isEmpty()) {
-        Label2->setText(QStringLiteral("No File Selected"));
+        fileNameLabel->setText(QStringLiteral("No File Selected"));
         return;
     }
     m_model->clearRuns();
-    Label2->setText(QFileInfo(path).fileName());
-    m_model->loadFile(path, main.regional().decimalSeparator());
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
-    StringGrid1->scrollToTop();
-}
-
-void RaceFileViewer::Button1Click()
-{
-    close();
+    fileNameLabel->setText(QFileInfo(path).fileName());
+    const Result<void> loaded = m_model->loadFile(path, m_regional.decimalSeparator());
+    if (!loaded) {
+        stopBox(this, loaded.error());
+        return;
+    }
+    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    grid->scrollToTop();
 }
 
 } // namespace varrow::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Regional.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -7,39 +9,40 @@ class QPushButton;
 class QTableView;
 
 namespace varrow::racefiles {
+class RaceFileStore;
 class ViewerModel;
-}
+} // namespace varrow::racefiles
 
 namespace varrow::ui {
 
 class AutoLabel;
 using racefiles::ViewerModel;
 
-// The race file viewer: the file selected in the main window's list, as a table. It
-// reads the file every time it is shown.
+// The race file viewer: the store's selected file, as a table. It reads the file every
+// time it is shown.
 class RaceFileViewer : public QDialog
 {
   public:
-    explicit RaceFileViewer(QWidget *parent = nullptr);
-
-    void FormActivate();
-    void Button1Click();
+    RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
+                   QWidget *parent = nullptr);
 
     ViewerModel &model() const { return *m_model; }
     bool dual() const;
 
-    QLabel *Label1;
-    ui::AutoLabel *Label2;
-    QTableView *StringGrid1;
-    QPushButton *Button1;
+    QLabel *viewingCaption;
+    AutoLabel *fileNameLabel;
+    QTableView *grid;
+    QPushButton *closeButton;
 
   protected:
     void showEvent(QShowEvent *event) override;
 
   private:
+    void onActivate();
+
+    const racefiles::RaceFileStore &m_store;
+    platform::Regional m_regional;
     ViewerModel *m_model;
 };
-
-extern RaceFileViewer *Form4;
 
 } // namespace varrow::ui

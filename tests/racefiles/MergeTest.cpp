@@ -207,8 +207,10 @@ TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
             handedOut.append(f.get());
             return f;
         };
-        EXPECT_THROW(merge({"a.txt", "b.txt"}, inStore(c.target), opener), varrow::RuntimeError)
-            << c.failing.toStdString();
+        const MergeResult r = merge({"a.txt", "b.txt"}, inStore(c.target), opener);
+        EXPECT_EQ(r.status, MergeStatus::Failed) << c.failing.toStdString();
+        EXPECT_EQ(r.outcome().failure().kind, varrow::FailureKind::Runtime);
+        EXPECT_TRUE(r.message.startsWith("Unable to")) << r.message.toStdString();
         EXPECT_EQ(snapshot(store()), before) << c.failing.toStdString();
         for (const QPointer<QIODevice> &device : handedOut)
             EXPECT_TRUE(device.isNull()) << "a file stayed open";

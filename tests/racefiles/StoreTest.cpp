@@ -32,7 +32,7 @@ TEST(Store, PreparingCreatesOnlyTheMissingFolders)
         TempDir docs;
         for (const QString &f : folders)
             docs.writeFile(f + "/marker", "kept");
-        prepareStore(docs.path());
+        EXPECT_TRUE(prepareStore(docs.path()));
         EXPECT_TRUE(QFileInfo(storeFolder(docs.path())).isDir()) << folders.join(",").toStdString();
         for (const QString &f : folders)
             EXPECT_EQ(docs.readFile(f + "/marker"), "kept");
@@ -45,13 +45,10 @@ TEST(Store, AFileInTheWayStopsThePreparation)
          {QString("Dunmarrow"), QString("Dunmarrow/Halvex"), QString("Dunmarrow/Halvex/Varrow")}) {
         TempDir docs;
         docs.writeFile(blocker, "not a folder");
-        try {
-            prepareStore(docs.path());
-            ADD_FAILURE() << "no error with a file at " << blocker.toStdString();
-        } catch (const varrow::RuntimeError &e) {
-            EXPECT_EQ(e.message(), "Unable to create directory "
-                                       + QDir::toNativeSeparators(docs.filePath(blocker)));
-        }
+        const varrow::Result<void> prepared = prepareStore(docs.path());
+        ASSERT_FALSE(prepared) << "no error with a file at " << blocker.toStdString();
+        EXPECT_EQ(prepared.error(),
+                  "Unable to create directory " + QDir::toNativeSeparators(docs.filePath(blocker)));
         EXPECT_EQ(docs.readFile(blocker), "not a folder");
     }
 }

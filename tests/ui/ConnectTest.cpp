@@ -19,18 +19,18 @@ class ConnectTest : public test::ShellFixture
   protected:
     void connectTo(int port)
     {
-        form1->comport = port;
-        QTest::mouseClick(form1->Button9, Qt::LeftButton);
+        session->setPortNumber(port);
+        QTest::mouseClick(window->connectButton, Qt::LeftButton);
     }
 
     void expectClosedDisplay()
     {
-        EXPECT_FALSE(form1->link().isOpen());
-        EXPECT_EQ(form1->Panel2->text(), "Not Connected");
-        EXPECT_EQ(form1->Button9->text(), "Connect");
-        EXPECT_NE(panelColour(form1->Panel2), kGreen);
-        EXPECT_TRUE(form1->Button10->isEnabled());
-        EXPECT_FALSE(form1->Button7->isEnabled());
+        EXPECT_FALSE(session->isOpen());
+        EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
+        EXPECT_EQ(window->connectButton->text(), "Connect");
+        EXPECT_NE(panelColour(window->linkStatePanel), kGreen);
+        EXPECT_TRUE(window->setupButton->isEnabled());
+        EXPECT_FALSE(window->downloadButton->isEnabled());
     }
 
     sim::Simulator sim;
@@ -42,29 +42,30 @@ TEST_F(ConnectTest, ConnectShowsTheTimingSystemAndDisconnectReturnsToClosed)
     connectTo(sim.portNumber());
 
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_TRUE(form1->link().isOpen());
-    EXPECT_EQ(form1->Panel2->text(), "Connected");
-    EXPECT_EQ(panelColour(form1->Panel2), kGreen);
-    EXPECT_EQ(form1->Button9->text(), "Disconnect");
-    EXPECT_EQ(form1->Version->text(), "1.12  ");
-    EXPECT_EQ(form1->SerialNumber->text(), "HX004711");
-    EXPECT_EQ(form1->Date->text(), "6/15/19");
-    EXPECT_EQ(form1->Time->text(), "2:07:09 PM");
-    EXPECT_FALSE(form1->Button10->isEnabled()) << "the port cannot change while the link is open";
-    EXPECT_TRUE(form1->Button7->isEnabled());
-    EXPECT_TRUE(form1->Button1->isEnabled());
-    EXPECT_FALSE(form1->Button2->isHidden());
-    EXPECT_EQ(form1->Button3->toolTip(), "Delete ALL Race Files from Halvex");
+    EXPECT_TRUE(session->isOpen());
+    EXPECT_EQ(window->linkStatePanel->text(), "Connected");
+    EXPECT_EQ(panelColour(window->linkStatePanel), kGreen);
+    EXPECT_EQ(window->connectButton->text(), "Disconnect");
+    EXPECT_EQ(window->versionLabel->text(), "1.12  ");
+    EXPECT_EQ(window->serialNumberLabel->text(), "HX004711");
+    EXPECT_EQ(window->connectDateLabel->text(), "6/15/19");
+    EXPECT_EQ(window->connectTimeLabel->text(), "2:07:09 PM");
+    EXPECT_FALSE(window->setupButton->isEnabled())
+        << "the port cannot change while the link is open";
+    EXPECT_TRUE(window->downloadButton->isEnabled());
+    EXPECT_TRUE(window->settingsButton->isEnabled());
+    EXPECT_FALSE(window->diagnosticsButton->isHidden());
+    EXPECT_EQ(window->deleteButton->toolTip(), "Delete ALL Race Files from Halvex");
     // The stamp of 15 June 2019, 14:07:09: seconds are halved.
     EXPECT_EQ(sim.lastStamp().value_or(""), "0390615140704");
     EXPECT_EQ(sim.received().rfind("TConnect0390615140704", 0), 0u) << sim.received();
 
-    QTest::mouseClick(form1->Button9, Qt::LeftButton);
+    QTest::mouseClick(window->connectButton, Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
     expectClosedDisplay();
-    EXPECT_EQ(form1->Version->text(), "N/C");
-    EXPECT_EQ(form1->printer->text(), "N/C");
-    EXPECT_EQ(form1->Button3->toolTip(), "Delete Selected Race File from Computer");
+    EXPECT_EQ(window->versionLabel->text(), "N/C");
+    EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "N/C");
+    EXPECT_EQ(window->deleteButton->toolTip(), "Delete Selected Race File from Computer");
     EXPECT_TRUE(sim.waitForState(sim::State::Idle, std::chrono::seconds(2)));
 }
 
@@ -72,8 +73,8 @@ TEST_F(ConnectTest, DiscoveryUsesTheOnlyListedPortAndRemembersIt)
 {
     ports = {QString::fromStdString(sim.devicePath())};
     connectTo(0);
-    EXPECT_EQ(form1->comport, sim.portNumber());
-    EXPECT_TRUE(form1->link().isOpen());
+    EXPECT_EQ(session->portNumber(), sim.portNumber());
+    EXPECT_TRUE(session->isOpen());
 }
 
 TEST_F(ConnectTest, NoOrSeveralListedPortsGivePortNotFound)
@@ -87,7 +88,7 @@ TEST_F(ConnectTest, NoOrSeveralListedPortsGivePortNotFound)
         EXPECT_EQ(dialogs.messages[0].text, "Halvex Port Not Found");
         EXPECT_EQ(dialogs.messages[0].caption, "Error");
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
-        EXPECT_EQ(form1->comport, 0);
+        EXPECT_EQ(session->portNumber(), 0);
         expectClosedDisplay();
     }
     EXPECT_TRUE(sim.received().empty());
@@ -97,7 +98,7 @@ TEST_F(ConnectTest, APortThatCannotBeOpenedIsReportedAndRemembered)
 {
     connectTo(500); // names no device
     ASSERT_EQ(dialogs.texts(), QStringList{"Error Connecting to Halvex"});
-    EXPECT_EQ(form1->comport, 500);
+    EXPECT_EQ(session->portNumber(), 500);
     expectClosedDisplay();
 }
 
@@ -125,7 +126,7 @@ TEST_F(ConnectTest, EachFailedStepClosesThePortWithItsMessage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message + std::string(" at ") + std::string(sim::exchangeName(c.exchange)));
         dialogs.messages.clear();
-        form1->Version->setText("N/C");
+        window->versionLabel->setText("N/C");
         sim::Scenario scenario;
         scenario.withFault(c.exchange, c.fault);
         if (c.exchange == Exchange::Version)
@@ -135,7 +136,7 @@ TEST_F(ConnectTest, EachFailedStepClosesThePortWithItsMessage)
         ASSERT_EQ(dialogs.texts(), QStringList{c.message});
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
         expectClosedDisplay();
-        EXPECT_EQ(form1->Version->text(), c.versionShown ? "1.12  " : "N/C");
+        EXPECT_EQ(window->versionLabel->text(), c.versionShown ? "1.12  " : "N/C");
         EXPECT_TRUE(sim.waitForState(sim::State::Idle, std::chrono::seconds(2)));
     }
 }
@@ -148,42 +149,36 @@ TEST_F(ConnectTest, FirmwareVersionDecidesTheDiagnosticsButton)
         SCOPED_TRACE(version);
         sim.setScenario(sim::Scenario().withVersion(version));
         connectTo(sim.portNumber());
-        ASSERT_TRUE(form1->link().isOpen());
-        EXPECT_EQ(!form1->Button2->isHidden(), shown);
-        QTest::mouseClick(form1->Button9, Qt::LeftButton);
+        ASSERT_TRUE(session->isOpen());
+        EXPECT_EQ(!window->diagnosticsButton->isHidden(), shown);
+        QTest::mouseClick(window->connectButton, Qt::LeftButton);
     }
 }
 
 TEST_F(ConnectTest, AVersionThatIsNoNumberStopsTheConnectWithThePortOpen)
 {
     // A comma locale reads "1.1" as no number.
-    form2.reset();
-    form1.reset();
-    ui::Environment env;
-    env.documents = docs.path();
-    env.inactivity = inactivity;
-    env.regional = platform::Regional(QLocale(QLocale::German, QLocale::Germany));
-    form1 = std::make_unique<MainWindow>(std::move(env));
+    create(platform::Regional(QLocale(QLocale::German, QLocale::Germany)));
 
     connectTo(sim.portNumber());
     ASSERT_EQ(dialogs.texts(), QStringList{"'1.1' is not a valid floating point value"});
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
-    EXPECT_TRUE(form1->link().isOpen());
-    EXPECT_EQ(form1->Version->text(), "1.12  ");
-    EXPECT_EQ(form1->Panel2->text(), "Not Connected");
+    EXPECT_TRUE(session->isOpen());
+    EXPECT_EQ(window->versionLabel->text(), "1.12  ");
+    EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
 
     dialogs.messages.clear();
-    QTest::mouseClick(form1->Button9, Qt::LeftButton); // the link is open: this disconnects
-    EXPECT_FALSE(form1->link().isOpen());
+    QTest::mouseClick(window->connectButton, Qt::LeftButton); // the link is open: this disconnects
+    EXPECT_FALSE(session->isOpen());
     EXPECT_TRUE(sim.waitForText("D", std::chrono::seconds(1)));
 }
 
 TEST_F(ConnectTest, DisconnectFromASilentTimingSystemWarnsAndClosesAnyway)
 {
     connectTo(sim.portNumber());
-    ASSERT_TRUE(form1->link().isOpen());
+    ASSERT_TRUE(session->isOpen());
     sim.update([](sim::Scenario &s) { s.withFault(Exchange::Disconnect, Fault::silence()); });
-    QTest::mouseClick(form1->Button9, Qt::LeftButton);
+    QTest::mouseClick(window->connectButton, Qt::LeftButton);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "Error Disconnecting from Halvex");
     EXPECT_EQ(dialogs.messages[0].caption, "Warning");
@@ -199,12 +194,12 @@ TEST_F(ConnectTest, ClosingTheWindowSaysGoodbyeSilently)
         sim.setScenario(silent ? sim::Scenario().withFault(Exchange::Disconnect, Fault::silence())
                                : sim::Scenario());
         connectTo(sim.portNumber());
-        ASSERT_TRUE(form1->link().isOpen());
+        ASSERT_TRUE(session->isOpen());
         sim.clearRecording();
-        form1->show();
-        form1->close();
+        window->show();
+        window->close();
         EXPECT_EQ(sim.received(), "D");
-        EXPECT_FALSE(form1->link().isOpen());
+        EXPECT_FALSE(session->isOpen());
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
 }

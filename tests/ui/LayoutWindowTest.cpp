@@ -18,24 +18,13 @@ namespace {
 class LayoutWindowTest : public test::ShellFixture
 {
   protected:
-    void SetUp() override
-    {
-        test::ShellFixture::SetUp();
-        form3 = std::make_unique<ui::DiagnosticsWindow>(form1.get());
-    }
-    void TearDown() override
-    {
-        form3.reset();
-        test::ShellFixture::TearDown();
-    }
-
     void connectWith(const sim::Scenario &scenario)
     {
         sim.setScenario(scenario);
-        form1->comport = sim.portNumber();
-        QTest::mouseClick(form1->Button9, Qt::LeftButton);
+        session->setPortNumber(sim.portNumber());
+        QTest::mouseClick(window->connectButton, Qt::LeftButton);
     }
-    void disconnect() { QTest::mouseClick(form1->Button9, Qt::LeftButton); }
+    void disconnect() { QTest::mouseClick(window->connectButton, Qt::LeftButton); }
 
     QColor fill(QWidget *panel, const char *name) const
     {
@@ -49,7 +38,6 @@ class LayoutWindowTest : public test::ShellFixture
     }
 
     sim::Simulator sim;
-    std::unique_ptr<ui::DiagnosticsWindow> form3;
 };
 
 const QColor kBlack(Qt::black);
@@ -58,57 +46,59 @@ TEST_F(LayoutWindowTest, SingleLaneLayoutShowsItsPanel)
 {
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYL"));
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_FALSE(form1->Panel3->isHidden());
-    EXPECT_TRUE(form1->Panel1->isHidden());
-    EXPECT_FALSE(form1->dual);
-    EXPECT_EQ(form1->Label43->text(), "KPH");
-    EXPECT_EQ(form1->Label47->text(), "Trap: 20m");
-    EXPECT_EQ(form1->Label35->text(), "Left Lane");
+    EXPECT_FALSE(window->singleLanePanel->isHidden());
+    EXPECT_TRUE(window->twoLanePanel->isHidden());
+    ASSERT_TRUE(session->layout());
+    EXPECT_FALSE(session->layout()->dual());
+    EXPECT_EQ(control<AutoLabel>("Label43")->text(), "KPH");
+    EXPECT_EQ(control<AutoLabel>("Label47")->text(), "Trap: 20m");
+    EXPECT_EQ(control<AutoLabel>("Label35")->text(), "Left Lane");
     const std::pair<const char *, const char *> installed[] = {
         {"Shape13", "Label41"}, {"Shape3", "Label37"}, {"Shape7", "Label39"},
         {"Shape8", "Label38"},  {"Shape4", "Label40"}, {"Shape18", "Label43"},
         {"Shape20", "Label45"}};
     for (const auto &[square, caption] : installed) {
-        EXPECT_EQ(fill(form1->Panel3, square), kBlack) << square;
-        EXPECT_EQ(ink(form1->Panel3, caption), kBlack) << caption;
+        EXPECT_EQ(fill(window->singleLanePanel, square), kBlack) << square;
+        EXPECT_EQ(ink(window->singleLanePanel, caption), kBlack) << caption;
     }
-    EXPECT_EQ(fill(form1->Panel3, "Shape14"), kSilver) << "VRT is not installed";
-    EXPECT_EQ(ink(form1->Panel3, "Label42"), kSilver);
+    EXPECT_EQ(fill(window->singleLanePanel, "Shape14"), kSilver) << "VRT is not installed";
+    EXPECT_EQ(ink(window->singleLanePanel, "Label42"), kSilver);
 }
 
 TEST_F(LayoutWindowTest, TwoLaneLayoutShowsItsPanelAndAReconnectSwitchesPanels)
 {
     connectWith(sim::Scenario().twoLane("NM66YYYY"));
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_FALSE(form1->Panel1->isHidden());
-    EXPECT_TRUE(form1->Panel3->isHidden());
-    EXPECT_TRUE(form1->dual);
-    EXPECT_EQ(form1->Label30->text(), "MPH");
-    EXPECT_EQ(form1->Label31->text(), "MPH");
-    EXPECT_EQ(form1->Label34->text(), "Trap: 66ft");
+    EXPECT_FALSE(window->twoLanePanel->isHidden());
+    EXPECT_TRUE(window->singleLanePanel->isHidden());
+    ASSERT_TRUE(session->layout());
+    EXPECT_TRUE(session->layout()->dual());
+    EXPECT_EQ(control<AutoLabel>("Label30")->text(), "MPH");
+    EXPECT_EQ(control<AutoLabel>("Label31")->text(), "MPH");
+    EXPECT_EQ(control<AutoLabel>("Label34")->text(), "Trap: 66ft");
     for (const char *guard : {"Shape9", "Shape10"})
-        EXPECT_EQ(fill(form1->Panel1, guard), kSilver) << guard;
+        EXPECT_EQ(fill(window->twoLanePanel, guard), kSilver) << guard;
     for (const char *guard : {"Label28", "Label29"})
-        EXPECT_EQ(ink(form1->Panel1, guard), kSilver) << guard;
+        EXPECT_EQ(ink(window->twoLanePanel, guard), kSilver) << guard;
     for (const char *beam :
          {"Shape1", "Shape2", "Shape5", "Shape6", "Shape11", "Shape12", "Shape15", "Shape16"})
-        EXPECT_EQ(fill(form1->Panel1, beam), kBlack) << beam;
+        EXPECT_EQ(fill(window->twoLanePanel, beam), kBlack) << beam;
 
     disconnect();
-    EXPECT_TRUE(form1->Panel1->isHidden());
+    EXPECT_TRUE(window->twoLanePanel->isHidden());
     connectWith(sim::Scenario().singleLane());
-    EXPECT_TRUE(form1->Panel1->isHidden());
-    EXPECT_FALSE(form1->Panel3->isHidden());
+    EXPECT_TRUE(window->twoLanePanel->isHidden());
+    EXPECT_FALSE(window->singleLanePanel->isHidden());
 }
 
 TEST_F(LayoutWindowTest, AnInvalidLayoutCodeIsReportedAndTheSettingsStillFollow)
 {
     connectWith(sim::Scenario().withLayout("s", "Z"));
     EXPECT_EQ(dialogs.texts(), QStringList{"Invalid Response from Halvex"});
-    EXPECT_TRUE(form1->link().isOpen());
-    EXPECT_TRUE(form1->Panel1->isHidden());
-    EXPECT_TRUE(form1->Panel3->isHidden());
-    EXPECT_EQ(form1->printer->text(), "On")
+    EXPECT_TRUE(session->isOpen());
+    EXPECT_TRUE(window->twoLanePanel->isHidden());
+    EXPECT_TRUE(window->singleLanePanel->isHidden());
+    EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On")
         << "the settings exchange lined up after the extra byte";
 }
 
@@ -116,10 +106,10 @@ TEST_F(LayoutWindowTest, ALayoutTimeOutAfterConnectClosesTheLinkAndTheSettingsRe
 {
     connectWith(sim::Scenario().withFault(Exchange::Layout, Fault::silence()));
     EXPECT_EQ(dialogs.texts(), (QStringList{"No Response from Halvex", "No Response from Halvex"}));
-    EXPECT_FALSE(form1->link().isOpen());
-    EXPECT_EQ(form1->Panel2->text(), "Not Connected");
-    EXPECT_EQ(form1->Version->text(), "N/C");
-    EXPECT_FALSE(form1->Button1->isEnabled());
+    EXPECT_FALSE(session->isOpen());
+    EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
+    EXPECT_EQ(window->versionLabel->text(), "N/C");
+    EXPECT_FALSE(window->settingsButton->isEnabled());
 }
 
 TEST_F(LayoutWindowTest, SettingsFillTheSetupGroupAndUnlistedCodesKeepTheirText)
@@ -127,27 +117,29 @@ TEST_F(LayoutWindowTest, SettingsFillTheSetupGroupAndUnlistedCodesKeepTheirText)
     // Two-lane in kilometres; sign code 8 names the unit.
     connectWith(sim::Scenario().twoLane("YK20YYYY").withSettings("DY81500YNNY0715000700250YNYY"));
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_EQ(form1->SignSetup->text(), "KPH & ET");
-    EXPECT_EQ(form1->TType->text(), "Full");
-    EXPECT_EQ(form1->TSpd->text(), "0.500");
-    EXPECT_EQ(form1->AutoTime->text(), "7");
-    EXPECT_EQ(form1->StgOnTime->text(), "1.500");
-    EXPECT_EQ(form1->TBL->text(), "On");
+    EXPECT_EQ(window->settingLabel(link::Setting::SignSetup)->text(), "KPH & ET");
+    EXPECT_EQ(window->settingLabel(link::Setting::TreeType)->text(), "Full");
+    EXPECT_EQ(window->settingLabel(link::Setting::TreeSpeed)->text(), "0.500");
+    EXPECT_EQ(window->settingLabel(link::Setting::AutoStartTime)->text(), "7");
+    EXPECT_EQ(window->settingLabel(link::Setting::StageOnTime)->text(), "1.500");
+    EXPECT_EQ(window->settingLabel(link::Setting::TopBulbLock)->text(), "On");
 
     sim.update([](sim::Scenario &s) { s.withSettings("SY37500YNNY1515000700250YNYY"); });
-    QTest::mouseClick(form1->Button1, Qt::LeftButton);
-    EXPECT_EQ(form1->SignSetup->text(), "KPH & ET") << "sign code 3 keeps the earlier text";
-    EXPECT_EQ(form1->TType->text(), "Full") << "tree code 7 keeps the earlier text";
-    EXPECT_EQ(form1->TBL->text(), "N/A");
-    EXPECT_EQ(form1->WinLgt->text(), "N/A");
-    EXPECT_EQ(form1->AutoTime->text(), "15");
+    QTest::mouseClick(window->settingsButton, Qt::LeftButton);
+    EXPECT_EQ(window->settingLabel(link::Setting::SignSetup)->text(), "KPH & ET")
+        << "sign code 3 keeps the earlier text";
+    EXPECT_EQ(window->settingLabel(link::Setting::TreeType)->text(), "Full")
+        << "tree code 7 keeps the earlier text";
+    EXPECT_EQ(window->settingLabel(link::Setting::TopBulbLock)->text(), "N/A");
+    EXPECT_EQ(window->settingLabel(link::Setting::WinLights)->text(), "N/A");
+    EXPECT_EQ(window->settingLabel(link::Setting::AutoStartTime)->text(), "15");
 }
 
 TEST_F(LayoutWindowTest, SettingsBeforeAnyConnectWaitAndReportNoResponse)
 {
-    QTest::mouseClick(form1->Button1, Qt::LeftButton);
+    QTest::mouseClick(window->settingsButton, Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(), QStringList{"No Response from Halvex"});
-    EXPECT_FALSE(form1->Button1->isEnabled()) << "the buttons take the closed-link state";
+    EXPECT_FALSE(window->settingsButton->isEnabled()) << "the buttons take the closed-link state";
     EXPECT_TRUE(sim.received().empty());
 }
 
@@ -157,31 +149,30 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
 {
     // Two-lane, guard not installed; stage 17 (bits 0 and 4), switch 3, sensor bit 2.
     connectWith(sim::Scenario().twoLane("NM66YYYY").withDiag({{0x04, 3, 17}}));
-    ASSERT_FALSE(form1->Button2->isHidden());
+    ASSERT_FALSE(window->diagnosticsButton->isHidden());
     sim.clearRecording();
     int polls = 0;
     dialogs.onModal = [&](QDialog &d) {
         auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        EXPECT_FALSE(w.Panel1->isHidden());
-        EXPECT_TRUE(w.Panel3->isHidden());
-        EXPECT_TRUE(w.Timer1->isActive());
-        EXPECT_EQ(w.stage, 17);
+        EXPECT_FALSE(w.twoLanePanel->isHidden());
+        EXPECT_TRUE(w.singleLanePanel->isHidden());
+        EXPECT_TRUE(w.pollTimer->isActive());
         for (const char *red : {"Shape1", "Shape2", "Shape11", "Shape3", "Shape4"})
-            EXPECT_EQ(fill(w.Panel1, red), kRed) << red;
+            EXPECT_EQ(fill(w.twoLanePanel, red), kRed) << red;
         for (const char *black : {"Shape5", "Shape6", "Shape12", "Shape15", "Shape16"})
-            EXPECT_EQ(fill(w.Panel1, black), kBlack) << black;
+            EXPECT_EQ(fill(w.twoLanePanel, black), kBlack) << black;
         for (const char *silver : {"Shape9", "Shape10"})
-            EXPECT_EQ(fill(w.Panel1, silver), kSilver) << silver << " is never painted";
+            EXPECT_EQ(fill(w.twoLanePanel, silver), kSilver) << silver << " is never painted";
         QTest::qWait(600); // the timer keeps polling
         polls = int(sim.servedCount(Exchange::DiagPoll));
-        QTest::mouseClick(w.Button2, Qt::LeftButton);
-        EXPECT_FALSE(w.Timer1->isActive());
+        QTest::mouseClick(w.twoLaneExitButton, Qt::LeftButton);
+        EXPECT_FALSE(w.pollTimer->isActive());
     };
-    QTest::mouseClick(form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_GE(polls, 3);
     EXPECT_TRUE(sim.waitForText("E", std::chrono::seconds(1)));
     EXPECT_EQ(sim.received().substr(0, 2), "TD");
-    EXPECT_TRUE(form1->link().isOpen());
+    EXPECT_TRUE(session->isOpen());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -189,21 +180,21 @@ TEST_F(LayoutWindowTest, DiagnosticsReopenedOnASingleLaneSystemShareTheGuardBitA
 {
     // First a two-lane timing system, then, on a new connection, a single-lane one.
     connectWith(sim::Scenario().twoLane());
-    QTest::mouseClick(form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     disconnect();
     // Guard installed, VRT not: only the guard square follows bit 2.
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYR").withDiag({{0x04, 0, 0}}));
     dialogs.onModal = [&](QDialog &d) {
         auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        EXPECT_FALSE(w.Panel3->isHidden());
-        EXPECT_TRUE(w.Panel1->isHidden());
-        EXPECT_EQ(fill(w.Panel3, "Shape17"), kRed) << "guard";
-        EXPECT_EQ(fill(w.Panel3, "Shape18"), kSilver) << "VRT";
-        EXPECT_EQ(fill(w.Panel3, "Shape14"), kBlack) << "60 ft";
-        EXPECT_EQ(w.label("Label35", w.Panel3)->text(), "Right Lane");
-        EXPECT_EQ(w.label("Label43", w.Panel3)->text(), "KPH");
+        EXPECT_FALSE(w.singleLanePanel->isHidden());
+        EXPECT_TRUE(w.twoLanePanel->isHidden());
+        EXPECT_EQ(fill(w.singleLanePanel, "Shape17"), kRed) << "guard";
+        EXPECT_EQ(fill(w.singleLanePanel, "Shape18"), kSilver) << "VRT";
+        EXPECT_EQ(fill(w.singleLanePanel, "Shape14"), kBlack) << "60 ft";
+        EXPECT_EQ(w.laneCaption->text(), "Right Lane");
+        EXPECT_EQ(w.singleLaneSpeedCaption->text(), "KPH");
     };
-    QTest::mouseClick(form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalsRun, (QStringList{"Form3", "Form3"}));
 }
 
@@ -213,15 +204,15 @@ TEST_F(LayoutWindowTest, APollTimeOutOnOpeningClosesEverythingOnce)
     bool timerRan = true;
     dialogs.onModal = [&](QDialog &d) {
         auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        timerRan = w.Timer1->isActive();
+        timerRan = w.pollTimer->isActive();
         QTest::qWait(50);
         EXPECT_FALSE(w.isVisible()) << "the window closes itself";
     };
-    QTest::mouseClick(form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_FALSE(timerRan);
     EXPECT_EQ(dialogs.texts(), QStringList{"No Response from Halvex"});
-    EXPECT_FALSE(form1->link().isOpen());
-    EXPECT_EQ(form1->Panel2->text(), "Not Connected");
+    EXPECT_FALSE(session->isOpen());
+    EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
 }
 
 } // namespace

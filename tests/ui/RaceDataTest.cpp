@@ -33,18 +33,11 @@ class RaceDataTest : public test::ShellFixture
   protected:
     void SetUp() override
     {
-        QDir().mkpath(store());
+        QDir().mkpath(storeFolder());
         test::ShellFixture::SetUp();
-        form4 = std::make_unique<ui::RaceFileViewer>(form1.get());
     }
 
-    void TearDown() override
-    {
-        form4.reset();
-        test::ShellFixture::TearDown();
-    }
-
-    QString store() const { return docs.filePath("Dunmarrow/Halvex/Varrow"); }
+    QString storeFolder() const { return docs.filePath("Dunmarrow/Halvex/Varrow"); }
     void putFile(const QString &name, const std::string &bytes)
     {
         docs.writeFile("Dunmarrow/Halvex/Varrow/" + name, QByteArray::fromStdString(bytes));
@@ -52,30 +45,26 @@ class RaceDataTest : public test::ShellFixture
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < form1->FileListBox2->count(); ++i)
-            names << form1->FileListBox2->item(i)->text();
+        for (int i = 0; i < window->fileList->count(); ++i)
+            names << window->fileList->item(i)->text();
         return names;
     }
     void select(const QString &name)
     {
-        const auto items = form1->FileListBox2->findItems(name, Qt::MatchExactly);
+        const auto items = window->fileList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        form1->FileListBox2->setCurrentItem(items[0]);
+        window->fileList->setCurrentItem(items[0]);
         items[0]->setSelected(true);
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    std::unique_ptr<ui::RaceFileViewer> form4;
 };
 
 TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
 {
-    form4.reset();
-    form2.reset();
-    form1.reset();
+    destroy();
     QDir(docs.filePath("Dunmarrow")).removeRecursively();
     create();
-    EXPECT_TRUE(QFileInfo(store()).isDir());
+    EXPECT_TRUE(QFileInfo(storeFolder()).isDir());
     EXPECT_TRUE(listed().isEmpty());
 
     putFile("b.txt", twoLaneFile(2, 1));
@@ -83,49 +72,47 @@ TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
     putFile("temp.pts", "x");
     create();
     EXPECT_EQ(listed(), (QStringList{"A.TXT", "b.txt"}));
-    EXPECT_EQ(form1->FileListBox2->currentRow(), -1);
+    EXPECT_EQ(window->fileList->currentRow(), -1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(RaceDataTest, AStoreThatCannotBeCreatedIsReportedAndStartUpGoesOn)
 {
-    form4.reset();
-    form2.reset();
-    form1.reset();
+    destroy();
     QDir(docs.filePath("Dunmarrow")).removeRecursively();
     docs.writeFile("Dunmarrow", "a file in the way");
     create();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_TRUE(form1->Button9->isEnabled()) << "the window works without its store";
+    EXPECT_TRUE(window->connectButton->isEnabled()) << "the window works without its store";
 }
 
 TEST_F(RaceDataTest, DeleteAsksAndRemovesTheSelectedFile)
 {
     putFile("keep.txt", twoLaneFile(2, 1));
     putFile("gone.txt", twoLaneFile(2, 1));
-    form1->refreshFileList();
+    store->refresh();
 
-    click(form1->Button3); // nothing selected: nothing asked
+    click(window->deleteButton); // nothing selected: nothing asked
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     select("keep.txt");
     dialogs.answers = {MsgAnswer::No};
-    click(form1->Button3);
+    click(window->deleteButton);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "Do You Want to Delete Statistics File: keep.txt?");
     EXPECT_EQ(dialogs.messages[0].caption, "Varrow Connect");
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(listed(), (QStringList{"gone.txt", "keep.txt"}));
-    EXPECT_EQ(form1->selectedFilePath(), "") << "the list is refreshed either way";
+    EXPECT_EQ(store->selectedPath(), "") << "the list is refreshed either way";
 
     select("gone.txt");
     dialogs.answers = {MsgAnswer::Yes};
-    click(form1->Button3);
+    click(window->deleteButton);
     EXPECT_EQ(listed(), QStringList{"keep.txt"});
-    EXPECT_FALSE(QFile::exists(store() + "/gone.txt"));
+    EXPECT_FALSE(QFile::exists(storeFolder() + "/gone.txt"));
 }
 
 TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
@@ -134,33 +121,33 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
     putFile("single.txt", rf::header(12, '1', '7', 'C')
                               + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234",
                                                      "05678", "12345", "09876"));
-    form1->refreshFileList();
+    store->refresh();
 
-    click(form1->Button12); // no current item: the viewer does not open
+    click(window->openButton); // no current item: the viewer does not open
     EXPECT_TRUE(dialogs.modalsRun.isEmpty());
 
     select("pairs.txt");
     dialogs.onModal = [&](QDialog &d) {
         auto &viewer = static_cast<ui::RaceFileViewer &>(d);
-        EXPECT_EQ(viewer.Label2->text(), "pairs.txt");
+        EXPECT_EQ(viewer.fileNameLabel->text(), "pairs.txt");
         EXPECT_TRUE(viewer.dual());
         EXPECT_EQ(viewer.model().rowCount(), 7);
         EXPECT_EQ(viewer.model().cellText(5, 0), "3");
         EXPECT_TRUE(viewer.model().isWinnerRow(6));
     };
-    click(form1->Button12);
+    click(window->openButton);
     EXPECT_EQ(dialogs.modalsRun, QStringList{"Form4"});
 
     select("single.txt");
     dialogs.onModal = [&](QDialog &d) {
         auto &viewer = static_cast<ui::RaceFileViewer &>(d);
-        EXPECT_EQ(viewer.Label2->text(), "single.txt");
+        EXPECT_EQ(viewer.fileNameLabel->text(), "single.txt");
         EXPECT_FALSE(viewer.dual());
         EXPECT_EQ(viewer.model().rowCount(), 2);
         EXPECT_EQ(viewer.model().cellText(1, 0), "12");
         EXPECT_EQ(viewer.model().cellText(2, 7), "") << "nothing of the earlier file remains";
     };
-    click(form1->Button12);
+    click(window->openButton);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -169,17 +156,17 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
     putFile("one.txt", rf::header(12, '1', '7', 'C')
                            + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678",
                                                   "12345", "09876"));
-    form1->refreshFileList();
+    store->refresh();
     select("one.txt");
 
-    click(form1->Button5); // cancelled: nothing written
+    click(window->exportButton); // cancelled: nothing written
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "csv");
     EXPECT_EQ(dialogs.saveRequests[0].filter, "*.csv");
-    EXPECT_EQ(QDir(dialogs.saveRequests[0].initialFolder), QDir(store()));
+    EXPECT_EQ(QDir(dialogs.saveRequests[0].initialFolder), QDir(storeFolder()));
 
     dialogs.savePaths = {docs.filePath("out.csv")};
-    click(form1->Button5);
+    click(window->exportButton);
     EXPECT_EQ(docs.readFile("out.csv"),
               "00012,1,7,C\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -190,24 +177,24 @@ TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
     putFile("a.txt", twoLaneFile(4, 2));
     putFile("b.txt", twoLaneFile(10, 5));
     putFile("c.txt", twoLaneFile(2, 1));
-    form1->refreshFileList();
+    store->refresh();
 
-    click(form1->Button11);
-    EXPECT_FALSE(form1->Label36->isHidden());
-    EXPECT_FALSE(form1->Button3->isEnabled());
-    EXPECT_FALSE(form1->Button12->isEnabled());
-    EXPECT_FALSE(form1->Button5->isEnabled());
-    EXPECT_EQ(form1->FileListBox2->selectionMode(), QAbstractItemView::ExtendedSelection);
+    click(window->mergeButton);
+    EXPECT_FALSE(window->mergeHint->isHidden());
+    EXPECT_FALSE(window->deleteButton->isEnabled());
+    EXPECT_FALSE(window->openButton->isEnabled());
+    EXPECT_FALSE(window->exportButton->isEnabled());
+    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::ExtendedSelection);
 
-    form1->FileListBox2->item(0)->setSelected(true);
-    form1->FileListBox2->item(1)->setSelected(true);
-    dialogs.savePaths = {store() + "/merged.txt"};
-    click(form1->Button11);
+    window->fileList->item(0)->setSelected(true);
+    window->fileList->item(1)->setSelected(true);
+    dialogs.savePaths = {storeFolder() + "/merged.txt"};
+    click(window->mergeButton);
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_TRUE(form1->Label36->isHidden());
-    EXPECT_TRUE(form1->Button3->isEnabled());
-    EXPECT_EQ(form1->FileListBox2->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_TRUE(window->mergeHint->isHidden());
+    EXPECT_TRUE(window->deleteButton->isEnabled());
+    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(listed(), (QStringList{"c.txt", "merged.txt"}));
     const QByteArray merged = docs.readFile("Dunmarrow/Halvex/Varrow/merged.txt");
     EXPECT_EQ(merged.left(8), "000140C0");
@@ -218,27 +205,27 @@ TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
 {
     putFile("a.txt", twoLaneFile(2, 1));
     putFile("b.txt", rf::header(1, '0', '8', '0') + twoLaneFile(2, 1).substr(8));
-    form1->refreshFileList();
-    click(form1->Button11);
-    form1->FileListBox2->selectAll();
-    dialogs.savePaths = {store() + "/merged.txt"};
-    click(form1->Button11);
+    store->refresh();
+    click(window->mergeButton);
+    window->fileList->selectAll();
+    dialogs.savePaths = {storeFolder() + "/merged.txt"};
+    click(window->mergeButton);
     ASSERT_EQ(dialogs.texts(), QStringList{"Error Merging Files! File Mismatch."});
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
-    EXPECT_EQ(QDir(store()).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
-    EXPECT_EQ(form1->FileListBox2->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
 {
     putFile("a.txt", twoLaneFile(2, 1));
-    form1->refreshFileList();
-    click(form1->Button11);
-    form1->FileListBox2->item(0)->setSelected(true);
-    click(form1->Button11);
-    EXPECT_TRUE(form1->Label36->isHidden());
+    store->refresh();
+    click(window->mergeButton);
+    window->fileList->item(0)->setSelected(true);
+    click(window->mergeButton);
+    EXPECT_TRUE(window->mergeHint->isHidden());
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
-    EXPECT_TRUE(form1->Button12->isEnabled());
+    EXPECT_TRUE(window->openButton->isEnabled());
 }
 
 // ---- Download and delete on the timing system ---------------------------------------
@@ -261,9 +248,9 @@ class DownloadWindowTest : public RaceDataTest
   protected:
     void connect()
     {
-        form1->comport = sim.portNumber();
-        click(form1->Button9);
-        ASSERT_TRUE(form1->link().isOpen()) << dialogs.texts().join("; ").toStdString();
+        session->setPortNumber(sim.portNumber());
+        click(window->connectButton);
+        ASSERT_TRUE(session->isOpen()) << dialogs.texts().join("; ").toStdString();
     }
     sim::Simulator sim;
 };
@@ -277,17 +264,17 @@ TEST_F(DownloadWindowTest, DownloadSavesEveryFileShowsProgressAndRefreshesTheLis
                         .withFile("RUN1", twoLaneFile(2, 1)));
     connect();
     // The progress is painted between files, from inside the exchange.
-    form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     PaintRecorder progress;
-    form1->DownloadStatus->installEventFilter(&progress);
-    click(form1->Button7);
+    window->downloadStatus->installEventFilter(&progress);
+    click(window->downloadButton);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(listed(), (QStringList{"RUN1-1.txt", "RUN1-2.txt", "RUN1.txt", "RUN2.txt"}));
     EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/RUN1.txt"), "older");
     EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/RUN2.txt"),
               QByteArray::fromStdString(twoLaneFile(4, 2)));
-    EXPECT_EQ(form1->DownloadStatus->text(), "") << "the progress is cleared at the end";
+    EXPECT_EQ(window->downloadStatus->text(), "") << "the progress is cleared at the end";
     EXPECT_TRUE(progress.texts.contains("File 1 of 3")) << progress.texts.join("|").toStdString();
     EXPECT_TRUE(progress.texts.contains("File 3 of 3")) << progress.texts.join("|").toStdString();
 }
@@ -301,12 +288,12 @@ TEST_F(DownloadWindowTest, ASilentTimingSystemMidDownloadClosesTheLinkAndKeepsEa
                         .withFault(sim::Exchange::Download,
                                    sim::Fault::shortReply(int(5 + 15 + first.size() + 15 + 20))));
     connect();
-    click(form1->Button7);
+    click(window->downloadButton);
     EXPECT_EQ(dialogs.texts(), QStringList{"No Response from Halvex"});
-    EXPECT_FALSE(form1->link().isOpen());
-    EXPECT_FALSE(form1->Button7->isEnabled());
-    EXPECT_EQ(form1->DownloadStatus->text(), "");
-    EXPECT_EQ(QDir(store()).entryList(QDir::Files), QStringList{"FIRST.txt"});
+    EXPECT_FALSE(session->isOpen());
+    EXPECT_FALSE(window->downloadButton->isEnabled());
+    EXPECT_EQ(window->downloadStatus->text(), "");
+    EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files), QStringList{"FIRST.txt"});
 }
 
 TEST_F(DownloadWindowTest, DeleteWhileConnectedAsksAndDeletesOnTheTimingSystem)
@@ -314,28 +301,28 @@ TEST_F(DownloadWindowTest, DeleteWhileConnectedAsksAndDeletesOnTheTimingSystem)
     putFile("local.txt", twoLaneFile(2, 1));
     sim.setScenario(sim::Scenario().withFile("RUN1", twoLaneFile(2, 1)));
     connect();
-    form1->refreshFileList();
+    store->refresh();
     select("local.txt");
     sim.clearRecording();
 
     dialogs.answers = {MsgAnswer::No};
-    click(form1->Button3);
+    click(window->deleteButton);
     ASSERT_EQ(dialogs.texts(),
               QStringList{"Do You Want to Delete ALL Race Statistics File from the Halvex?"});
     EXPECT_EQ(sim.received(), "") << "No sends nothing";
 
     dialogs.answers = {MsgAnswer::Yes};
-    click(form1->Button3);
+    click(window->deleteButton);
     EXPECT_TRUE(sim.waitForText("RD", std::chrono::seconds(1)));
     EXPECT_TRUE(sim.scenario().files.empty());
-    EXPECT_TRUE(QFile::exists(store() + "/local.txt")) << "the store is not touched";
+    EXPECT_TRUE(QFile::exists(storeFolder() + "/local.txt")) << "the store is not touched";
     EXPECT_EQ(dialogs.messages.size(), 2);
 
     sim.update([](sim::Scenario &s) { s.withDeleteReply("NO"); });
     dialogs.answers = {MsgAnswer::Yes};
-    click(form1->Button3);
+    click(window->deleteButton);
     EXPECT_EQ(dialogs.texts().last(), "Error deleting files");
-    EXPECT_TRUE(form1->link().isOpen());
+    EXPECT_TRUE(session->isOpen());
 }
 
 } // namespace

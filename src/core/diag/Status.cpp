@@ -1,6 +1,8 @@
 #include "diag/Status.h"
 
 #include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
 
 namespace varrow::diag {
 
@@ -36,8 +38,8 @@ TwoLaneFills paintTwoLane(const Status &status, TwoLaneFills fills)
         fills.left[i] = bitFill(value, row.leftBit);
         fills.right[i] = bitFill(value, row.rightBit);
     }
-    fills.start = bitFill(status.switches, 0);
-    fills.reset = bitFill(status.switches, 1);
+    fills.start = bitFill(status.switches, kStartSwitchBit);
+    fills.reset = bitFill(status.switches, kResetSwitchBit);
     return fills;
 }
 
@@ -49,18 +51,34 @@ SingleLaneFills paintSingleLane(const Status &status, SingleLaneFills fills)
             continue;
         fills.squares[i] = bitFill(byteOf(status, row.byte), row.bit);
     }
-    fills.start = bitFill(status.switches, 0);
-    fills.reset = bitFill(status.switches, 1);
+    fills.start = bitFill(status.switches, kStartSwitchBit);
+    fills.reset = bitFill(status.switches, kResetSwitchBit);
     return fills;
 }
 
-std::optional<Status> pollStatus(link::Link &link)
+TwoLaneFills openTwoLane(const link::Layout &layout, TwoLaneFills fills)
 {
-    link.send_cmda(QStringLiteral("D"));
-    link.vrcvstra(3);
-    if (link.TimeOut)
-        return std::nullopt;
-    return Status{link.buf[0], link.buf[1], link.buf[2]};
+    for (std::size_t i = 0; i < kTwoLaneDiagRows.size(); ++i) {
+        const Rgb fill = layout.installed(kTwoLaneDiagRows[i].beam) ? kBlack : kSilver;
+        fills.left[i] = fill;
+        fills.right[i] = fill;
+    }
+    return fills;
+}
+
+SingleLaneFills openSingleLane(const link::Layout &layout, SingleLaneFills fills)
+{
+    for (std::size_t i = 0; i < kSingleLaneDiagRows.size(); ++i)
+        fills.squares[i] = layout.installed(kSingleLaneDiagRows[i].beam) ? kBlack : kSilver;
+    return fills;
+}
+
+Result<Status> pollStatus(link::Link &link)
+{
+    link.send(link::protocol::kStatusPoll);
+    if (!link.receive(3))
+        return link::noResponse();
+    return Status{link.byte(0), link.byte(1), link.byte(2)};
 }
 
 } // namespace varrow::diag

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "link/Layout.h"
+#include "platform/Result.h"
+
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace varrow::link {
 class Link;
@@ -12,7 +13,7 @@ class Link;
 namespace varrow::diag {
 
 // A square's fill. Red: the status bit is set; black: it is clear; silver: the beam is
-// not installed (copied from the main window's layout panel) and is never repainted.
+// not installed (as the layout says) and is never repainted.
 struct Rgb
 {
     std::uint8_t r = 0;
@@ -35,57 +36,47 @@ struct Status
 
 enum class StatusByte { Sensor, Switches, Stage };
 
-// The diagnostics window's two-lane panel, rows top to bottom. The guard beams have no
-// bit of their own: the Guard row shows the speed trap's bits 2 and 6.
+// The diagnostics rows of a two-lane track, top to bottom, in the order of the layout's
+// rows. The guard beams have no bit of their own: the Guard row shows the speed trap's
+// bits 2 and 6.
 struct TwoLaneDiagRow
 {
-    std::string_view caption;
-    std::string_view leftSquare;
-    std::string_view rightSquare;
+    link::Beam beam;
     StatusByte byte;
     int leftBit;
     int rightBit;
 };
 
 inline constexpr std::array<TwoLaneDiagRow, 5> kTwoLaneDiagRows{{
-    {"Label24", "Shape1", "Shape2", StatusByte::Stage, 0, 4},
-    {"Label26", "Shape5", "Shape6", StatusByte::Stage, 1, 5},
-    {"Label28", "Shape9", "Shape10", StatusByte::Sensor, 2, 6},
-    {"Label30", "Shape11", "Shape12", StatusByte::Sensor, 2, 6},
-    {"Label32", "Shape15", "Shape16", StatusByte::Sensor, 3, 7},
+    {link::Beam::PreStage, StatusByte::Stage, 0, 4},
+    {link::Beam::Stage, StatusByte::Stage, 1, 5},
+    {link::Beam::Guard, StatusByte::Sensor, 2, 6},
+    {link::Beam::Speed, StatusByte::Sensor, 2, 6},
+    {link::Beam::Et, StatusByte::Sensor, 3, 7},
 }};
 
-// The single-lane panel, rows top to bottom. `mainSquare` is the main window's square
-// of the same row, whose fill the window copies on activation (matched by row, not by
-// name). Guard and VRT share bit 2.
+// The rows of a single-lane track, top to bottom. Guard and VRT share bit 2.
 struct SingleLaneDiagRow
 {
-    std::string_view caption;
-    std::string_view square;
-    std::string_view mainSquare;
+    link::Beam beam;
     StatusByte byte;
     int bit;
 };
 
 inline constexpr std::array<SingleLaneDiagRow, 8> kSingleLaneDiagRows{{
-    {"Label37", "Shape7", "Shape3", StatusByte::Stage, 0},
-    {"Label39", "Shape13", "Shape7", StatusByte::Stage, 1},
-    {"Label41", "Shape17", "Shape13", StatusByte::Sensor, 2},
-    {"Label42", "Shape18", "Shape14", StatusByte::Sensor, 2},
-    {"Label38", "Shape14", "Shape8", StatusByte::Sensor, 3},
-    {"Label40", "Shape8", "Shape4", StatusByte::Sensor, 4},
-    {"Label43", "Shape19", "Shape18", StatusByte::Sensor, 5},
-    {"Label45", "Shape20", "Shape20", StatusByte::Sensor, 6},
+    {link::Beam::PreStage, StatusByte::Stage, 0},
+    {link::Beam::Stage, StatusByte::Stage, 1},
+    {link::Beam::Guard, StatusByte::Sensor, 2},
+    {link::Beam::Vrt, StatusByte::Sensor, 2},
+    {link::Beam::SixtyFoot, StatusByte::Sensor, 3},
+    {link::Beam::MidEt, StatusByte::Sensor, 4},
+    {link::Beam::Speed, StatusByte::Sensor, 5},
+    {link::Beam::Et, StatusByte::Sensor, 6},
 }};
 
-struct SwitchSquares
-{
-    std::string_view start; // switch bit 0
-    std::string_view reset; // switch bit 1
-};
-
-inline constexpr SwitchSquares kTwoLaneSwitchSquares{"Shape3", "Shape4"};
-inline constexpr SwitchSquares kSingleLaneSwitchSquares{"Shape22", "Shape21"};
+// The start and reset switches: bits 0 and 1 of the switch byte.
+inline constexpr int kStartSwitchBit = 0;
+inline constexpr int kResetSwitchBit = 1;
 
 // Current fills of a panel's squares, rows in the order of the tables above.
 struct TwoLaneFills
@@ -103,6 +94,11 @@ struct SingleLaneFills
     Rgb reset{};
 };
 
+// The fills of a panel when the window opens: black for an installed beam, silver for
+// one that is not. The switches keep their fills.
+TwoLaneFills openTwoLane(const link::Layout &layout, TwoLaneFills fills);
+SingleLaneFills openSingleLane(const link::Layout &layout, SingleLaneFills fills);
+
 // The fills after a poll. A two-lane row whose left square is silver is left alone
 // (both squares); otherwise each square follows its bit. Start and Reset always follow
 // switch bits 0 and 1.
@@ -110,8 +106,8 @@ TwoLaneFills paintTwoLane(const Status &status, TwoLaneFills fills);
 // As above; each single-lane square is left alone while it is silver.
 SingleLaneFills paintSingleLane(const Status &status, SingleLaneFills fills);
 
-// One status poll: "D", then 3 bytes. std::nullopt when the timing system fell silent.
-// The three bytes are not checked: any value is a status.
-std::optional<Status> pollStatus(link::Link &link);
+// One status poll: "D", then 3 bytes. A NoResponse failure when the timing system fell
+// silent. The three bytes are not checked: any value is a status.
+Result<Status> pollStatus(link::Link &link);
 
 } // namespace varrow::diag

@@ -1,5 +1,7 @@
 #include "link/Connect.h"
 
+#include "link/Messages.h"
+#include "link/Protocol.h"
 #include "platform/Runtime.h"
 
 namespace varrow::link {
@@ -24,71 +26,71 @@ QString dateTimeStamp(const QDateTime &localNow)
            + twoDigits(t.minute()) + twoDigits(t.second() / 2);
 }
 
-bool firmwareHasDiagnostics(const QString &version, QChar decimalSeparator)
+Result<bool> firmwareHasDiagnostics(const QString &version, QChar decimalSeparator)
 {
-    return strToFloat(version.left(3), decimalSeparator) > 1.09;
+    const Result<double> number = parseFloat(version.left(3), decimalSeparator);
+    if (!number)
+        return number.failure();
+    return *number > 1.09;
 }
 
 ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSeparator)
 {
     using Outcome = ConnectReport::Outcome;
     ConnectReport r;
-    const auto fail = [&](Outcome outcome, const char *message) {
+    const auto fail = [&](Outcome outcome, const QString &message) {
         r.outcome = outcome;
-        r.message = QString::fromLatin1(message);
-        link.KillComa();
+        r.message = message;
+        link.close();
         return r;
     };
 
-    if (!link.InitComa()) {
-        r.message = QStringLiteral("Error Connecting to Halvex");
+    if (!link.open()) {
+        r.message = connectFailedText();
         return r;
     }
 
-    link.send_cmda(QStringLiteral("T"));
-    link.vrcvstra(1);
-    if (link.TimeOut || link.text(0, 1) != QLatin1String("T"))
-        return fail(Outcome::ProbeFailed, "Error Connecting to Halvex");
+    link.send(protocol::kProbe);
+    if (!link.receive(1) || link.text(0, 1) != QLatin1String(protocol::kProbeReply))
+        return fail(Outcome::ProbeFailed, connectFailedText());
 
     // The greeting and the acknowledgement are told apart from silence: a wrong text
     // means something else sits on this port.
-    const auto expect = [&](const QString &command, const char *reply) {
+    const auto expect = [&](const QString &command, std::string_view reply) {
         const QString expected = QString::fromLatin1(reply);
-        link.send_cmda(command);
-        link.vrcvstra(static_cast<int>(expected.size()));
-        if (link.TimeOut)
+        link.send(command);
+        if (!link.receive(static_cast<int>(expected.size())))
             return Outcome::NoResponse;
         if (link.text(0, static_cast<int>(expected.size())) != expected)
             return Outcome::InvalidResponse;
         return Outcome::Connected;
     };
-    for (const auto &[command, reply] : {std::pair{QStringLiteral("Connect"), "Connected"},
-                                         std::pair{stamp, "Date/Time Received"}}) {
+    for (const auto &[command, reply] :
+         {std::pair{QString::fromLatin1(protocol::kGreeting), protocol::kGreetingReply},
+          std::pair{stamp, protocol::kDateTimeReply}}) {
         switch (expect(command, reply)) {
         case Outcome::NoResponse:
-            return fail(Outcome::NoResponse, "No Response from Halvex");
+            return fail(Outcome::NoResponse, noResponseText());
         case Outcome::InvalidResponse:
-            return fail(Outcome::InvalidResponse, "Invalid Response from Halvex");
+            return fail(Outcome::InvalidResponse, invalidResponseText());
         default:
             break;
         }
     }
 
-    link.vrcvstra(6);
-    if (link.TimeOut)
-        return fail(Outcome::NoResponse, "No Response from Halvex");
+    if (!link.receive(6))
+        return fail(Outcome::NoResponse, noResponseText());
     r.version = link.text(0, 6);
-    try {
-        r.showDiagnostics = firmwareHasDiagnostics(*r.version, decimalSeparator);
-    } catch (const RuntimeError &e) {
+    const Result<bool> diagnostics = firmwareHasDiagnostics(*r.version, decimalSeparator);
+    if (!diagnostics) {
         r.outcome = Outcome::VersionNotNumber;
-        r.message = e.message();
+        r.message = diagnostics.error();
         return r;
     }
+    r.showDiagnostics = *diagnostics;
 
-    link.vrcvstra(8);
-    if (link.TimeOut)
-        return fail(Outcome::NoResponse, "No Response from Halvex");
+    if (!link.receive(8))
+        return fail(Outcome::NoResponse, noResponseText());
     r.serialNumber = link.text(0, 8);
     r.outcome = Outcome::Connected;
     return r;
@@ -96,10 +98,11 @@ ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSep
 
 bool disconnectExchange(Link &link)
 {
-    link.send_cmda(QStringLiteral("D"));
-    link.vrcvstra(12);
+    link.send(protocol::kDisconnect);
+    const auto size = static_cast<int>(protocol::kDisconnectReply.size());
     // The reply is judged by its text alone: a partial reply leaves older bytes behind.
-    return link.text(0, 12) == QLatin1String("Disconnected");
+    (void)link.receive(size);
+    return link.text(0, size) == QLatin1String(protocol::kDisconnectReply);
 }
 
 } // namespace varrow::link

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Link.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,8 @@ struct ConnectReport
     std::optional<bool> showDiagnostics; // decided by the version, once read
     std::optional<QString> serialNumber; // the 8 bytes, once read
     QString message;                     // what the operator is told when it failed
+
+    bool connected() const { return outcome == Outcome::Connected; }
 };
 
 // Opens the port and runs the connect exchange: probe, greeting, the date/time stamp,
@@ -35,8 +38,8 @@ struct ConnectReport
 ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSeparator);
 
 // Diagnostics exist on firmware above 1.09: the version's first three characters,
-// read with the regional decimal separator. Throws RuntimeError when they are no number.
-bool firmwareHasDiagnostics(const QString &version, QChar decimalSeparator);
+// read with the regional decimal separator. A Runtime failure when they are no number.
+Result<bool> firmwareHasDiagnostics(const QString &version, QChar decimalSeparator);
 
 // Says goodbye: "D", then the 12-byte reply. True when the timing system answered
 // "Disconnected". Leaves the port open; the caller closes it.

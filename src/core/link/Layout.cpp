@@ -1,6 +1,8 @@
 #include "link/Layout.h"
 
 #include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
 
 #include <algorithm>
 
@@ -66,14 +68,13 @@ Layout decodeLayout(std::uint8_t code, QByteArrayView body)
     return layout;
 }
 
-std::optional<Layout> readLayout(Link &link)
+Result<Layout> readLayout(Link &link)
 {
-    link.send_cmda(QStringLiteral("L"));
-    link.vrcvstra(1);
-    if (link.TimeOut)
-        return std::nullopt;
+    link.send(protocol::kLayout);
+    if (!link.receive(1))
+        return noResponse();
 
-    const std::uint8_t code = link.buf[0];
+    const std::uint8_t code = link.byte(0);
     int bodySize = 0;
     if (code == 'S') {
         bodySize = kSingleLaneBodySize;
@@ -82,17 +83,14 @@ std::optional<Layout> readLayout(Link &link)
     } else {
         // The timing system sends one more byte after an unknown code; take it so the
         // next exchange starts on its own reply. Its value and a time-out do not matter.
-        link.vrcvstra(1);
-        return Layout{};
+        (void)link.receive(1);
+        return invalidResponse();
     }
 
-    // The body lands at buf[0], over the code byte.
-    link.vrcvstra(bodySize);
-    if (link.TimeOut)
-        return std::nullopt;
-    Layout layout = decodeLayout(code, QByteArrayView(link.buf.data(), bodySize));
-    link.dual = layout.dual();
-    return layout;
+    // The body lands at the buffer's start, over the code byte.
+    if (!link.receive(bodySize))
+        return noResponse();
+    return decodeLayout(code, QByteArrayView(link.buffer().data(), bodySize));
 }
 
 } // namespace varrow::link

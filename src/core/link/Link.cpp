@@ -10,9 +10,9 @@ namespace varrow::link {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<platform::ByteChannel> openSerialPort(int comport)
+std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber)
 {
-    const QString path = platform::devicePath(comport);
+    const QString path = platform::devicePath(portNumber);
     if (path.isEmpty())
         return nullptr;
     return platform::SerialPort::open(path);
@@ -24,61 +24,70 @@ Link::Link(std::chrono::milliseconds inactivity, Opener opener)
 {
 }
 
-bool Link::InitComa()
+bool Link::open()
 {
-    if (comport == 0)
+    if (m_portNumber == 0)
         return false;
-    hCommFile = m_opener(comport);
+    m_channel = m_opener(m_portNumber);
     return isOpen();
 }
 
-bool Link::send_cmda(const QString &comstr)
+bool Link::send(std::string_view command)
 {
     if (!isOpen())
         return false;
-    for (QChar c : comstr)
-        hCommFile->writeByte(static_cast<std::uint8_t>(c.unicode() & 0xFF));
+    for (const char c : command)
+        m_channel->writeByte(static_cast<std::uint8_t>(c));
     return true;
 }
 
-void Link::vrcvstra(int num1)
+bool Link::send(const QString &command)
 {
-    TimeOut = false;
-    if (num1 <= 0)
-        return;
-    if (num1 > kBufSize) {
-        // No byte may land outside buf: a request this long can never complete.
-        TimeOut = true;
-        return;
+    if (!isOpen())
+        return false;
+    for (const QChar c : command)
+        m_channel->writeByte(static_cast<std::uint8_t>(c.unicode() & 0xFF));
+    return true;
+}
+
+bool Link::receive(int count)
+{
+    m_timedOut = false;
+    if (count <= 0)
+        return true;
+    if (count > kBufSize) {
+        // No byte may land outside the buffer: a request this long can never complete.
+        m_timedOut = true;
+        return false;
     }
     if (!isOpen()) {
         // A closed link behaves like a silent timing system.
         std::this_thread::sleep_for(m_inactivity);
-        TimeOut = true;
-        return;
+        m_timedOut = true;
+        return false;
     }
-    int k = 0;
+    int received = 0;
     auto deadline = Clock::now() + m_inactivity;
     for (;;) {
         const auto now = Clock::now();
         if (now >= deadline) {
-            TimeOut = true;
-            return;
+            m_timedOut = true;
+            return false;
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
         std::uint8_t byte = 0;
-        if (hCommFile->readByte(byte, wait)) {
-            buf[static_cast<std::size_t>(k)] = byte;
-            if (++k >= num1)
-                return;
+        if (m_channel->readByte(byte, wait)) {
+            m_buffer[static_cast<std::size_t>(received)] = byte;
+            if (++received >= count)
+                return true;
             deadline = Clock::now() + m_inactivity;
         }
     }
 }
 
-void Link::KillComa()
+void Link::close()
 {
-    hCommFile.reset();
+    m_channel.reset();
 }
 
 QString Link::text(int from, int count) const
@@ -86,7 +95,7 @@ QString Link::text(int from, int count) const
     QString s;
     s.reserve(count);
     for (int i = std::max(from, 0); i < from + count && i < kBufSize; ++i)
-        s.append(QChar(static_cast<char16_t>(buf[static_cast<std::size_t>(i)])));
+        s.append(QChar(static_cast<char16_t>(m_buffer[static_cast<std::size_t>(i)])));
     return s;
 }
 

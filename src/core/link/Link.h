@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace varrow::link {
 
@@ -26,29 +28,32 @@ class Link
     static constexpr int kBufSize = 999;
     static constexpr std::chrono::milliseconds kInactivity{2000};
 
-    using Opener = std::function<std::unique_ptr<platform::ByteChannel>(int comport)>;
+    using Opener = std::function<std::unique_ptr<platform::ByteChannel>(int portNumber)>;
 
     explicit Link(std::chrono::milliseconds inactivity = kInactivity, Opener opener = {});
 
-    int comport = 0;                                  // 0: no port number known
-    std::unique_ptr<platform::ByteChannel> hCommFile; // null while the link is closed
-    bool TimeOut = false;                             // the latest receive gave up
-    std::array<std::uint8_t, kBufSize> buf{};         // every reply lands here
-    bool dual = false;                                // the layout is two-lane
+    // 0: no port number known.
+    int portNumber() const { return m_portNumber; }
+    void setPortNumber(int number) { m_portNumber = number; }
 
-    bool isOpen() const { return hCommFile != nullptr; }
-
-    // Opens port `comport`; false (link stays closed) when it is 0 or the open fails.
-    bool InitComa();
-    // Writes each character's low 8 bits; false without writing when the link is closed.
-    bool send_cmda(const QString &comstr);
-    // Reads `num1` bytes into buf[0..num1-1]; sets TimeOut when `inactivity` passes
-    // without a byte (on a closed link, after waiting that long).
-    void vrcvstra(int num1);
+    bool isOpen() const { return m_channel != nullptr; }
+    // Opens the port; false (link stays closed) when its number is 0 or the open fails.
+    bool open();
+    // Writes each character as one byte; false without writing when the link is closed.
+    bool send(std::string_view command);
+    bool send(const QString &command);
+    // Reads `count` bytes into the buffer from its start. False, with timedOut() set,
+    // when `inactivity` passes without a byte (on a closed link, after waiting that long).
+    bool receive(int count);
     // Closes the port if it is open.
-    void KillComa();
+    void close();
 
-    // buf[from .. from+count-1] as text, each byte the character of the same code.
+    // The latest receive gave up.
+    bool timedOut() const { return m_timedOut; }
+    // Every reply lands here, from index 0.
+    std::span<std::uint8_t> buffer() { return m_buffer; }
+    std::uint8_t byte(int index) const { return m_buffer[static_cast<std::size_t>(index)]; }
+    // buffer[from .. from+count-1] as text, each byte the character of the same code.
     QString text(int from, int count) const;
 
     std::chrono::milliseconds inactivity() const { return m_inactivity; }
@@ -56,9 +61,13 @@ class Link
   private:
     std::chrono::milliseconds m_inactivity;
     Opener m_opener;
+    int m_portNumber = 0;
+    std::unique_ptr<platform::ByteChannel> m_channel; // null while the link is closed
+    bool m_timedOut = false;
+    std::array<std::uint8_t, kBufSize> m_buffer{};
 };
 
 // Opens a real serial port by the device-path rule of the running system.
-std::unique_ptr<platform::ByteChannel> openSerialPort(int comport);
+std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber);
 
 } // namespace varrow::link

@@ -1,6 +1,8 @@
 #include "link/Settings.h"
 
 #include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
 
 namespace varrow::link {
 
@@ -56,28 +58,6 @@ std::optional<QString> treeType(char code)
 
 } // namespace
 
-std::array<std::pair<std::string_view, const std::optional<QString> *>, 16> Settings::labels() const
-{
-    return {{
-        {"printer", &printer},
-        {"SignSetup", &SignSetup},
-        {"TType", &TType},
-        {"TSpd", &TSpd},
-        {"TBL", &TBL},
-        {"DualRed", &DualRed},
-        {"PftTree", &PftTree},
-        {"AutoRst", &AutoRst},
-        {"RealRed", &RealRed},
-        {"AutoStart", &AutoStart},
-        {"AutoTime", &AutoTime},
-        {"StgOnTime", &StgOnTime},
-        {"Stg2Strt", &Stg2Strt},
-        {"RdmDelay", &RdmDelay},
-        {"AutoNum", &AutoNum},
-        {"WinLgt", &WinLgt},
-    }};
-}
-
 Settings decodeSettings(QByteArrayView reply, const QString &speedCaption)
 {
     Settings s;
@@ -87,36 +67,35 @@ Settings decodeSettings(QByteArrayView reply, const QString &speedCaption)
     // Byte 0 repeats the layout code: a single-lane track has no top bulb lock and
     // no win lights, so bytes 7 and 26 mean nothing there.
     if (reply.at(0) == 'S') {
-        s.TBL = QStringLiteral("N/A");
-        s.WinLgt = QStringLiteral("N/A");
+        s[Setting::TopBulbLock] = QStringLiteral("N/A");
+        s[Setting::WinLights] = QStringLiteral("N/A");
     } else {
-        s.TBL = onOff(reply, 7);
-        s.WinLgt = onOff(reply, 26);
+        s[Setting::TopBulbLock] = onOff(reply, 7);
+        s[Setting::WinLights] = onOff(reply, 26);
     }
-    s.printer = onOff(reply, 1);
-    s.SignSetup = signSetup(reply.at(2), speedCaption);
-    s.TType = treeType(reply.at(3));
-    s.TSpd = QStringLiteral("0.") + chars(reply, 4, 3);
-    s.RealRed = onOff(reply, 8);
-    s.DualRed = onOff(reply, 9);
-    s.AutoStart = onOff(reply, 10);
-    s.AutoTime = reply.at(11) == '0' ? chars(reply, 12, 1) : chars(reply, 11, 2);
-    s.StgOnTime = chars(reply, 13, 1) + QLatin1Char('.') + chars(reply, 14, 3);
-    s.Stg2Strt = chars(reply, 17, 1) + QLatin1Char('.') + chars(reply, 18, 3);
-    s.RdmDelay = QStringLiteral("0.") + chars(reply, 21, 3);
-    s.AutoNum = onOff(reply, 24);
-    s.PftTree = onOff(reply, 25);
-    s.AutoRst = onOff(reply, 27);
+    s[Setting::Printer] = onOff(reply, 1);
+    s[Setting::SignSetup] = signSetup(reply.at(2), speedCaption);
+    s[Setting::TreeType] = treeType(reply.at(3));
+    s[Setting::TreeSpeed] = QStringLiteral("0.") + chars(reply, 4, 3);
+    s[Setting::RealRed] = onOff(reply, 8);
+    s[Setting::DualRed] = onOff(reply, 9);
+    s[Setting::AutoStart] = onOff(reply, 10);
+    s[Setting::AutoStartTime] = reply.at(11) == '0' ? chars(reply, 12, 1) : chars(reply, 11, 2);
+    s[Setting::StageOnTime] = chars(reply, 13, 1) + QLatin1Char('.') + chars(reply, 14, 3);
+    s[Setting::StageToStart] = chars(reply, 17, 1) + QLatin1Char('.') + chars(reply, 18, 3);
+    s[Setting::StartDelay] = QStringLiteral("0.") + chars(reply, 21, 3);
+    s[Setting::AutoNumber] = onOff(reply, 24);
+    s[Setting::PerfectTree] = onOff(reply, 25);
+    s[Setting::AutoReset] = onOff(reply, 27);
     return s;
 }
 
-std::optional<QByteArray> readSettings(Link &link)
+Result<QByteArray> readSettings(Link &link)
 {
-    link.send_cmda(QStringLiteral("S"));
-    link.vrcvstra(kSettingsReplySize);
-    if (link.TimeOut)
-        return std::nullopt;
-    return QByteArray(reinterpret_cast<const char *>(link.buf.data()), kSettingsReplySize);
+    link.send(protocol::kSettings);
+    if (!link.receive(kSettingsReplySize))
+        return noResponse();
+    return QByteArray(reinterpret_cast<const char *>(link.buffer().data()), kSettingsReplySize);
 }
 
 } // namespace varrow::link

@@ -98,7 +98,7 @@ QStringList systemSerialPorts(const QString &sysClassTty)
 
 #endif
 
-int discoverPort(const QStringList &ports)
+Result<int> discoverPort(const QStringList &ports)
 {
     if (ports.size() != 1)
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,7 +17,8 @@ using PortListSource = std::function<QStringList()>;
 // pseudo-terminal are left out. `sysClassTty` lets tests give a fake sysfs tree.
 QStringList systemSerialPorts(const QString &sysClassTty = QStringLiteral("/sys/class/tty"));
 
-// Exactly one listed port gives its number; none or several give 0.
-int discoverPort(const QStringList &ports);
+// Exactly one listed port gives its number; none or several give 0. A listed name that
+// is no port name is a Runtime failure (Windows lists names, not numbers).
+Result<int> discoverPort(const QStringList &ports);
 
 } // namespace varrow::platform

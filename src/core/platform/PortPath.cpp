@@ -6,16 +6,16 @@
 
 namespace varrow::platform {
 
-QString windowsDevicePath(int comport)
+QString windowsDevicePath(int portNumber)
 {
-    if (comport < 1)
+    if (portNumber < 1)
         return {};
-    const QString number = QString::number(comport);
+    const QString number = QString::number(portNumber);
     // Ports 1-9 open by their plain name; from 10 on Windows needs the device
     // namespace prefix. The path buffer had fixed room, so longer numbers are cut.
-    if (comport <= 9)
+    if (portNumber <= 9)
         return QStringLiteral("COM") + number;
-    const qsizetype limit = comport <= 99 ? 9 : 10;
+    const qsizetype limit = portNumber <= 99 ? 9 : 10;
     return (QStringLiteral("\\\\.\\COM") + number).left(limit);
 }
 
@@ -37,11 +37,11 @@ constexpr std::array<PosixRange, 4> kPosixRanges{{
 
 } // namespace
 
-QString posixDevicePath(int comport)
+QString posixDevicePath(int portNumber)
 {
     for (const auto &r : kPosixRanges) {
-        if (comport >= r.first && comport <= r.last)
-            return QLatin1String(r.prefix) + QString::number(comport - r.first);
+        if (portNumber >= r.first && portNumber <= r.last)
+            return QLatin1String(r.prefix) + QString::number(portNumber - r.first);
     }
     return {};
 }
@@ -68,21 +68,21 @@ int posixPortNumber(const QString &devicePath)
     return 0;
 }
 
-int windowsPortNumber(const QString &portName)
+Result<int> windowsPortNumber(const QString &portName)
 {
-    return strToInt(portName.mid(3));
+    return parseInt(portName.mid(3));
 }
 
-QString devicePath(int comport)
+QString devicePath(int portNumber)
 {
 #ifdef Q_OS_WIN
-    return windowsDevicePath(comport);
+    return windowsDevicePath(portNumber);
 #else
-    return posixDevicePath(comport);
+    return posixDevicePath(portNumber);
 #endif
 }
 
-int portNumber(const QString &listedPort)
+Result<int> portNumber(const QString &listedPort)
 {
 #ifdef Q_OS_WIN
     return windowsPortNumber(listedPort);

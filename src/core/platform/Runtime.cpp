@@ -6,16 +6,6 @@
 
 namespace varrow {
 
-RuntimeError::RuntimeError(const QString &message)
-    : std::runtime_error(message.toStdString())
-{
-}
-
-QString RuntimeError::message() const
-{
-    return QString::fromStdString(what());
-}
-
 namespace {
 
 bool isDigit(QChar c)
@@ -23,14 +13,14 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-[[noreturn]] void throwNotInteger(const QString &text)
+Failure notInteger(const QString &text)
 {
-    throw RuntimeError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return runtimeFailure(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
-[[noreturn]] void throwNotFloat(const QString &text)
+Failure notFloat(const QString &text)
 {
-    throw RuntimeError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return runtimeFailure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 // Index of the first character after the leading blanks.
@@ -44,7 +34,7 @@ qsizetype skipBlanks(const QString &text)
 
 } // namespace
 
-int strToInt(const QString &text)
+Result<int> parseInt(const QString &text)
 {
     qsizetype i = skipBlanks(text);
     bool negative = false;
@@ -53,7 +43,7 @@ int strToInt(const QString &text)
         ++i;
     }
     if (i == text.size())
-        throwNotInteger(text);
+        return notInteger(text);
 
     // Accumulate as a negative number so that the most negative value fits too.
     const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<int>::min())
@@ -61,15 +51,15 @@ int strToInt(const QString &text)
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
         if (!isDigit(text[i]))
-            throwNotInteger(text);
+            return notInteger(text);
         value = value * 10 + (text[i].unicode() - '0');
         if (value > limit)
-            throwNotInteger(text);
+            return notInteger(text);
     }
     return static_cast<int>(negative ? -value : value);
 }
 
-double strToFloat(const QString &text, QChar decimalSeparator)
+Result<double> parseFloat(const QString &text, QChar decimalSeparator)
 {
     // Checked here rather than left to a locale parser, which would also accept
     // group separators, "inf", "nan" and the like.
@@ -99,26 +89,26 @@ double strToFloat(const QString &text, QChar decimalSeparator)
         digits += takeDigits();
     }
     if (digits == 0)
-        throwNotFloat(text);
+        return notFloat(text);
     if (i < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         take(QLatin1Char('e'));
         takeSign();
         if (takeDigits() == 0)
-            throwNotFloat(text);
+            return notFloat(text);
     }
     if (i != text.size())
-        throwNotFloat(text);
+        return notFloat(text);
 
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
     if (!ok || !std::isfinite(value))
-        throwNotFloat(text);
+        return notFloat(text);
     return value;
 }
 
-void throwInOutError(const QString &what)
+Failure inOutFailure(const QString &what)
 {
-    throw RuntimeError(what.isEmpty() ? QStringLiteral("I/O error") : what);
+    return runtimeFailure(what.isEmpty() ? QStringLiteral("I/O error") : what);
 }
 
 } // namespace varrow

@@ -1,28 +1,22 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/Result.h"
 
+#include <QString>
+
+// The runtime's text conversions, with its own error texts: the operator sees them as
+// they are, in the default exception box.
 namespace varrow {
 
-// A failure that a handler does not catch itself: a text that is not a number, a file
-// that cannot be read or written. The application's default handler shows message().
-class RuntimeError : public std::runtime_error
-{
-  public:
-    explicit RuntimeError(const QString &message);
-    QString message() const;
-};
+// Whole number in decimal, optional sign and leading blanks; anything else is a
+// Runtime failure "'<text>' is not a valid integer value".
+Result<int> parseInt(const QString &text);
 
-// Whole number in decimal, optional sign and leading blanks; anything else throws
-// RuntimeError("'<text>' is not a valid integer value").
-int strToInt(const QString &text);
+// Decimal number written with `decimalSeparator`; anything else is a Runtime failure
+// "'<text>' is not a valid floating point value".
+Result<double> parseFloat(const QString &text, QChar decimalSeparator);
 
-// Decimal number written with `decimalSeparator`; anything else throws
-// RuntimeError("'<text>' is not a valid floating point value").
-double strToFloat(const QString &text, QChar decimalSeparator);
-
-// The input/output failure shown when a file or folder operation fails.
-[[noreturn]] void throwInOutError(const QString &what);
+// The failure of a file or folder operation, with "I/O error" when nothing says more.
+Failure inOutFailure(const QString &what);
 
 } // namespace varrow

@@ -1,5 +1,6 @@
 #include "racefiles/Csv.h"
 
+#include "platform/Runtime.h"
 #include "racefiles/Format.h"
 #include "racefiles/Store.h"
 
@@ -24,9 +25,10 @@ class LineWriter
     {
     }
 
-    void raw(const std::uint8_t *bytes, int first, int last)
+    void raw(const std::uint8_t *rec, const RecordField &field)
     {
-        m_out.append(reinterpret_cast<const char *>(bytes + first), last - first + 1);
+        m_out.append(reinterpret_cast<const char *>(rec + field.offset),
+                     static_cast<std::size_t>(field.length));
     }
     void comma() { m_out.push_back(','); }
     void endLine() { m_out.append("\r\n", 2); }
@@ -34,38 +36,40 @@ class LineWriter
     void number(const RenderedNumber &n)
     {
         if (n.separatorAt < 0) {
-            m_out.append(n.chars.data(), n.size);
+            m_out.append(n.chars.data(), static_cast<std::size_t>(n.size));
             return;
         }
-        m_out.append(n.chars.data(), n.separatorAt);
+        m_out.append(n.chars.data(), static_cast<std::size_t>(n.separatorAt));
         m_out.append(m_separator);
-        m_out.append(n.chars.data() + n.separatorAt + 1, n.size - n.separatorAt - 1);
+        m_out.append(n.chars.data() + n.separatorAt + 1,
+                     static_cast<std::size_t>(n.size - n.separatorAt - 1));
     }
-    void fixed(const std::uint8_t *rec, int first, int last, int fieldDecimals, int precision,
-               int decimals)
+    // Bytes fields as they are, numbers by their field's rendering.
+    void field(const std::uint8_t *rec, const RecordField &field)
     {
-        number(renderFixedAscii(fieldValue(rec, first, last), fieldDecimals, precision, decimals));
+        if (field.rendering == Rendering::Bytes)
+            raw(rec, field);
+        else
+            number(renderFieldAscii(rec, field));
     }
-    void speed(const std::uint8_t *rec, int first, int last)
+    void fields(const std::uint8_t *rec, std::initializer_list<RecordField> list)
     {
-        number(renderSpeedAscii(fieldValue(rec, first, last)));
+        bool first = true;
+        for (const RecordField &f : list) {
+            if (!first)
+                comma();
+            first = false;
+            field(rec, f);
+        }
+        endLine();
     }
 
     // One lane of a two-lane record: lane letter, entry, dial, RT, speed, ET.
-    void laneLine(const std::uint8_t *rec, int off)
+    void laneLine(const std::uint8_t *rec, int laneOffset)
     {
-        raw(rec, off, off);
-        comma();
-        raw(rec, off + 1, off + 5);
-        comma();
-        fixed(rec, off + 6, off + 9, 2, 4, 2);
-        comma();
-        fixed(rec, off + 10, off + 14, 3, 4, 3);
-        comma();
-        speed(rec, off + 15, off + 19);
-        comma();
-        fixed(rec, off + 20, off + 24, 3, 5, 3);
-        endLine();
+        using namespace two_lane;
+        fields(rec, {kLane.at(laneOffset), kEntry.at(laneOffset), kDial.at(laneOffset),
+                     kReaction.at(laneOffset), kSpeed.at(laneOffset), kEt.at(laneOffset)});
     }
 
   private:
@@ -90,37 +94,22 @@ void appendHeaderLine(std::string &out, const std::uint8_t *h)
 
 void appendSingleLaneLine(std::string &out, const std::uint8_t *rec, const std::string &separator)
 {
-    LineWriter w(out, separator);
-    w.raw(rec, 0, 0);
-    w.comma();
-    w.raw(rec, 1, 5);
-    w.comma();
-    w.fixed(rec, 6, 10, 3, 4, 3);
-    w.comma();
-    w.fixed(rec, 11, 14, 3, 4, 3);
-    w.comma();
-    w.fixed(rec, 15, 19, 3, 5, 3);
-    w.comma();
-    w.fixed(rec, 20, 24, 3, 5, 3);
-    w.comma();
-    w.speed(rec, 25, 29);
-    w.comma();
-    w.fixed(rec, 30, 34, 3, 5, 3);
-    w.endLine();
+    using namespace single_lane;
+    LineWriter(out, separator)
+        .fields(rec, {kLane, kEntry, kReaction, kVrt, kSixtyFoot, kMidEt, kSpeed, kEt});
 }
 
 void appendTwoLaneLines(std::string &out, const std::uint8_t *rec, const std::string &separator)
 {
     LineWriter w(out, separator);
     w.laneLine(rec, 0);
-    w.laneLine(rec, 25);
-    const bool foul = fieldValue(rec, 10, 14) < 0 || fieldValue(rec, 35, 39) < 0;
-    w.raw(rec, 50, 50);
+    w.laneLine(rec, two_lane::kRightLane);
+    w.raw(rec, two_lane::kWinner);
     w.comma();
-    if (foul)
+    if (isFoul(rec))
         w.text("FOUL");
     else
-        w.fixed(rec, 51, 55, 3, 5, 3);
+        w.field(rec, two_lane::kMargin);
     w.endLine();
 }
 
@@ -147,33 +136,30 @@ QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator)
     return QByteArray::fromStdString(out);
 }
 
-bool exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
-               QChar decimalSeparator, QString &error)
+Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
+                       QChar decimalSeparator)
 {
-    if (buf.size() < static_cast<std::size_t>(kDualRecordSize)) {
-        error = QStringLiteral("The record buffer is too small");
-        return false;
-    }
+    if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
+        return inOutFailure(QStringLiteral("The record buffer is too small"));
     char *const into = reinterpret_cast<char *>(buf.data());
     auto readFailed = [&] {
-        error = QStringLiteral("Unable to read the race file: %1").arg(raceFile.errorString());
-        return false;
+        return inOutFailure(
+            QStringLiteral("Unable to read the race file: %1").arg(raceFile.errorString()));
     };
 
     const std::string separator = separatorBytes(decimalSeparator);
     std::string pending;
     pending.reserve(kFlushAt + 1024);
     // Lines are collected and written in blocks; a block only ever holds whole lines.
-    auto flush = [&] {
+    auto flush = [&]() -> Result<void> {
         if (pending.empty())
-            return true;
+            return {};
         const auto size = static_cast<qint64>(pending.size());
-        if (csv.write(pending.data(), size) != size) {
-            error = QStringLiteral("Unable to write the CSV file: %1").arg(csv.errorString());
-            return false;
-        }
+        if (csv.write(pending.data(), size) != size)
+            return inOutFailure(
+                QStringLiteral("Unable to write the CSV file: %1").arg(csv.errorString()));
         pending.clear();
-        return true;
+        return {};
     };
 
     if (raceFile.read(into, kHeaderSize) < 0)
@@ -190,37 +176,35 @@ bool exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
             appendSingleLaneLine(pending, buf.data(), separator);
         else
             appendTwoLaneLines(pending, buf.data(), separator);
-        if (pending.size() >= kFlushAt && !flush())
-            return false;
+        if (pending.size() >= kFlushAt) {
+            if (Result<void> written = flush(); !written)
+                return written;
+        }
     }
     return flush();
 }
 
-bool exportCsvFile(const QString &racePath, const QString &csvPath, std::span<std::uint8_t> buf,
-                   QChar decimalSeparator, QString &error)
+Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
+                           std::span<std::uint8_t> buf, QChar decimalSeparator)
 {
     QFile race(racePath);
-    if (!race.open(QIODevice::ReadOnly)) {
-        error = fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString());
-        return false;
-    }
+    if (!race.open(QIODevice::ReadOnly))
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString()));
     QFile csv(csvPath);
-    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = fileFailure(QStringLiteral("Unable to create"), csvPath, csv.errorString());
-        return false;
-    }
-    if (!exportCsv(race, csv, buf, decimalSeparator, error))
-        return false;
-    if (!csv.flush()) {
-        error = fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString());
-        return false;
-    }
+    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to create"), csvPath, csv.errorString()));
+    if (Result<void> exported = exportCsv(race, csv, buf, decimalSeparator); !exported)
+        return exported;
+    if (!csv.flush())
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString()));
     csv.close();
-    if (csv.error() != QFileDevice::NoError) {
-        error = fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString());
-        return false;
-    }
-    return true;
+    if (csv.error() != QFileDevice::NoError)
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString()));
+    return {};
 }
 
 } // namespace varrow::racefiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -24,15 +26,14 @@ QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator);
 // Writes the CSV lines of the race file read from `raceFile` to `csv`. Records are read
 // one at a time into `buf` (at least 56 bytes; the program passes the link's receive
 // buffer), and only the bytes the file delivers are overwritten: a short header or a
-// short last record is completed by whatever `buf` held before. On a read or write
-// failure returns false with `error` set; `csv` then holds at most the lines completed
-// before it.
-bool exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
-               QChar decimalSeparator, QString &error);
+// short last record is completed by whatever `buf` held before. A read or write failure
+// is a Runtime failure; `csv` then holds at most the lines completed before it.
+Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
+                       QChar decimalSeparator);
 
 // Opens the race file, then creates (or empties) the CSV file, and exports. When the
 // race file cannot be opened, no CSV file is created.
-bool exportCsvFile(const QString &racePath, const QString &csvPath, std::span<std::uint8_t> buf,
-                   QChar decimalSeparator, QString &error);
+Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
+                           std::span<std::uint8_t> buf, QChar decimalSeparator);
 
 } // namespace varrow::racefiles

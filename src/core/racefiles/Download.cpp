@@ -1,6 +1,8 @@
 #include "racefiles/Download.h"
 
 #include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
 #include "platform/Runtime.h"
 
 #include <QDir>
@@ -14,8 +16,6 @@ namespace varrow::racefiles {
 
 namespace {
 
-const QString kNoResponse = QStringLiteral("No Response from Halvex");
-const QString kInvalidResponse = QStringLiteral("Invalid Response from Halvex");
 const QString kDeleteFailed = QStringLiteral("Error deleting files");
 
 constexpr int kMarkerSize = 2;
@@ -29,7 +29,7 @@ static_assert(link::Link::kBufSize >= kLargestContent);
 
 bool isMarkerOk(const link::Link &link)
 {
-    return link.buf[0] == 'O' && link.buf[1] == 'K';
+    return link.text(0, kMarkerSize) == QLatin1String(link::protocol::kOk);
 }
 
 // A three-digit count or size field. A negative value is refused along with text that is
@@ -39,14 +39,11 @@ std::optional<int> readNumber(const link::Link &link, int width, const QString &
                               DownloadResult &result)
 {
     const QString field = link.text(0, width);
-    try {
-        const int value = strToInt(field);
-        if (value >= 0)
-            return value;
-        result.message = QStringLiteral("'%1' is not a valid %2").arg(field, whatIfNegative);
-    } catch (const RuntimeError &error) {
-        result.message = error.message();
-    }
+    const Result<int> value = parseInt(field);
+    if (value && *value >= 0)
+        return *value;
+    result.message =
+        value ? QStringLiteral("'%1' is not a valid %2").arg(field, whatIfNegative) : value.error();
     result.outcome = DownloadOutcome::ConversionError;
     return std::nullopt;
 }
@@ -119,21 +116,20 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
     // must ask for exactly the bytes the timing system sends next, or the rest of the
     // download is read out of step.
     const auto receive = [&](int count) {
-        link.vrcvstra(count);
-        if (!link.TimeOut)
+        if (link.receive(count))
             return true;
         result.outcome = DownloadOutcome::NoResponse;
-        result.message = kNoResponse;
+        result.message = link::noResponseText();
         return false;
     };
 
-    link.send_cmda(QStringLiteral("R"));
-    link.send_cmda(QStringLiteral("L"));
+    link.send(link::protocol::kRaceFiles);
+    link.send(link::protocol::kDownloadAll);
     if (!receive(kMarkerSize))
         return result;
     if (!isMarkerOk(link)) {
         result.outcome = DownloadOutcome::InvalidResponse;
-        result.message = kInvalidResponse;
+        result.message = link::invalidResponseText();
         return result;
     }
     if (!receive(kCountSize))
@@ -180,8 +176,8 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
             return result;
 
         const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
-        const QString error =
-            saveWhole(storeFolder, target, reinterpret_cast<const char *>(link.buf.data()), *size);
+        const QString error = saveWhole(
+            storeFolder, target, reinterpret_cast<const char *>(link.buffer().data()), *size);
         if (!error.isEmpty()) {
             result.outcome = DownloadOutcome::WriteError;
             result.message = error;
@@ -192,15 +188,30 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
     return result;
 }
 
-DeleteResult deleteAllOnDevice(link::Link &link)
+Result<void> DownloadResult::status() const
 {
-    link.send_cmda(QStringLiteral("R"));
-    link.send_cmda(QStringLiteral("D"));
-    link.vrcvstra(kMarkerSize);
-    if (link.TimeOut)
-        return {DeleteOutcome::NoResponse, kNoResponse};
+    switch (outcome) {
+    case DownloadOutcome::Done:
+        return {};
+    case DownloadOutcome::NoResponse:
+        return Failure{FailureKind::NoResponse, message};
+    case DownloadOutcome::InvalidResponse:
+        return refusal(message);
+    case DownloadOutcome::ConversionError:
+    case DownloadOutcome::WriteError:
+        break;
+    }
+    return runtimeFailure(message);
+}
+
+Result<void> deleteAllOnDevice(link::Link &link)
+{
+    link.send(link::protocol::kRaceFiles);
+    link.send(link::protocol::kDeleteAll);
+    if (!link.receive(kMarkerSize))
+        return link::noResponse();
     if (!isMarkerOk(link))
-        return {DeleteOutcome::Failed, kDeleteFailed};
+        return refusal(kDeleteFailed);
     return {};
 }
 

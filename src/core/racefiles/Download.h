@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +26,11 @@ struct DownloadResult
     QString message;   // what to tell the operator; empty for Done
     QStringList saved; // full paths of the files saved, in order (they stay on any outcome)
     int announced = 0; // how many files the timing system said it holds
+
+    // The outcome as the one failure that reaches the operator: NoResponse for the
+    // time-out reaction, Refused for an invalid reply, Runtime for a count or size that
+    // is no number and for a file that could not be saved.
+    Result<void> status() const;
 };
 
 // Called before each announced file with its number (from 1) and the total.
@@ -45,20 +52,9 @@ QString safeFileName(const QString &deviceName);
 // name-2.txt, ... (the number always goes on the plain name).
 QString freeTargetPath(const QString &storeFolder, const QString &name);
 
-enum class DeleteOutcome {
-    Ok,         // the timing system deleted all its race files
-    NoResponse, // it fell silent: the time-out reaction follows
-    Failed,     // it answered something other than "OK"; the link stays open
-};
-
-struct DeleteResult
-{
-    DeleteOutcome outcome = DeleteOutcome::Ok;
-    QString message; // empty for Ok
-};
-
 // Asks the timing system to delete every race file it holds ("R", "D", then "OK").
-// The store is not touched.
-DeleteResult deleteAllOnDevice(link::Link &link);
+// The store is not touched. NoResponse when it fell silent; Refused ("Error deleting
+// files") when it answered something other than "OK", with the link left open.
+Result<void> deleteAllOnDevice(link::Link &link);
 
 } // namespace varrow::racefiles

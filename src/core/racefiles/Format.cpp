@@ -208,4 +208,23 @@ QString renderSpeed(std::int32_t field, QChar decimalSeparator)
     return toQString(renderSpeedAscii(field), decimalSeparator);
 }
 
+bool isFoul(const std::uint8_t *twoLaneRecord)
+{
+    return fieldValue(twoLaneRecord, two_lane::kReaction) < 0
+           || fieldValue(twoLaneRecord, two_lane::kReaction.at(two_lane::kRightLane)) < 0;
+}
+
+RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field)
+{
+    const std::int32_t value = fieldValue(record, field);
+    if (field.rendering == Rendering::Speed)
+        return renderSpeedAscii(value);
+    return renderFixedAscii(value, field.scale, field.precision, field.scale);
+}
+
+QString renderField(const std::uint8_t *record, const RecordField &field, QChar decimalSeparator)
+{
+    return toQString(renderFieldAscii(record, field), decimalSeparator);
+}
+
 } // namespace varrow::racefiles

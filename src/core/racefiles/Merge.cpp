@@ -17,6 +17,18 @@ namespace {
 
 const QString kMismatch = QStringLiteral("Error Merging Files! File Mismatch.");
 
+// A file that could not be used ends the merge at once. It is thrown only inside this
+// file and caught by mergeRaceFiles, which reports it as a result.
+struct FileFailure
+{
+    QString text;
+};
+
+[[noreturn]] void fileFailed(const QString &action, const QString &path, const QString &reason)
+{
+    throw FileFailure{inOutFailure(fileFailure(action, path, reason)).text};
+}
+
 std::filesystem::path fsPath(const QString &path)
 {
 #ifdef Q_OS_WIN
@@ -63,7 +75,7 @@ class Files
             const QString action = (mode & QIODevice::WriteOnly)
                                        ? QStringLiteral("Unable to create")
                                        : QStringLiteral("Unable to open");
-            throwInOutError(fileFailure(action, path, device ? device->errorString() : QString()));
+            fileFailed(action, path, device ? device->errorString() : QString());
         }
         return device;
     }
@@ -75,13 +87,13 @@ class Files
 void readExactly(QIODevice &from, const QString &path, std::uint8_t *into, int size)
 {
     if (from.read(reinterpret_cast<char *>(into), size) != size)
-        throwInOutError(fileFailure(QStringLiteral("Unable to read"), path, from.errorString()));
+        fileFailed(QStringLiteral("Unable to read"), path, from.errorString());
 }
 
 void writeExactly(QIODevice &to, const QString &path, const std::uint8_t *from, int size)
 {
     if (to.write(reinterpret_cast<const char *>(from), size) != size)
-        throwInOutError(fileFailure(QStringLiteral("Unable to write"), path, to.errorString()));
+        fileFailed(QStringLiteral("Unable to write"), path, to.errorString());
 }
 
 // Closes a written file and makes sure everything reached the disk's cache.
@@ -89,7 +101,7 @@ void finish(QIODevice &device, const QString &path)
 {
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (file && !file->flush())
-        throwInOutError(fileFailure(QStringLiteral("Unable to write"), path, file->errorString()));
+        fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
     device.close();
 }
 
@@ -112,14 +124,15 @@ MergeSourceInfo inspectMergeSource(QIODevice &source, std::span<std::uint8_t> bu
     return info;
 }
 
-MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
-                           const QString &targetPath, std::span<std::uint8_t> buf,
-                           const MergeOpener &opener)
+namespace {
+
+MergeResult merge(const QString &folder, const QStringList &selectedInListOrder,
+                  const QString &targetPath, std::span<std::uint8_t> buf, const MergeOpener &opener)
 {
     if (selectedInListOrder.size() < 2)
         return {MergeStatus::TooFewFiles, {}, 0};
     if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
-        throwInOutError(QStringLiteral("The record buffer is too small"));
+        return {MergeStatus::Failed, QStringLiteral("The record buffer is too small"), 0};
 
     const Files files(opener);
     const QDir dir(folder);
@@ -135,8 +148,7 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
         const auto source = files.open(sources[i], QIODevice::ReadOnly);
         const MergeSourceInfo info = inspectMergeSource(*source, buf);
         if (info.readFailed)
-            throwInOutError(
-                fileFailure(QStringLiteral("Unable to read"), sources[i], source->errorString()));
+            fileFailed(QStringLiteral("Unable to read"), sources[i], source->errorString());
         if (info.whole && i == 0)
             modeBytes = info.modeBytes;
         else if (info.whole && info.modeBytes != modeBytes)
@@ -192,8 +204,8 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
         std::error_code ec;
         std::filesystem::rename(fsPath(partialPath), fsPath(targetPath), ec);
         if (ec)
-            throwInOutError(fileFailure(QStringLiteral("Unable to replace"), targetPath,
-                                        QString::fromStdString(ec.message())));
+            fileFailed(QStringLiteral("Unable to replace"), targetPath,
+                       QString::fromStdString(ec.message()));
     } catch (...) {
         QFile::remove(tempPath);
         QFile::remove(partialPath);
@@ -205,6 +217,35 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
             QFile::remove(path);
     }
     return {MergeStatus::Merged, {}, static_cast<int>(runs)};
+}
+
+} // namespace
+
+MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
+                           const QString &targetPath, std::span<std::uint8_t> buf,
+                           const MergeOpener &opener)
+{
+    try {
+        return merge(folder, selectedInListOrder, targetPath, buf, opener);
+    } catch (const FileFailure &failure) {
+        return {MergeStatus::Failed, failure.text, 0};
+    }
+}
+
+Result<void> MergeResult::outcome() const
+{
+    switch (status) {
+    case MergeStatus::Merged:
+    case MergeStatus::TooFewFiles:
+        return {};
+    case MergeStatus::Mismatch:
+    case MergeStatus::TooManyRuns:
+    case MergeStatus::ShortSource:
+        return refusal(message);
+    case MergeStatus::Failed:
+        break;
+    }
+    return runtimeFailure(message);
 }
 
 } // namespace varrow::racefiles

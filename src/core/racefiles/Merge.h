@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -21,13 +23,18 @@ enum class MergeStatus {
     Mismatch,    // the sources differ in mode or timing-point masks: nothing changed
     TooManyRuns, // the run count would not fit its five digits: nothing changed
     ShortSource, // a source is not a header followed by whole records: nothing changed
+    Failed,      // a file could not be opened, read or written: nothing changed
 };
 
 struct MergeResult
 {
     MergeStatus status = MergeStatus::Merged;
-    QString message; // the error box's text (caption "Error"); empty when merged
+    QString message; // what the operator is told; empty when merged
     int runs = 0;    // the run count written into the target
+
+    // Refused for the three refusals (an error box), Runtime for a file that could not
+    // be used (the default exception box).
+    Result<void> outcome() const;
 };
 
 // How the merge gets a device for a path; it opens and closes the device itself. The
@@ -48,9 +55,9 @@ MergeSourceInfo inspectMergeSource(QIODevice &source, std::span<std::uint8_t> bu
 
 // Merges the files `selectedInListOrder` (bare names in `folder`, in the list's order)
 // into `targetPath`, which may lie outside the folder or be one of the sources. `buf`
-// (at least 56 bytes) holds one header or record at a time. A file that cannot be
-// opened, read or written throws RuntimeError; the temporary files are gone, no file is
-// open and the sources and an existing target are untouched.
+// (at least 56 bytes) holds one header or record at a time. When a file cannot be
+// opened, read or written the status is Failed: the temporary files are gone, no file
+// is open and the sources and an existing target are untouched.
 MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
                            const QString &targetPath, std::span<std::uint8_t> buf,
                            const MergeOpener &opener = {});

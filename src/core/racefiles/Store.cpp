@@ -13,12 +13,12 @@ namespace {
 const QString kChain[] = {QStringLiteral("Dunmarrow"), QStringLiteral("Halvex"),
                           QStringLiteral("Varrow")};
 
-[[noreturn]] void throwCreateFailed(const QString &path)
+Failure createFailed(const QString &path)
 {
     const QFileInfo parent(QFileInfo(path).absolutePath());
     if (!QFileInfo::exists(path) && parent.isDir() && !parent.isWritable())
-        throw RuntimeError(QStringLiteral("File access denied"));
-    throw RuntimeError(
+        return runtimeFailure(QStringLiteral("File access denied"));
+    return runtimeFailure(
         QStringLiteral("Unable to create directory %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -29,7 +29,7 @@ QString storeFolder(const QString &documents)
     return QDir::toNativeSeparators(documents + QStringLiteral("/Dunmarrow/Halvex/Varrow"));
 }
 
-void prepareStore(const QString &documents)
+Result<void> prepareStore(const QString &documents)
 {
     QString path = documents;
     for (const QString &name : kChain) {
@@ -38,8 +38,9 @@ void prepareStore(const QString &documents)
             continue;
         // Anything else in the way (a file of that name) makes the create fail.
         if (!QDir().mkdir(path))
-            throwCreateFailed(path);
+            return createFailed(path);
     }
+    return {};
 }
 
 QStringList listRaceFiles(const QString &folder)
@@ -68,6 +69,46 @@ QString selectedFilePath(const QString &folder, const QString &name)
 QString fileFailure(const QString &action, const QString &path, const QString &reason)
 {
     return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
+}
+
+RaceFileStore::RaceFileStore(QString documents, QObject *parent)
+    : QObject(parent)
+    , m_documents(std::move(documents))
+{
+}
+
+Result<void> RaceFileStore::prepare()
+{
+    Result<void> prepared = prepareStore(m_documents);
+    if (prepared)
+        m_listFolder = folder();
+    return prepared;
+}
+
+QString RaceFileStore::folder() const
+{
+    return storeFolder(m_documents);
+}
+
+QStringList RaceFileStore::list() const
+{
+    return m_listFolder.isEmpty() ? QStringList() : listRaceFiles(m_listFolder);
+}
+
+void RaceFileStore::refresh()
+{
+    select(QString());
+    emit listChanged(list());
+}
+
+void RaceFileStore::select(const QString &name)
+{
+    m_selected = name;
+}
+
+QString RaceFileStore::selectedPath() const
+{
+    return selectedFilePath(m_listFolder, m_selected);
 }
 
 } // namespace varrow::racefiles

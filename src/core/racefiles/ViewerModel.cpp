@@ -19,19 +19,19 @@ const QColor kLightCyan(165, 255, 255);
 const QColor kGreen(0, 128, 0);
 const QColor kBlack(0, 0, 0);
 
-QString characters(const std::uint8_t *rec, int first, int last)
+QString characters(const std::uint8_t *rec, const RecordField &field)
 {
-    QString s(last - first + 1, Qt::Uninitialized);
-    for (int i = first; i <= last; ++i)
-        s[i - first] = QChar(static_cast<char16_t>(rec[i]));
+    QString s(field.length, Qt::Uninitialized);
+    for (int i = 0; i < field.length; ++i)
+        s[i] = QChar(static_cast<char16_t>(rec[field.offset + i]));
     return s;
 }
 
-// The dial is shown from its four characters as they stand, with a plain point: a
-// leading "0" is dropped ("0950" is 9.50, "1234" is 12.34).
-QString dialText(const std::uint8_t *rec, int first)
+// The viewer shows the dial from its four characters as they stand, with a plain point:
+// a leading "0" is dropped ("0950" is 9.50, "1234" is 12.34).
+QString dialText(const std::uint8_t *rec, const RecordField &dial)
 {
-    const QString c = characters(rec, first, first + 3);
+    const QString c = characters(rec, dial);
     if (c[0] == u'0')
         return c.mid(1, 1) + u'.' + c.mid(2, 2);
     return c.left(2) + u'.' + c.mid(2, 2);
@@ -145,12 +145,13 @@ void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
     endResetModel();
 }
 
-void ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
+Result<void> ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         clearRuns();
-        throwInOutError(fileFailure(QStringLiteral("Unable to open"), path, file.errorString()));
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to open"), path, file.errorString()));
     }
     // Reading into an array of the file's size keeps the model at the file's size
     // (readAll would grow its array in steps and keep the slack).
@@ -160,9 +161,11 @@ void ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
         bytes.truncate(got);
     if (got < 0 || file.error() != QFileDevice::NoError) {
         clearRuns();
-        throwInOutError(fileFailure(QStringLiteral("Unable to read"), path, file.errorString()));
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to read"), path, file.errorString()));
     }
     load(bytes, decimalSeparator);
+    return {};
 }
 
 void ViewerModel::clearRuns()
@@ -177,7 +180,7 @@ bool ViewerModel::isWinnerRow(int row) const
 {
     if (!m_dual || m_cleared || row < 1 || row >= m_rows)
         return false;
-    const std::uint8_t winner = record((row - 1) / 2)[50];
+    const std::uint8_t winner = record((row - 1) / 2)[two_lane::kWinner.offset];
     return (row % 2 == 1) ? winner == 'L' : winner == 'R';
 }
 
@@ -215,13 +218,14 @@ QString ViewerModel::runCell(int row, int column) const
     return singleLaneCell(record(row - 1), row, column);
 }
 
-QString ViewerModel::fixed(const std::uint8_t *rec, int first, int last, int precision) const
+QString ViewerModel::render(const std::uint8_t *rec, const RecordField &field) const
 {
-    return renderFixed(fieldValue(rec, first, last), 3, precision, 3, m_separator);
+    return renderField(rec, field, m_separator);
 }
 
 QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column) const
 {
+    using namespace single_lane;
     const std::uint8_t mode = m_header.mode;
     const std::uint8_t msk1 = m_header.sensorMsk1;
     const std::uint8_t msk2 = m_header.sensorMsk2;
@@ -229,21 +233,21 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
     case 0:
         return QString::number(m_firstNumber + row - 1);
     case 1:
-        return rec[0] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
+        return rec[kLane.offset] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
     case 2:
-        return characters(rec, 1, 5);
+        return characters(rec, kEntry);
     case 3:
-        return fixed(rec, 6, 10, 4);
+        return render(rec, kReaction);
     case 4:
-        return ((msk2 & 4) && !(mode & 2)) ? fixed(rec, 11, 14, 4) : QString();
+        return ((msk2 & 4) && !(mode & 2)) ? render(rec, kVrt) : QString();
     case 5:
-        return (msk2 & 8) ? fixed(rec, 15, 19, 5) : QString();
+        return (msk2 & 8) ? render(rec, kSixtyFoot) : QString();
     case 6:
-        return (msk1 & 1) ? fixed(rec, 20, 24, 5) : QString();
+        return (msk1 & 1) ? render(rec, kMidEt) : QString();
     case 7:
-        return (msk1 & 2) ? renderSpeed(fieldValue(rec, 25, 29), m_separator) : QString();
+        return (msk1 & 2) ? render(rec, kSpeed) : QString();
     case 8:
-        return (msk1 & 4) ? fixed(rec, 30, 34, 5) : QString();
+        return (msk1 & 4) ? render(rec, kEt) : QString();
     default:
         return {};
     }
@@ -251,8 +255,9 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
 
 QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) const
 {
+    using namespace two_lane;
     const bool left = row % 2 == 1;
-    const int off = left ? 0 : 25;
+    const int lane = left ? 0 : kRightLane;
     const std::uint8_t mode = m_header.mode;
     const std::uint8_t msk1 = m_header.sensorMsk1;
     switch (column) {
@@ -265,25 +270,21 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
     case 1:
         return left ? QStringLiteral("Left") : QStringLiteral("Right");
     case 2:
-        return characters(rec, off + 1, off + 5);
+        return characters(rec, kEntry.at(lane));
     case 3:
-        return dialText(rec, off + 6);
+        return dialText(rec, kDial.at(lane));
     case 4:
-        return fixed(rec, off + 10, off + 14, 4);
+        return render(rec, kReaction.at(lane));
     case 5: {
         const bool shown = (mode & 16) || (!(mode & 2) && (msk1 & 4));
-        return shown ? renderSpeed(fieldValue(rec, off + 15, off + 19), m_separator) : QString();
+        return shown ? render(rec, kSpeed.at(lane)) : QString();
     }
     case 6:
-        return (msk1 & 8) ? fixed(rec, off + 20, off + 24, 5) : QString();
-    case 7: {
+        return (msk1 & 8) ? render(rec, kEt.at(lane)) : QString();
+    case 7:
         if (!isWinnerRow(row))
             return {};
-        // A "-" in either lane's reaction time is a foul; it replaces the margin.
-        const bool foul =
-            fixed(rec, 10, 14, 4).contains(u'-') || fixed(rec, 35, 39, 4).contains(u'-');
-        return foul ? QStringLiteral("FOUL") : fixed(rec, 51, 55, 5);
-    }
+        return isFoul(rec) ? QStringLiteral("FOUL") : render(rec, kMargin);
     default:
         return {};
     }

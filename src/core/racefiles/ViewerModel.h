@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Regional.h"
+#include "platform/Result.h"
 #include "racefiles/Format.h"
 
 #include <QAbstractTableModel>
@@ -35,10 +36,10 @@ class ViewerModel : public QAbstractTableModel
     void load(const QByteArray &bytes,
               QChar decimalSeparator = platform::Regional().decimalSeparator());
     // Reads the file and loads it. When it cannot be opened or read, the runs are
-    // emptied (the headings and the row count of the previous file stay) and
-    // RuntimeError is thrown with the reason.
-    void loadFile(const QString &path,
-                  QChar decimalSeparator = platform::Regional().decimalSeparator());
+    // emptied (the headings and the row count of the previous file stay) and the
+    // Runtime failure says why.
+    Result<void> loadFile(const QString &path,
+                          QChar decimalSeparator = platform::Regional().decimalSeparator());
     // Empties rows 1 onwards; row 0 and the row count stay.
     void clearRuns();
 
@@ -56,7 +57,7 @@ class ViewerModel : public QAbstractTableModel
     QString runCell(int row, int column) const;
     QString singleLaneCell(const std::uint8_t *rec, int row, int column) const;
     QString dualCell(const std::uint8_t *rec, int row, int column) const;
-    QString fixed(const std::uint8_t *rec, int first, int last, int precision) const;
+    QString render(const std::uint8_t *rec, const RecordField &field) const;
 
     QByteArray m_bytes;
     Header m_header;
