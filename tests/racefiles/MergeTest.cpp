@@ -102,6 +102,7 @@ TEST_F(MergeTest, TargetAnywhere)
     const Case cases[] = {
         {"b.txt", {"b.txt"}},       // one of the sources: it stays
         {"B.txt", {"B.txt"}},       // another name on this file system
+        {"./b.txt", {"b.txt"}},     // a source spelled another way: still the same file
         {"old.txt", {"old.txt"}},   // an existing unselected file is overwritten
         {"temp.pts", {"temp.pts"}}, // even the merge's own scratch name
         {"../outside.txt", {}},     // outside the store

@@ -56,12 +56,12 @@ TEST(Store, AFileInTheWayStopsThePreparation)
 TEST(Store, ListsRaceFilesByNameInAnyLetterCase)
 {
     TempDir store;
-    for (const char *name : {"b.txt", "A.TXT", "c.Txt", "a.txt", "10.txt", "2.txt", ".hidden.txt",
-                             "temp.pts", "notes.csv", "a.txtx", "txt"})
+    for (const char *name : {"b.txt", "A.TXT", "c.Txt", "a.txt", "10.txt", "2.txt", "Z.txt",
+                             ".hidden.txt", "temp.pts", "notes.csv", "a.txtx", "txt"})
         store.writeFile(name, "00000100");
     QDir(store.path()).mkdir("folder.txt");
     EXPECT_EQ(listRaceFiles(store.path()),
-              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt"}));
+              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt", "Z.txt"}));
     EXPECT_TRUE(listRaceFiles(store.filePath("missing")).isEmpty());
 }
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 using namespace varrow;
 using namespace varrow::ui;
@@ -41,6 +43,20 @@ class LayoutWindowTest : public test::ShellFixture
 };
 
 const QColor kBlack(Qt::black);
+
+// Milliseconds between the status polls the timing system has answered.
+std::vector<double> pollGaps(const sim::Simulator &sim)
+{
+    std::vector<std::chrono::steady_clock::time_point> at;
+    for (const auto &served : sim.served()) {
+        if (served.what == Exchange::DiagPoll)
+            at.push_back(served.at);
+    }
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < at.size(); ++i)
+        gaps.push_back(std::chrono::duration<double, std::milli>(at[i] - at[i - 1]).count());
+    return gaps;
+}
 
 TEST_F(LayoutWindowTest, SingleLaneLayoutShowsItsPanel)
 {
@@ -152,6 +168,7 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
     ASSERT_FALSE(window->diagnosticsButton->isHidden());
     sim.clearRecording();
     int polls = 0;
+    std::vector<double> gaps;
     dialogs.onModal = [&](QDialog &d) {
         auto &w = static_cast<ui::DiagnosticsWindow &>(d);
         EXPECT_FALSE(w.twoLanePanel->isHidden());
@@ -165,11 +182,16 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
             EXPECT_EQ(fill(w.twoLanePanel, silver), kSilver) << silver << " is never painted";
         QTest::qWait(600); // the timer keeps polling
         polls = int(sim.servedCount(Exchange::DiagPoll));
+        gaps = pollGaps(sim);
         QTest::mouseClick(w.twoLaneExitButton, Qt::LeftButton);
         EXPECT_FALSE(w.pollTimer->isActive());
     };
     QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_GE(polls, 3);
+    // Polls come every 150 ms; a busy machine only makes the gaps longer.
+    ASSERT_FALSE(gaps.empty());
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_GE(gaps[gaps.size() / 2], 120.0) << "median gap between polls, ms";
     EXPECT_TRUE(sim.waitForText("E", std::chrono::seconds(1)));
     EXPECT_EQ(sim.received().substr(0, 2), "TD");
     EXPECT_TRUE(session->isOpen());

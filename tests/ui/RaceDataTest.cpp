@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace varrow;
@@ -26,6 +27,14 @@ std::string twoLaneFile(int runs, int records, char winner = 'R')
             rf::twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
                               {'R', "  214", "1010", "00431", "12890", "10254"}, winner, "00186");
     return bytes;
+}
+
+QList<int> columnWidths(const ui::RaceFileViewer &viewer)
+{
+    QList<int> widths;
+    for (int c = 0; c < viewer.model().columnCount(); ++c)
+        widths << viewer.grid->columnWidth(c);
+    return widths;
 }
 
 class RaceDataTest : public test::ShellFixture
@@ -69,9 +78,11 @@ TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
 
     putFile("b.txt", twoLaneFile(2, 1));
     putFile("A.TXT", twoLaneFile(2, 1));
+    putFile("C.txt", twoLaneFile(2, 1));
     putFile("temp.pts", "x");
     create();
-    EXPECT_EQ(listed(), (QStringList{"A.TXT", "b.txt"}));
+    // Letter case is ignored: byte order would put "C.txt" before "b.txt".
+    EXPECT_EQ(listed(), (QStringList{"A.TXT", "b.txt", "C.txt"}));
     EXPECT_EQ(window->fileList->currentRow(), -1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -134,6 +145,8 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
         EXPECT_EQ(viewer.model().rowCount(), 7);
         EXPECT_EQ(viewer.model().cellText(5, 0), "3");
         EXPECT_TRUE(viewer.model().isWinnerRow(6));
+        EXPECT_EQ(columnWidths(viewer), QList<int>(8, 101));
+        viewer.grid->setColumnWidth(2, 300); // the operator widens a column
     };
     click(window->openButton);
     EXPECT_EQ(dialogs.modalsRun, QStringList{"Form4"});
@@ -146,6 +159,7 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
         EXPECT_EQ(viewer.model().rowCount(), 2);
         EXPECT_EQ(viewer.model().cellText(1, 0), "12");
         EXPECT_EQ(viewer.model().cellText(2, 7), "") << "nothing of the earlier file remains";
+        EXPECT_EQ(columnWidths(viewer), QList<int>(9, 91)) << "every column starts anew";
     };
     click(window->openButton);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -214,6 +228,15 @@ TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
     EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(RaceDataTest, MergeModeReadsTheStoreAgain)
+{
+    putFile("a.txt", twoLaneFile(2, 1));
+    store->refresh();
+    putFile("arrived.txt", twoLaneFile(2, 1)); // saved by another program meanwhile
+    click(window->mergeButton);
+    EXPECT_EQ(listed(), (QStringList{"a.txt", "arrived.txt"}));
 }
 
 TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
@@ -323,6 +346,35 @@ TEST_F(DownloadWindowTest, DeleteWhileConnectedAsksAndDeletesOnTheTimingSystem)
     click(window->deleteButton);
     EXPECT_EQ(dialogs.texts().last(), "Error deleting files");
     EXPECT_TRUE(session->isOpen());
+}
+
+TEST_F(DownloadWindowTest, MergeModeWhileConnectedKeepsDeleteForTheTimingSystem)
+{
+    putFile("a.txt", twoLaneFile(2, 1));
+    connect();
+    click(window->mergeButton);
+    ASSERT_FALSE(window->mergeHint->isHidden());
+    EXPECT_TRUE(window->deleteButton->isEnabled());
+    EXPECT_EQ(window->deleteButton->toolTip(), "Delete ALL Race Files from Halvex");
+    EXPECT_FALSE(window->openButton->isEnabled());
+    EXPECT_FALSE(window->exportButton->isEnabled());
+}
+
+TEST_F(DownloadWindowTest, ASilentTimingSystemDuringDeviceDeleteClosesTheLink)
+{
+    sim.setScenario(sim::Scenario().withFile("RUN1", twoLaneFile(2, 1)));
+    connect();
+    sim.update([](sim::Scenario &s) { s.withFault(sim::Exchange::Delete, sim::Fault::silence()); });
+    dialogs.answers = {MsgAnswer::Yes};
+    click(window->deleteButton);
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Do You Want to Delete ALL Race Statistics File from the Halvex?",
+                           "No Response from Halvex"}));
+    EXPECT_EQ(dialogs.messages.last().icon, MsgIcon::Error);
+    EXPECT_FALSE(session->isOpen());
+    EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
+    EXPECT_FALSE(window->downloadButton->isEnabled());
+    EXPECT_EQ(window->deleteButton->toolTip(), "Delete Selected Race File from Computer");
 }
 
 } // namespace
