@@ -584,9 +584,9 @@ void MainWindow::onDeleteClicked()
 void MainWindow::onMergeClicked()
 {
     if (mergeHint->isHidden()) {
+        // While the link is open Delete acts on the timing system, not on the list.
         if (!m_session.isOpen())
-            deleteButton->setEnabled(
-                false); // while the link is open Delete acts on the timing system
+            deleteButton->setEnabled(false);
         openButton->setEnabled(false);
         exportButton->setEnabled(false);
         mergeHint->show();
