@@ -3,9 +3,9 @@
 // offscreen. Run with
 //   bench_statistics_window --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // and read the median; the goal is under half a second.
+#include "Application.h"
 #include "SeasonStore.h"
-#include "shell/Application.h"
-#include "shell/StatisticsWindow.h"
+#include "StatisticsWindow.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -16,7 +16,7 @@ using namespace varrow::bench;
 
 namespace {
 
-void waitForFigures(shell::StatisticsWindow &window)
+void waitForFigures(ui::StatisticsWindow &window)
 {
     while (window.busy())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -28,7 +28,7 @@ void BM_WindowFirstFigures(benchmark::State &state)
     const QStringList names = store().names();
     {
         // The table must hold every entry before the window is timed.
-        shell::StatisticsWindow window(folder, names, u'.', folder);
+        ui::StatisticsWindow window(folder, names, u'.', folder);
         window.show();
         waitForFigures(window);
         if (window.table->model()->rowCount() != kEntries) {
@@ -37,7 +37,7 @@ void BM_WindowFirstFigures(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        shell::StatisticsWindow window(folder, names, u'.', folder);
+        ui::StatisticsWindow window(folder, names, u'.', folder);
         window.show();
         waitForFigures(window);
         benchmark::DoNotOptimize(window.table->model()->rowCount());
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    shell::Application app(argc, argv);
+    ui::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

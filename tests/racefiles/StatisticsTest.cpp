@@ -317,12 +317,12 @@ TEST_F(StatisticsTest, CsvHoldsTheHeadingsAndTheRowsWithCrLf)
 
 TEST_F(StatisticsTest, CsvFileThatCannotBeCreatedReportsWhy)
 {
-    QString error;
-    EXPECT_FALSE(
-        writeStatisticsCsv(dir.filePath("no/such/folder/x.csv"), {}, SpeedUnit::Mph, u'.', error));
-    EXPECT_TRUE(error.startsWith("Unable to create ")) << error.toStdString();
-    error.clear();
-    EXPECT_TRUE(writeStatisticsCsv(dir.filePath("x.csv"), {}, SpeedUnit::Mph, u'.', error));
+    const Result<void> failed =
+        writeStatisticsCsv(dir.filePath("no/such/folder/x.csv"), {}, SpeedUnit::Mph, u'.');
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.failure().kind, varrow::FailureKind::Runtime);
+    EXPECT_TRUE(failed.error().startsWith("Unable to create ")) << failed.error().toStdString();
+    EXPECT_TRUE(writeStatisticsCsv(dir.filePath("x.csv"), {}, SpeedUnit::Mph, u'.').ok());
     EXPECT_EQ(dir.readFile("x.csv"), statisticsCsv({}, SpeedUnit::Mph, u'.'));
 }
 

@@ -1,0 +1,461 @@
+#include "StatisticsWindow.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "RunChart.h"
+#include "Widgets.h"
+#include "racefiles/Store.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+#include <numeric>
+
+namespace varrow::ui {
+
+using racefiles::EntryFigures;
+using racefiles::SpeedUnit;
+using racefiles::StatisticsColumn;
+
+// The figures of one unit as a table, in the order the operator sorted them by.
+class StatisticsModel final : public QAbstractTableModel
+{
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setEntries(std::vector<EntryFigures> entries, SpeedUnit unit, QChar separator)
+    {
+        beginResetModel();
+        m_entries = std::move(entries);
+        m_unit = unit;
+        m_separator = separator;
+        racefiles::sortEntries(m_entries, static_cast<StatisticsColumn>(m_sortColumn), m_order);
+        endResetModel();
+    }
+    const std::vector<EntryFigures> &entries() const { return m_entries; }
+
+    int rowOf(const racefiles::EntryKey &entry) const
+    {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].entry == entry)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : racefiles::kStatisticsColumns;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return {};
+        if (role == Qt::DisplayRole)
+            return racefiles::statisticsCell(m_entries[std::size_t(index.row())],
+                                             static_cast<StatisticsColumn>(index.column()),
+                                             m_separator);
+        if (role == Qt::TextAlignmentRole)
+            return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0
+            || section >= racefiles::kStatisticsColumns)
+            return {};
+        // A heading clicked for the first time sorts smallest first, whatever the style.
+        if (role == Qt::InitialSortOrderRole)
+            return int(Qt::AscendingOrder);
+        if (role != Qt::DisplayRole)
+            return {};
+        return racefiles::statisticsHeadings(m_unit)[section];
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+    // The rows move with their entries, so a selected entry stays selected.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (column < 0 || column >= racefiles::kStatisticsColumns)
+            return;
+        m_sortColumn = column;
+        m_order = order;
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<racefiles::EntryKey> keys;
+        for (const QModelIndex &i : before)
+            keys.push_back(m_entries[std::size_t(i.row())].entry);
+        racefiles::sortEntries(m_entries, static_cast<StatisticsColumn>(column), order);
+        QModelIndexList after;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            after << index(rowOf(keys[k]), before[qsizetype(k)].column());
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+  private:
+    std::vector<EntryFigures> m_entries;
+    SpeedUnit m_unit = SpeedUnit::Mph;
+    QChar m_separator = u'.';
+    int m_sortColumn = 0;
+    Qt::SortOrder m_order = Qt::AscendingOrder;
+};
+
+namespace {
+
+QPushButton *button(const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString unitText(SpeedUnit unit)
+{
+    return unit == SpeedUnit::Kph ? QStringLiteral("kilometres per hour")
+                                  : QStringLiteral("miles per hour");
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &names,
+                                   QChar decimalSeparator, const QString &saveFolder,
+                                   QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_folder(folder)
+    , m_saveFolder(saveFolder)
+    , m_separator(decimalSeparator)
+{
+    setObjectName(QStringLiteral("StatisticsWindow"));
+    setWindowTitle(QStringLiteral("Race Statistics"));
+    setFont(arial(13));
+    resize(1120, 760);
+
+    auto *filesCaption = new QLabel(QStringLiteral("Race Files"));
+    filesCaption->setFont(arial(16, true));
+    fileList = new QListWidget;
+    fileList->setObjectName(QStringLiteral("fileList"));
+    fileList->setFixedWidth(180);
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name, fileList);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
+        item->setCheckState(Qt::Checked);
+    }
+    auto *left = new QVBoxLayout;
+    left->addWidget(filesCaption);
+    left->addWidget(fileList);
+
+    unitTabs = new QTabBar;
+    unitTabs->setObjectName(QStringLiteral("unitTabs"));
+    unitTabs->addTab(QStringLiteral("MPH files"));
+    unitTabs->addTab(QStringLiteral("KPH files"));
+    unitTabs->hide();
+
+    m_model = new StatisticsModel(this);
+    table = new QTableView;
+    table->setObjectName(QStringLiteral("statisticsTable"));
+    table->setModel(m_model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
+
+    unitNote = new QLabel;
+    unitNote->setObjectName(QStringLiteral("unitNote"));
+    unitNote->setWordWrap(true);
+    skippedList = new QListWidget;
+    skippedList->setObjectName(QStringLiteral("skippedList"));
+    skippedList->setMaximumHeight(64);
+    skippedList->hide();
+
+    chart = makeRunChart(this);
+
+    progress = new QProgressBar;
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setFixedWidth(200);
+    progress->hide();
+    cancelButton = button(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
+    cancelButton->hide();
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("status"));
+    exportButton = button(QStringLiteral("exportButton"), QStringLiteral("Export"));
+    exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
+    exportButton->setEnabled(false);
+    saveChartButton = button(QStringLiteral("saveChartButton"), QStringLiteral("Save Chart"));
+    saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
+    saveChartButton->setEnabled(false);
+    saveChartButton->setVisible(chart != nullptr);
+    closeButton = button(QStringLiteral("closeButton"), QStringLiteral("Close"));
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(unitTabs);
+    right->addWidget(table, 3);
+    right->addWidget(unitNote);
+    right->addWidget(skippedList);
+    if (chart) {
+        chart->setMinimumHeight(260);
+        right->addWidget(chart, 4);
+    }
+    auto *top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(right, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(progress);
+    bottom->addWidget(cancelButton);
+    bottom->addWidget(status, 1);
+    bottom->addWidget(exportButton);
+    bottom->addWidget(saveChartButton);
+    bottom->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+
+    // The arrow keys go through the entries at once.
+    table->setFocus();
+
+    connect(fileList, &QListWidget::itemChanged, this, [this] { recompute(); });
+    connect(unitTabs, &QTabBar::currentChanged, this, [this] { showUnit(); });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_showingUnit)
+            showSelectedEntry();
+    });
+    onClick(cancelButton, this, [this] { cancel(); });
+    onClick(exportButton, this, [this] { exportCsv(); });
+    onClick(saveChartButton, this, [this] { saveChart(); });
+    onClick(closeButton, this, [this] { close(); });
+}
+
+StatisticsWindow::~StatisticsWindow()
+{
+    stopWorker();
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_counted && !m_busy)
+        recompute();
+}
+
+void StatisticsWindow::done(int result)
+{
+    // Closing ends the counting: nothing of it is needed any more.
+    stopWorker();
+    QDialog::done(result);
+}
+
+void StatisticsWindow::stopWorker()
+{
+    if (m_worker.joinable()) {
+        m_stop.request_stop();
+        m_worker.join();
+    }
+    ++m_generation; // whatever the stopped worker still reports is not wanted
+    m_busy = false;
+}
+
+void StatisticsWindow::recompute()
+{
+    stopWorker();
+    QStringList paths;
+    for (int i = 0; i < fileList->count(); ++i) {
+        const QListWidgetItem *item = fileList->item(i);
+        if (item->checkState() == Qt::Checked)
+            paths << racefiles::selectedFilePath(m_folder, item->text());
+    }
+    const int generation = ++m_generation;
+    m_busy = true;
+    progress->setRange(0, static_cast<int>(paths.size()));
+    progress->setValue(0);
+    progress->show();
+    cancelButton->setEnabled(true);
+    cancelButton->show();
+    exportButton->setEnabled(false);
+    status->setText(QStringLiteral("Counting the runs..."));
+
+    m_stop = std::stop_source();
+    m_worker = std::jthread([this, generation, paths, token = m_stop.get_token()] {
+        auto result = std::make_shared<racefiles::Statistics>(
+            racefiles::computeStatistics(paths, token, [this, generation](int done, int) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, done] {
+                        if (generation == m_generation)
+                            progress->setValue(done);
+                    },
+                    Qt::QueuedConnection);
+            }));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, result, paths] {
+                if (generation != m_generation)
+                    return;
+                m_countedPaths = paths;
+                finished(generation, std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StatisticsWindow::cancel()
+{
+    if (!m_busy)
+        return;
+    m_stop.request_stop();
+    cancelButton->setEnabled(false);
+    status->setText(QStringLiteral("Cancelling..."));
+}
+
+void StatisticsWindow::finished(int generation, racefiles::Statistics statistics)
+{
+    if (generation != m_generation)
+        return;
+    if (m_worker.joinable())
+        m_worker.join(); // it has nothing left to do but end
+    m_busy = false;
+    progress->hide();
+    cancelButton->hide();
+
+    if (statistics.cancelled) {
+        // Figures of some of the files would mislead: show none.
+        m_statistics = {};
+        m_countedPaths.clear();
+        skippedList->clear();
+        skippedList->hide();
+        showUnit();
+        status->setText(
+            QStringLiteral("Cancelled: no figures shown. Check or uncheck a file to count again."));
+        return;
+    }
+    m_statistics = std::move(statistics);
+    m_counted = true;
+
+    const bool both = m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph);
+    unitTabs->setVisible(both);
+    skippedList->clear();
+    for (const racefiles::SkippedFile &f : m_statistics.skipped)
+        skippedList->addItem(QStringLiteral("Skipped: %1 (%2)").arg(f.name, f.reason));
+    skippedList->setVisible(skippedList->count() > 0);
+    showUnit();
+
+    const qint64 runs =
+        std::accumulate(m_statistics.entries.begin(), m_statistics.entries.end(), qint64(0),
+                        [](qint64 sum, const EntryFigures &f) { return sum + f.runs; });
+    status->setText(QStringLiteral("%1 runs of %2 entries in %3 files")
+                        .arg(runs)
+                        .arg(m_statistics.entries.size())
+                        .arg(m_countedPaths.size()));
+    exportButton->setEnabled(true);
+}
+
+SpeedUnit StatisticsWindow::shownUnit() const
+{
+    const bool mph = m_statistics.has(SpeedUnit::Mph);
+    const bool kph = m_statistics.has(SpeedUnit::Kph);
+    if (mph && kph)
+        return unitTabs->currentIndex() == 1 ? SpeedUnit::Kph : SpeedUnit::Mph;
+    return kph ? SpeedUnit::Kph : SpeedUnit::Mph;
+}
+
+void StatisticsWindow::showUnit()
+{
+    // The selected entry stays selected when it is in the table shown.
+    std::optional<racefiles::EntryKey> selected;
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        selected = m_model->entries()[std::size_t(rows.first().row())].entry;
+
+    // The chart is drawn once, at the end.
+    m_showingUnit = true;
+    const auto drawn = qScopeGuard([this] {
+        m_showingUnit = false;
+        showSelectedEntry();
+    });
+    const SpeedUnit unit = shownUnit();
+    m_model->setEntries(m_statistics.entriesIn(unit), unit, m_separator);
+    if (m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph))
+        unitNote->setText(QStringLiteral(
+            "Times in seconds. The files hold speeds in miles per hour and in kilometres per "
+            "hour: each unit's files are counted apart, shown on their own tab."));
+    else
+        unitNote->setText(QStringLiteral("Times in seconds, speeds in %1.").arg(unitText(unit)));
+
+    // The chart always shows someone: the entry selected before, else the first.
+    const int row = selected ? m_model->rowOf(*selected) : -1;
+    if (row >= 0)
+        table->selectRow(row);
+    else if (m_model->rowCount() > 0)
+        table->selectRow(0);
+}
+
+void StatisticsWindow::showSelectedEntry()
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    saveChartButton->setEnabled(chart && !rows.isEmpty());
+    if (!chart)
+        return;
+    if (rows.isEmpty()) {
+        chart->clear();
+        return;
+    }
+    const EntryFigures &f = m_model->entries()[std::size_t(rows.first().row())];
+    const std::vector<racefiles::EntryRun> runs =
+        racefiles::entryRuns(m_countedPaths, f.entry, f.unit);
+    chart->showRuns(QStringLiteral("Entry %1: ET, dial and RT of each run in file order")
+                        .arg(racefiles::entryText(f.entry)),
+                    runs);
+}
+
+void StatisticsWindow::exportCsv()
+{
+    if (m_busy || !m_counted)
+        return;
+    const QString path = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_saveFolder});
+    if (path.isEmpty())
+        return;
+    if (const Result<void> written =
+            racefiles::writeStatisticsCsv(path, m_model->entries(), shownUnit(), m_separator);
+        !written)
+        stopBox(this, written.error());
+}
+
+void StatisticsWindow::saveChart()
+{
+    if (!chart || table->selectionModel()->selectedRows().isEmpty())
+        return;
+    const QString path = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("png"), QStringLiteral("*.png"), m_saveFolder});
+    if (path.isEmpty())
+        return;
+    if (const Result<void> saved = chart->savePng(path); !saved)
+        stopBox(this, saved.error());
+}
+
+} // namespace varrow::ui

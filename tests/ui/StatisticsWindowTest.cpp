@@ -1,0 +1,347 @@
+// The Statistics button and the race statistics window over a temporary store: the
+// hand-worked figures, the file list, the unit split, sorting, CSV export and the chart.
+#include "StatisticsWindow.h"
+#include "RunChart.h"
+#include "ShellFixture.h"
+#include "StatisticsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#ifdef VARROW_HAVE_CHARTS
+#include <QChart>
+#include <QChartView>
+#include <QXYSeries>
+#endif
+
+using namespace varrow;
+using namespace varrow::ui;
+namespace store = varrow::test::statstore;
+
+namespace {
+
+class StatisticsWindowTest : public test::ShellFixture
+{
+  protected:
+    void SetUp() override
+    {
+        QDir().mkpath(storeFolder());
+        for (const auto &[name, bytes] : store::files())
+            put(name, bytes);
+        // Listed by the main window, then gone before the statistics read it.
+        put(store::kUnreadable, "00002");
+        test::ShellFixture::SetUp();
+        QFile::remove(storeFolder() + "/" + store::kUnreadable);
+    }
+
+    QString storeFolder() const { return docs.filePath("Dunmarrow/Halvex/Varrow"); }
+    void put(const QString &name, const QByteArray &bytes)
+    {
+        docs.writeFile("Dunmarrow/Halvex/Varrow/" + name, bytes);
+    }
+    void replaceStore(const std::vector<std::pair<QString, QByteArray>> &files)
+    {
+        QDir(storeFolder()).removeRecursively();
+        QDir().mkpath(storeFolder());
+        for (const auto &[name, bytes] : files)
+            put(name, bytes);
+        store->refresh();
+    }
+
+    // Clicks Statistics and runs `check` on the window once its figures are counted.
+    void withWindow(const std::function<void(StatisticsWindow &)> &check)
+    {
+        bool ran = false;
+        dialogs.onModal = [&](QDialog &dialog) {
+            auto &w = dynamic_cast<StatisticsWindow &>(dialog);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+            check(w);
+            ran = true;
+        };
+        QTest::mouseClick(window->statisticsButton, Qt::LeftButton);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(dialogs.modalsRun, QStringList{"StatisticsWindow"});
+    }
+
+    static QList<QStringList> rows(const QTableView &table)
+    {
+        const QAbstractItemModel &m = *table.model();
+        QList<QStringList> out;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < m.columnCount(); ++c)
+                row << m.index(r, c).data().toString();
+            out << row;
+        }
+        return out;
+    }
+    static QStringList headings(const QTableView &table)
+    {
+        QStringList out;
+        for (int c = 0; c < table.model()->columnCount(); ++c)
+            out << table.model()->headerData(c, Qt::Horizontal).toString();
+        return out;
+    }
+    static QStringList column(const QTableView &table, int c)
+    {
+        QStringList out;
+        for (const QStringList &row : rows(table))
+            out << row[c];
+        return out;
+    }
+    static QStringList texts(const QListWidget &list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.item(i)->text();
+        return out;
+    }
+    static void clickHeading(QTableView &table, int c)
+    {
+        QHeaderView *h = table.horizontalHeader();
+        const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void selectEntry(StatisticsWindow &w, const QString &entry)
+    {
+        const int row = int(column(*w.table, 0).indexOf(entry));
+        ASSERT_GE(row, 0) << entry.toStdString();
+        w.table->selectRow(row);
+    }
+};
+
+TEST_F(StatisticsWindowTest, ButtonStandsBelowExportInTheSameStyle)
+{
+    const QPushButton *open = window->openButton;
+    const QPushButton *exportButton = window->exportButton;
+    const QPushButton *b = window->statisticsButton;
+    EXPECT_EQ(b->parentWidget(), exportButton->parentWidget());
+    EXPECT_EQ(b->text(), "Statistics");
+    EXPECT_EQ(b->toolTip(), "Statistics of the Race Files");
+    EXPECT_EQ(b->size(), exportButton->size());
+    EXPECT_EQ(b->x(), exportButton->x());
+    EXPECT_EQ(b->y() - exportButton->y(), exportButton->y() - open->y());
+    EXPECT_EQ(b->font(), exportButton->font());
+    EXPECT_TRUE(b->isEnabled());
+    // Nothing else of the group overlaps it.
+    for (const QWidget *child :
+         b->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != b && child->isVisibleTo(window.get())) {
+            EXPECT_FALSE(child->geometry().intersects(b->geometry()))
+                << child->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(StatisticsWindowTest, HandWorkedStoreShowsItsFigures)
+{
+    withWindow([&](StatisticsWindow &w) {
+        EXPECT_EQ(w.windowTitle(), "Race Statistics");
+        EXPECT_EQ(texts(*w.fileList),
+                  (QStringList{"A.txt", "B.txt", "C.txt", "gone.txt", "notes.txt"}));
+        for (int i = 0; i < w.fileList->count(); ++i)
+            EXPECT_EQ(w.fileList->item(i)->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(headings(*w.table), store::kExpectedHeadings);
+        EXPECT_EQ(rows(*w.table), store::kExpectedRows);
+        EXPECT_EQ(texts(*w.skippedList),
+                  (QStringList{"Skipped: B.txt (short last record of 10 bytes not counted)",
+                               "Skipped: gone.txt (cannot be read: No such file or directory)",
+                               "Skipped: notes.txt (not a race file)"}));
+        EXPECT_TRUE(w.skippedList->isVisible());
+        EXPECT_EQ(w.unitNote->text(), "Times in seconds, speeds in miles per hour.");
+        EXPECT_FALSE(w.unitTabs->isVisible());
+        EXPECT_FALSE(w.progress->isVisible());
+        EXPECT_TRUE(w.exportButton->isEnabled());
+    });
+}
+
+TEST_F(StatisticsWindowTest, CheckingFilesUpdatesTheFigures)
+{
+    withWindow([&](StatisticsWindow &w) {
+        w.fileList->item(0)->setCheckState(Qt::Unchecked); // A.txt, the two-lane pairs
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+        EXPECT_EQ(column(*w.table, 0), (QStringList{"  101", "  214", "  377", "  999"}));
+        EXPECT_EQ(column(*w.table, 1), (QStringList{"2", "1", "2", "1"}));        // runs
+        EXPECT_EQ(column(*w.table, 2), (QStringList{"0", "0", "1", "0"}));        // wins
+        EXPECT_EQ(column(*w.table, 7), (QStringList{"9.800", "", "11.200", ""})); // best ET
+
+        for (int i = 0; i < w.fileList->count(); ++i)
+            w.fileList->item(i)->setCheckState(Qt::Unchecked);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+        EXPECT_EQ(w.table->model()->rowCount(), 0);
+        EXPECT_EQ(w.skippedList->count(), 0);
+
+        w.fileList->item(1)->setCheckState(Qt::Checked); // B.txt alone
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+        EXPECT_EQ(column(*w.table, 1), (QStringList{"2", "1", "1"}));
+        EXPECT_EQ(texts(*w.skippedList),
+                  QStringList{"Skipped: B.txt (short last record of 10 bytes not counted)"});
+    });
+}
+
+TEST_F(StatisticsWindowTest, HeadingsSortTheTable)
+{
+    withWindow([&](StatisticsWindow &w) {
+        selectEntry(w, "  214");
+        clickHeading(*w.table, 7); // Best ET, ascending; the empty cell last
+        EXPECT_EQ(column(*w.table, 0), (QStringList{"  101", "  214", "  377", "  999"}));
+        clickHeading(*w.table, 7);
+        EXPECT_EQ(column(*w.table, 0), (QStringList{"  377", "  214", "  101", "  999"}));
+        clickHeading(*w.table, 6); // Avg RT compares numbers
+        EXPECT_EQ(column(*w.table, 6), (QStringList{"0.481", "0.487", "0.516", ""}));
+        clickHeading(*w.table, 0);
+        clickHeading(*w.table, 0);
+        EXPECT_EQ(column(*w.table, 0), (QStringList{"  999", "  377", "  214", "  101"}));
+        // The selected entry moved with its row.
+        const QModelIndexList selected = w.table->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected[0].data().toString(), "  214");
+    });
+}
+
+TEST_F(StatisticsWindowTest, ExportWritesTheTableAsShown)
+{
+    withWindow([&](StatisticsWindow &w) {
+        clickHeading(*w.table, 1); // Runs ascending: 999, then 214 and 377 by entry, 101
+        dialogs.savePaths = {docs.filePath("stats.csv")};
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        ASSERT_EQ(dialogs.saveRequests.size(), 1);
+        EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "csv");
+        EXPECT_EQ(dialogs.saveRequests[0].filter, "*.csv");
+        EXPECT_EQ(QDir(dialogs.saveRequests[0].initialFolder), QDir(storeFolder()));
+        EXPECT_EQ(docs.readFile("stats.csv"),
+                  QByteArray("Entry,Runs,Wins,Losses,Fouls,Best RT,Avg RT,Best ET,Avg ET,ET SD,"
+                             "Best MPH,Breakouts\r\n"
+                             "  999,1,0,0,1,,,,,,,0\r\n"
+                             "  214,3,0,3,1,0.431,0.516,10.050,10.152,0.102,130,1\r\n"
+                             "  377,3,1,0,0,0.455,0.481,11.200,11.255,0.055,118,0\r\n"
+                             "  101,5,2,0,1,0.450,0.487,9.000,9.645,0.367,134,1\r\n"));
+
+        // Cancelled: nothing written. A folder that does not exist: the error box.
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        dialogs.savePaths = {docs.filePath("missing/stats.csv")};
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith("Unable to create "));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
+    });
+}
+
+TEST_F(StatisticsWindowTest, FilesOfBothUnitsAreShownApart)
+{
+    const auto pairFile = [](char mode, const char *speed) {
+        return store::bytes(store::rf::header(2, mode, 'C', '0')
+                            + store::rf::twoLaneRecord(
+                                {'L', "  101", "0950", "00500", speed, "09900"},
+                                {'R', "  214", "1010", "00400", "12000", "10100"}, 'L', "00100"));
+    };
+    replaceStore({{"kph.txt", pairFile('4', "21000")}, {"mph.txt", pairFile('0', "13000")}});
+    withWindow([&](StatisticsWindow &w) {
+        EXPECT_TRUE(w.unitTabs->isVisible());
+        EXPECT_EQ(w.unitNote->text(),
+                  "Times in seconds. The files hold speeds in miles per hour and in kilometres "
+                  "per hour: each unit's files are counted apart, shown on their own tab.");
+        EXPECT_EQ(headings(*w.table)[10], "Best MPH");
+        EXPECT_EQ(column(*w.table, 10), (QStringList{"130", "120"}));
+        EXPECT_EQ(column(*w.table, 1), (QStringList{"1", "1"}));
+        w.unitTabs->setCurrentIndex(1);
+        EXPECT_EQ(headings(*w.table)[10], "Best KPH");
+        EXPECT_EQ(column(*w.table, 10), (QStringList{"210", "120"}));
+
+        dialogs.savePaths = {docs.filePath("kph.csv")};
+        QTest::mouseClick(w.exportButton, Qt::LeftButton);
+        EXPECT_TRUE(docs.readFile("kph.csv").startsWith(
+            "Entry,Runs,Wins,Losses,Fouls,Best RT,Avg RT,Best ET,Avg ET,ET SD,Best KPH,"));
+    });
+}
+
+TEST_F(StatisticsWindowTest, ClosingWhileCountingEndsTheCounting)
+{
+    withWindow([&](StatisticsWindow &w) {
+        w.recompute();
+        EXPECT_TRUE(w.busy());
+        w.close();
+        EXPECT_FALSE(w.busy());
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
+#ifdef VARROW_HAVE_CHARTS
+
+QXYSeries *series(QChartView &view, const QString &name)
+{
+    for (QAbstractSeries *s : view.chart()->series()) {
+        if (s->name() == name)
+            return qobject_cast<QXYSeries *>(s);
+    }
+    ADD_FAILURE() << "no series " << name.toStdString();
+    return nullptr;
+}
+
+QList<double> xs(const QXYSeries *s)
+{
+    QList<double> out;
+    for (const QPointF &p : s->points())
+        out << p.x();
+    return out;
+}
+
+TEST_F(StatisticsWindowTest, ChartShowsOnePointPerRunOfTheSelectedEntry)
+{
+    withWindow([&](StatisticsWindow &w) {
+        ASSERT_NE(w.chart, nullptr);
+        auto *view = w.chart->findChild<QChartView *>();
+        ASSERT_NE(view, nullptr);
+        // The first entry is shown at once.
+        EXPECT_EQ(w.table->selectionModel()->selectedRows().value(0).row(), 0);
+        EXPECT_TRUE(w.saveChartButton->isEnabled());
+
+        selectEntry(w, "  101"); // A1 A2 A3 B1 B3; B3 a foul
+        QXYSeries *et = series(*view, "ET");
+        QXYSeries *rt = series(*view, "RT");
+        QXYSeries *fouls = series(*view, "Foul");
+        QXYSeries *dial = series(*view, "Dial");
+        ASSERT_TRUE(et && rt && fouls && dial);
+        EXPECT_EQ(xs(et), (QList<double>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(et->points()[1].y(), 9.49);
+        EXPECT_EQ(xs(rt), (QList<double>{1, 2, 3, 4}));
+        EXPECT_EQ(rt->points()[3].y(), 0.45);
+        EXPECT_EQ(xs(fouls), QList<double>{5});
+        EXPECT_EQ(xs(dial), (QList<double>{1, 2})); // no dial in A3, none single-lane
+        EXPECT_EQ(dial->points()[0].y(), 9.5);
+
+        selectEntry(w, "  214"); // A1 A2 C1: the foul in A2, no ET counted in C1
+        EXPECT_EQ(xs(et), (QList<double>{1, 2}));
+        EXPECT_EQ(xs(rt), (QList<double>{1, 3}));
+        EXPECT_EQ(xs(fouls), QList<double>{2});
+
+        // Re-sorting keeps the chart on the same entry.
+        clickHeading(*w.table, 1);
+        EXPECT_EQ(xs(fouls), QList<double>{2});
+
+        EXPECT_TRUE(w.saveChartButton->isEnabled());
+        dialogs.savePaths = {docs.filePath("chart.png")};
+        QTest::mouseClick(w.saveChartButton, Qt::LeftButton);
+        ASSERT_EQ(dialogs.saveRequests.size(), 1);
+        EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "png");
+        const QImage picture(docs.filePath("chart.png"), "PNG");
+        EXPECT_EQ(picture.size(), view->size());
+
+        w.table->clearSelection();
+        EXPECT_TRUE(et->points().isEmpty());
+        EXPECT_FALSE(w.saveChartButton->isEnabled());
+    });
+}
+
+#endif
+
+} // namespace
