@@ -94,10 +94,10 @@ void BM_CsvExport(benchmark::State &state)
     Files files(static_cast<int>(state.range(0)));
     const QString csv = files.dir.filePath("race.csv");
     std::array<std::uint8_t, 999> buf{};
-    QString error;
     for (auto _ : state) {
-        if (!exportCsvFile(files.race, csv, buf, u'.', error))
-            state.SkipWithError(error.toStdString().c_str());
+        const CsvExportResult r = exportCsvFile(files.race, csv, buf, u'.');
+        if (r.status != CsvExportStatus::Exported)
+            state.SkipWithError(r.message.toStdString().c_str());
     }
     state.counters["csv_MB"] = double(QFile(csv).size()) / (1024.0 * 1024.0);
 }

@@ -24,12 +24,14 @@ QString dateTimeStamp(const QDateTime &localNow)
            + twoDigits(t.minute()) + twoDigits(t.second() / 2);
 }
 
-bool firmwareHasDiagnostics(const QString &version, QChar decimalSeparator)
+bool firmwareHasDiagnostics(const QString &version)
 {
-    return strToFloat(version.left(3), decimalSeparator) > 1.09;
+    // The firmware writes its version as machine text ("1.10.2"), whatever the
+    // operator's regional settings say.
+    return strToFloat(version.left(3), QLatin1Char('.')) > 1.09;
 }
 
-ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSeparator)
+ConnectReport connectExchange(Link &link, const QString &stamp)
 {
     using Outcome = ConnectReport::Outcome;
     ConnectReport r;
@@ -79,7 +81,7 @@ ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSep
         return fail(Outcome::NoResponse, "No Response from Halvex");
     r.version = link.text(0, 6);
     try {
-        r.showDiagnostics = firmwareHasDiagnostics(*r.version, decimalSeparator);
+        r.showDiagnostics = firmwareHasDiagnostics(*r.version);
     } catch (const RuntimeError &e) {
         r.outcome = Outcome::VersionNotNumber;
         r.message = e.message();

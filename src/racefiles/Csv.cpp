@@ -3,8 +3,10 @@
 #include "racefiles/Format.h"
 #include "racefiles/Store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
 #include <string>
 
 namespace varrow::racefiles {
@@ -196,31 +198,33 @@ bool exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
     return flush();
 }
 
-bool exportCsvFile(const QString &racePath, const QString &csvPath, std::span<std::uint8_t> buf,
-                   QChar decimalSeparator, QString &error)
+CsvExportResult exportCsvFile(const QString &racePath, const QString &csvPath,
+                              std::span<std::uint8_t> buf, QChar decimalSeparator,
+                              const CsvTargetOpener &opener)
 {
+    const auto failed = [](const QString &message) {
+        return CsvExportResult{CsvExportStatus::Failed, message};
+    };
+    // Writing into the file being read would leave the race file as a few bytes of CSV.
+    if (sameFile(racePath, csvPath))
+        return {CsvExportStatus::OntoItself,
+                QStringLiteral("Cannot export a race file onto itself: %1")
+                    .arg(QDir::toNativeSeparators(csvPath))};
+
     QFile race(racePath);
-    if (!race.open(QIODevice::ReadOnly)) {
-        error = fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString());
-        return false;
-    }
-    QFile csv(csvPath);
-    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = fileFailure(QStringLiteral("Unable to create"), csvPath, csv.errorString());
-        return false;
-    }
-    if (!exportCsv(race, csv, buf, decimalSeparator, error))
-        return false;
-    if (!csv.flush()) {
-        error = fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString());
-        return false;
-    }
-    csv.close();
-    if (csv.error() != QFileDevice::NoError) {
-        error = fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString());
-        return false;
-    }
-    return true;
+    if (!race.open(QIODevice::ReadOnly))
+        return failed(fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString()));
+    const std::unique_ptr<QSaveFile> csv =
+        opener ? opener(csvPath) : std::make_unique<QSaveFile>(csvPath);
+    if (!csv->open(QIODevice::WriteOnly))
+        return failed(fileFailure(QStringLiteral("Unable to create"), csvPath, csv->errorString()));
+    QString error;
+    // Without a commit the temporary file is removed and the target stays as it was.
+    if (!exportCsv(race, *csv, buf, decimalSeparator, error))
+        return failed(error);
+    if (!csv->commit())
+        return failed(fileFailure(QStringLiteral("Unable to write"), csvPath, csv->errorString()));
+    return {};
 }
 
 } // namespace varrow::racefiles

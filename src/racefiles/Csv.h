@@ -4,9 +4,12 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 
 class QIODevice;
+class QSaveFile;
 
 // The race file as comma-separated lines for a spreadsheet: every field of every record,
 // whatever the timing-point masks say, numbers with the regional decimal separator, CR LF
@@ -30,9 +33,29 @@ QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator);
 bool exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
                QChar decimalSeparator, QString &error);
 
-// Opens the race file, then creates (or empties) the CSV file, and exports. When the
-// race file cannot be opened, no CSV file is created.
-bool exportCsvFile(const QString &racePath, const QString &csvPath, std::span<std::uint8_t> buf,
-                   QChar decimalSeparator, QString &error);
+enum class CsvExportStatus {
+    Exported,   // the CSV file is in place, complete
+    OntoItself, // the target is the race file itself: nothing was written
+    Failed,     // a file could not be opened, read or written: nothing changed
+};
+
+struct CsvExportResult
+{
+    CsvExportStatus status = CsvExportStatus::Exported;
+    QString message; // what the operator is told; empty when exported
+};
+
+// How the export gets the device for the CSV file; the program uses a plain QSaveFile,
+// a test can hand out one that fails part-way.
+using CsvTargetOpener = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
+
+// Exports the race file at `racePath` into `csvPath`. The CSV is written to a temporary
+// file beside the target and takes the target's place only when complete, so a failed
+// export leaves an earlier file of that name as it was and no partial file behind. A
+// target that is the race file itself (by identity: another spelling or a link to it) is
+// refused before anything is opened for writing.
+CsvExportResult exportCsvFile(const QString &racePath, const QString &csvPath,
+                              std::span<std::uint8_t> buf, QChar decimalSeparator,
+                              const CsvTargetOpener &opener = {});
 
 } // namespace varrow::racefiles

@@ -423,8 +423,7 @@ void TForm1::connectSequence()
         return;
     }
     const QString tempD = link::dateTimeStamp(m_env.now());
-    const link::ConnectReport r =
-        link::connectExchange(m_link, tempD, m_env.regional.decimalSeparator());
+    const link::ConnectReport r = link::connectExchange(m_link, tempD);
     if (r.version)
         Version->setText(*r.version);
     if (r.showDiagnostics)
@@ -691,10 +690,12 @@ void TForm1::Button5Click()
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_listFolder});
     if (csvPath.isEmpty())
         return;
-    QString error;
-    if (!racefiles::exportCsvFile(selectedFilePath(), csvPath, buf,
-                                  m_env.regional.decimalSeparator(), error))
-        throw RuntimeError(error);
+    const racefiles::CsvExportResult r = racefiles::exportCsvFile(
+        selectedFilePath(), csvPath, buf, m_env.regional.decimalSeparator());
+    if (r.status == racefiles::CsvExportStatus::OntoItself)
+        errorBox(this, r.message);
+    else if (r.status == racefiles::CsvExportStatus::Failed)
+        throw RuntimeError(r.message);
 }
 
 } // namespace varrow::shell

@@ -154,28 +154,46 @@ TEST_F(ConnectTest, FirmwareVersionDecidesTheDiagnosticsButton)
     }
 }
 
-TEST_F(ConnectTest, AVersionThatIsNoNumberStopsTheConnectWithThePortOpen)
+// The firmware writes its version as machine text: a comma locale must connect as any
+// other, and a version that is no number with a point stays no number in every locale.
+TEST_F(ConnectTest, TheVersionIsReadWithAPointInEveryLocale)
 {
-    // A comma locale reads "1.1" as no number.
-    form2.reset();
-    form1.reset();
-    shell::Environment env;
-    env.documents = docs.path();
-    env.inactivity = inactivity;
-    env.regional = platform::Regional(QLocale(QLocale::German, QLocale::Germany));
-    form1 = std::make_unique<TForm1>(std::move(env));
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale &locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        form2.reset();
+        form1.reset();
+        shell::Environment env;
+        env.documents = docs.path();
+        env.inactivity = inactivity;
+        env.regional = platform::Regional(locale);
+        form1 = std::make_unique<TForm1>(std::move(env));
 
-    connectTo(sim.portNumber());
-    ASSERT_EQ(dialogs.texts(), QStringList{"'1.1' is not a valid floating point value"});
-    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
-    EXPECT_TRUE(form1->link().isOpen());
-    EXPECT_EQ(form1->Version->text(), "1.12  ");
-    EXPECT_EQ(form1->Panel2->text(), "Not Connected");
+        sim.setScenario(sim::Scenario().withVersion("1.12  "));
+        connectTo(sim.portNumber());
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(form1->Panel2->text(), "Connected");
+        EXPECT_FALSE(form1->Button2->isHidden());
+        QTest::mouseClick(form1->Button9, Qt::LeftButton);
+        ASSERT_FALSE(form1->link().isOpen());
 
-    dialogs.messages.clear();
-    QTest::mouseClick(form1->Button9, Qt::LeftButton); // the link is open: this disconnects
-    EXPECT_FALSE(form1->link().isOpen());
-    EXPECT_TRUE(sim.waitForText("D", std::chrono::seconds(1)));
+        sim.setScenario(sim::Scenario().withVersion("1,1   "));
+        connectTo(sim.portNumber());
+        ASSERT_EQ(dialogs.texts(), QStringList{"'1,1' is not a valid floating point value"});
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
+        EXPECT_TRUE(form1->link().isOpen());
+        EXPECT_EQ(form1->Version->text(), "1,1   ");
+        EXPECT_EQ(form1->Panel2->text(), "Not Connected");
+
+        dialogs.messages.clear();
+        QTest::mouseClick(form1->Button9, Qt::LeftButton); // the link is open: this disconnects
+        EXPECT_FALSE(form1->link().isOpen());
+        EXPECT_TRUE(sim.waitForText("D", std::chrono::seconds(1)));
+        EXPECT_TRUE(sim.waitForState(sim::State::Idle, std::chrono::seconds(2)));
+        dialogs.messages.clear();
+    }
 }
 
 TEST_F(ConnectTest, DisconnectFromASilentTimingSystemWarnsAndClosesAnyway)
