@@ -4,8 +4,10 @@
 #include "racefiles/Format.h"
 #include "racefiles/Store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -235,25 +237,29 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
 }
 
 Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator)
+                           std::span<std::uint8_t> buf, QChar decimalSeparator,
+                           const CsvTargetOpener &opener)
 {
+    // Writing into the file being read would leave the race file as a few bytes of CSV.
+    if (sameFile(racePath, csvPath))
+        return refusal(QStringLiteral("Cannot export a race file onto itself: %1")
+                           .arg(QDir::toNativeSeparators(csvPath)));
+
     QFile race(racePath);
     if (!race.open(QIODevice::ReadOnly))
         return inOutFailure(
             fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString()));
-    QFile csv(csvPath);
-    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const std::unique_ptr<QSaveFile> csv =
+        opener ? opener(csvPath) : std::make_unique<QSaveFile>(csvPath);
+    if (!csv->open(QIODevice::WriteOnly))
         return inOutFailure(
-            fileFailure(QStringLiteral("Unable to create"), csvPath, csv.errorString()));
-    if (Result<void> exported = exportCsv(race, csv, buf, decimalSeparator); !exported)
+            fileFailure(QStringLiteral("Unable to create"), csvPath, csv->errorString()));
+    // Without a commit the temporary file is removed and the target stays as it was.
+    if (Result<void> exported = exportCsv(race, *csv, buf, decimalSeparator); !exported)
         return exported;
-    if (!csv.flush())
+    if (!csv->commit())
         return inOutFailure(
-            fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString()));
-    csv.close();
-    if (csv.error() != QFileDevice::NoError)
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to write"), csvPath, csv.errorString()));
+            fileFailure(QStringLiteral("Unable to write"), csvPath, csv->errorString()));
     return {};
 }
 

@@ -95,6 +95,10 @@ QString safeFileName(const QString &deviceName)
         if (c < 32 || c == 127 || kForbidden.contains(QChar(c)) || dotRun)
             name[i] = QLatin1Char('_');
     }
+    // A file name that begins with a dot is hidden on Linux: the list would never show
+    // the download, and the operator would think it missing.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
     return name;
 }
 
