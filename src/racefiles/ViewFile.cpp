@@ -1,12 +1,15 @@
 #include "racefiles/ViewFile.h"
 
+#include "racefiles/SlipSheet.h"
 #include "racefiles/ViewerModel.h"
 #include "shell/Application.h"
+#include "shell/Dialogs.h"
 #include "shell/Varrow.h"
 #include "shell/Widgets.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -81,6 +84,30 @@ TForm4::TForm4(QWidget *parent)
     Button1->setFont(shell::arial(16));
     Button1->setAutoDefault(false);
     shell::onClick(Button1, this, [this] { Button1Click(); });
+
+    // The print buttons stand left of Close, in its style.
+    auto printButton = [this](const QString &name, const QString &caption, int x) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setGeometry(x, 551, 105, 37);
+        button->setFont(shell::arial(16));
+        button->setAutoDefault(false);
+        return button;
+    };
+    printSlipButton =
+        printButton(QStringLiteral("printSlipButton"), QStringLiteral("Print Slip…"), 572);
+    printAllButton =
+        printButton(QStringLiteral("printAllButton"), QStringLiteral("Print All…"), 686);
+    setTabOrder(StringGrid1, printSlipButton);
+    setTabOrder(printSlipButton, printAllButton);
+    setTabOrder(printAllButton, Button1);
+    shell::onClick(printSlipButton, this, [this] { printSlipClick(); });
+    shell::onClick(printAllButton, this, [this] { printAllClick(); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updatePrintButtons(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updatePrintButtons(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updatePrintButtons(); });
+    updatePrintButtons();
 }
 
 bool TForm4::dual() const
@@ -108,7 +135,8 @@ void TForm4::FormActivate()
         return;
     }
     m_model->clearRuns();
-    Label2->setText(QFileInfo(path).fileName());
+    m_fileName = QFileInfo(path).fileName();
+    Label2->setText(m_fileName);
     m_model->loadFile(path, main.regional().decimalSeparator());
     StringGrid1->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
     StringGrid1->scrollToTop();
@@ -117,6 +145,42 @@ void TForm4::FormActivate()
 void TForm4::Button1Click()
 {
     close();
+}
+
+int TForm4::selectedRow() const
+{
+    const QModelIndexList selected = StringGrid1->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return -1;
+    const QModelIndex current = StringGrid1->currentIndex();
+    return selected.contains(current) ? current.row() : selected.constFirst().row();
+}
+
+void TForm4::updatePrintButtons()
+{
+    // The headings' row is no run; a table without runs has nothing to print.
+    printSlipButton->setEnabled(!slipForRow(*m_model, selectedRow(), m_fileName).lines.isEmpty());
+    printAllButton->setEnabled(!slipForRow(*m_model, 1, m_fileName).lines.isEmpty());
+}
+
+void TForm4::printSlipClick()
+{
+    const QList<Slip> slips{slipForRow(*m_model, selectedRow(), m_fileName)};
+    if (slips.constFirst().lines.isEmpty())
+        return;
+    shell::dialogs().printPreview(
+        this, shell::PrintRequest{
+                  m_fileName, [slips](QPagedPaintDevice &device) { paintSlips(device, slips); }});
+}
+
+void TForm4::printAllClick()
+{
+    const QList<Slip> slips = allSlips(*m_model, m_fileName);
+    if (slips.isEmpty())
+        return;
+    shell::dialogs().printPreview(
+        this, shell::PrintRequest{
+                  m_fileName, [slips](QPagedPaintDevice &device) { paintSlips(device, slips); }});
 }
 
 } // namespace varrow::racefiles

@@ -23,6 +23,9 @@ class TForm4 : public QDialog
 
     void FormActivate();
     void Button1Click();
+    // The slip of the selected row's run (a two-lane file: its pair), or of every run.
+    void printSlipClick();
+    void printAllClick();
 
     ViewerModel &model() const { return *m_model; }
     bool dual() const;
@@ -31,12 +34,18 @@ class TForm4 : public QDialog
     shell::AutoLabel *Label2;
     QTableView *StringGrid1;
     QPushButton *Button1;
+    QPushButton *printSlipButton;
+    QPushButton *printAllButton;
 
   protected:
     void showEvent(QShowEvent *event) override;
 
   private:
+    int selectedRow() const;
+    void updatePrintButtons();
+
     ViewerModel *m_model;
+    QString m_fileName;
 };
 
 extern TForm4 *Form4;

@@ -181,6 +181,14 @@ bool ViewerModel::isWinnerRow(int row) const
     return (row % 2 == 1) ? winner == 'L' : winner == 'R';
 }
 
+bool ViewerModel::leftEarly(int row) const
+{
+    if (!m_loaded || m_cleared || row < 1 || row >= m_rows)
+        return false;
+    const int reactionTimeColumn = m_dual ? 4 : 3;
+    return runCell(row, reactionTimeColumn).contains(u'-');
+}
+
 QString ViewerModel::cellText(int row, int column) const
 {
     if (!m_loaded || row < 0 || row >= m_rows || column < 0 || column >= m_columns)
@@ -279,9 +287,9 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
     case 7: {
         if (!isWinnerRow(row))
             return {};
-        // A "-" in either lane's reaction time is a foul; it replaces the margin.
-        const bool foul =
-            fixed(rec, 10, 14, 4).contains(u'-') || fixed(rec, 35, 39, 4).contains(u'-');
+        // A foul in either lane replaces the margin.
+        const int leftRow = left ? row : row - 1;
+        const bool foul = leftEarly(leftRow) || leftEarly(leftRow + 1);
         return foul ? QStringLiteral("FOUL") : fixed(rec, 51, 55, 5);
     }
     default:

@@ -1,14 +1,19 @@
-// Start-up: the main window first (its create handler prepares the race file store),
+// Start-up. With arguments the program does file work without a window and exits.
+// Without: the main window first (its create handler prepares the race file store),
 // then the port setup dialog, the diagnostics window and the race file viewer, which
 // stay hidden until a button opens them.
 #include "diag/Diag.h"
 #include "racefiles/ViewFile.h"
 #include "shell/Application.h"
+#include "shell/CommandLine.h"
 #include "shell/Setup.h"
 #include "shell/Varrow.h"
 
 int main(int argc, char **argv)
 {
+    if (argc > 1)
+        return varrow::shell::runCommandLine(argc, argv);
+
     varrow::shell::Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));
 

@@ -20,10 +20,12 @@ class ScriptedDialogs final : public shell::Dialogs
     shell::MsgAnswer showMessage(QWidget *parent, const shell::Message &message) override;
     QString askSaveFile(QWidget *parent, const shell::SaveRequest &request) override;
     void runModal(QDialog &window) override;
+    void printPreview(QWidget *parent, const shell::PrintRequest &request) override;
 
     QList<shell::Message> messages; // every box shown, in order
     QList<shell::SaveRequest> saveRequests;
-    QStringList modalsRun;           // objectName of each modal window
+    QStringList modalsRun;                    // objectName of each modal window
+    QList<shell::PrintRequest> printRequests; // each print preview asked for, in order
     QList<shell::MsgAnswer> answers; // answers to Yes/No questions, front first (default No)
     QStringList savePaths;           // answers to save dialogs, front first (default cancel)
     // Runs while a modal window is shown; the window is closed afterwards if still open.
