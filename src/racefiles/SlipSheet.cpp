@@ -62,7 +62,9 @@ void paintSlip(QPainter &painter, const Scale &scale, const QRectF &cellMm, cons
     cut.setWidthF(scale.x(0.2));
     painter.setPen(cut);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(scale.rect(cellMm));
+    // Inside the slip's edges, so a roll page, which is exactly one slip, shows it whole.
+    const double inset = 0.2;
+    painter.drawRect(scale.rect(cellMm.adjusted(inset, inset, -inset, -inset)));
     painter.setPen(Qt::black);
 
     const SlipColumns columns = slipColumns(cellMm.width(), slip.laneCount);
