@@ -27,8 +27,9 @@ QString notARaceFileReason(QByteArrayView header)
         if (!isDigit(header[i]))
             return notOne;
     }
-    // Mode values 0 to 31: the bits up to 4, which is as far as any reader looks.
-    if (header[5] < '0' || header[5] > '0' + 31)
+    // Any printable mode character from "0" on: the readers look at bits 0 to 4 only,
+    // and what the timing system keeps in the others is its own business.
+    if (header[5] < '0' || header[5] > '~')
         return notOne;
     if (!isMaskDigit(header[6]) || !isMaskDigit(header[7]))
         return notOne;
