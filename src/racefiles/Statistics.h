@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+class QIODevice;
+
+// Figures for each entry across many race files, as bracket racers keep them: how often
+// a car ran, won, fouled and broke out, and how quick and how consistent it was.
+//
+// Definitions (the README's user guide repeats them for the operator):
+// - A run is one lane of a two-lane record, or one single-lane record.
+// - Wins and losses: two-lane runs whose record names this lane, or the other lane, as
+//   the winner. Single-lane runs count in neither.
+// - Fouls: runs whose reaction time is below zero, the viewer's foul rule.
+// - Best and average RT: over the runs that are not fouls.
+// - Best ET, average ET and the ET deviation (population standard deviation): over the
+//   ETs above zero of the files whose ET column the viewer fills (its timing point is
+//   installed). Best speed: the largest speed above zero, under the same rule for the
+//   speed column.
+// - Breakouts: two-lane runs with a dial above zero and an ET that counts (as above)
+//   below the dial.
+// - Files in miles per hour and files in kilometres per hour are counted apart: an
+//   entry that ran in both has one set of figures per unit.
+// - Two-lane records after a file's run count are not counted, as the viewer does not
+//   show them; a short last record is not counted either. Both are reported.
+//
+// Means and the deviation are worked out from the integer fields exactly and rounded
+// half away from zero to the digits the viewer's rendering shows, so a mean never shows
+// a binary rounding artefact.
+namespace varrow::racefiles {
+
+enum class SpeedUnit { Mph, Kph };
+
+// The five entry characters as stored in the record.
+using EntryKey = std::array<std::uint8_t, 5>;
+
+__extension__ typedef unsigned __int128 WideSum; // sums of squares of many ETs
+
+struct EntryFigures
+{
+    EntryKey entry{};
+    SpeedUnit unit = SpeedUnit::Mph;
+    std::int64_t runs = 0;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t fouls = 0;
+    std::int64_t breakouts = 0;
+    // Reaction times of the runs that are not fouls, thousandths of a second.
+    std::int64_t rtCount = 0;
+    std::int64_t rtSum = 0;
+    std::int32_t rtBest = 0;
+    // ETs that count, thousandths of a second.
+    std::int64_t etCount = 0;
+    std::int64_t etSum = 0;
+    WideSum etSumOfSquares = 0;
+    std::int32_t etBest = 0;
+    // Speeds that count, hundredths.
+    std::int64_t speedCount = 0;
+    std::int32_t speedBest = 0;
+};
+
+struct SkippedFile
+{
+    QString name; // the file name without its folder
+    QString reason;
+};
+
+struct Statistics
+{
+    // One element per entry and unit, ordered by unit (MPH first), then by entry.
+    std::vector<EntryFigures> entries;
+    // Files, or parts of files, that were not counted, in the order of the paths given.
+    std::vector<SkippedFile> skipped;
+    bool cancelled = false;
+
+    // The units of the counted runs; with both, each unit's figures stand apart.
+    bool has(SpeedUnit unit) const;
+    std::vector<EntryFigures> entriesIn(SpeedUnit unit) const;
+};
+
+// Called after each file with the number of files done and the number given.
+using StatisticsProgress = std::function<void(int done, int total)>;
+
+// Reads the race files at `paths` (never writes them) and sums up each entry's runs. A
+// stop request ends the work soon, with `cancelled` set and the figures incomplete.
+Statistics computeStatistics(const QStringList &paths, std::stop_token stop = {},
+                             const StatisticsProgress &progress = {});
+
+// One run of an entry, for its chart.
+struct EntryRun
+{
+    std::int32_t rt = 0; // thousandths; below zero for a foul
+    bool foul = false;
+    std::optional<std::int32_t> et;   // thousandths, when it counts
+    std::optional<std::int32_t> dial; // hundredths, two-lane runs with a dial above zero
+};
+
+// The runs of one entry in one unit, in file order (the files in the order of `paths`,
+// in each record the left lane first), under the same rules as computeStatistics.
+std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
+                                std::stop_token stop = {});
+
+// ---- The table ---------------------------------------------------------------------------
+
+enum class StatisticsColumn {
+    Entry,
+    Runs,
+    Wins,
+    Losses,
+    Fouls,
+    BestRt,
+    AvgRt,
+    BestEt,
+    AvgEt,
+    EtSd,
+    BestSpeed,
+    Breakouts,
+};
+inline constexpr int kStatisticsColumns = 12;
+
+// "Entry", "Runs", ..., "Best MPH" or "Best KPH", "Breakouts".
+QStringList statisticsHeadings(SpeedUnit unit);
+// The entry's characters as the viewer shows them.
+QString entryText(const EntryKey &entry);
+// One cell as the table shows it; an empty text for a statistic with no runs to it.
+QString statisticsCell(const EntryFigures &figures, StatisticsColumn column,
+                       QChar decimalSeparator);
+QStringList statisticsRow(const EntryFigures &figures, QChar decimalSeparator);
+
+// Orders the entries by a column, the entry breaking ties; empty cells go last in
+// either order.
+void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt::SortOrder order);
+
+// The table as comma-separated lines in the race file export's conventions: the
+// headings, then one line per entry in the order given; the entry's bytes as stored,
+// numbers with the regional decimal separator, nothing quoted, CR LF after every line.
+QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit,
+                         QChar decimalSeparator);
+// Creates (or empties) the file and writes the table; false with `error` set when the
+// file cannot be created or written.
+bool writeStatisticsCsv(const QString &path, const std::vector<EntryFigures> &entries,
+                        SpeedUnit unit, QChar decimalSeparator, QString &error);
+
+} // namespace varrow::racefiles
