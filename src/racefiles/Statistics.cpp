@@ -1,6 +1,7 @@
 #include "racefiles/Statistics.h"
 
 #include "racefiles/Format.h"
+#include "racefiles/RaceFileCheck.h"
 #include "racefiles/Store.h"
 
 #include <QFile>
@@ -41,22 +42,6 @@ constexpr int kTimeFieldDecimals = 3;
 bool isFoul(std::int32_t rt)
 {
     return rt < 0;
-}
-
-// A race file header holds five digits, a mode character and two hexadecimal mask
-// digits; a file that does not start so is something else put into the store.
-bool isRaceHeader(const std::uint8_t *h)
-{
-    for (int i = 0; i < 5; ++i) {
-        if (h[i] < '0' || h[i] > '9')
-            return false;
-    }
-    if (h[5] < '0' || h[5] > '~')
-        return false;
-    const auto hexDigit = [](std::uint8_t c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    };
-    return hexDigit(h[6]) && hexDigit(h[7]);
 }
 
 // One run as the figures see it: the ET and the speed are 0 when they do not count.
@@ -160,8 +145,9 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                 skip(QStringLiteral("cannot be read: ") + file.errorString());
             } else {
                 const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-                if (bytes.size() < kHeaderSize || !isRaceHeader(data)) {
-                    skip(QStringLiteral("not a race file"));
+                const QString notRaceFile = notARaceFileReason(bytes);
+                if (!notRaceFile.isEmpty()) {
+                    skip(notRaceFile);
                 } else {
                     const Header header = decodeHeader(data);
                     const FileRules rules = rulesOf(header);

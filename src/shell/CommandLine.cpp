@@ -5,6 +5,7 @@
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/SlipSheet.h"
+#include "racefiles/Statistics.h"
 #include "racefiles/Store.h"
 #include "racefiles/ViewerModel.h"
 #include "shell/Dialogs.h"
@@ -285,6 +286,81 @@ bool writeSlips(const Request &r, QString &error)
     return commitOutput(out, error);
 }
 
+// The table as text for a terminal: the entry left-aligned, the figures right-aligned,
+// two spaces between the columns.
+QByteArray alignedTable(const QList<QStringList> &rows)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    QString text;
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += c == 0 ? row[c].leftJustified(widths[c]) : row[c].rightJustified(widths[c]);
+        }
+        text += line.trimmed().isEmpty() ? QString() : line;
+        text += u'\n';
+    }
+    return text.toLocal8Bit();
+}
+
+// The statistics table of each speed unit the files hold (miles per hour first; files of
+// both units are counted apart, one table each). What was not counted is listed on
+// standard error as the window lists it; the status is then 1, though the table of the
+// rest is written.
+int writeStatistics(const Request &r)
+{
+    const racefiles::Statistics stats = racefiles::computeStatistics(r.raceFiles);
+    const QChar separator = platform::Regional().decimalSeparator();
+
+    QList<racefiles::SpeedUnit> units;
+    for (const auto unit : {racefiles::SpeedUnit::Mph, racefiles::SpeedUnit::Kph}) {
+        if (stats.has(unit))
+            units.append(unit);
+    }
+    if (units.isEmpty())
+        units.append(racefiles::SpeedUnit::Mph); // the headings alone
+    QByteArray out;
+    for (const auto unit : units) {
+        const std::vector<racefiles::EntryFigures> entries = stats.entriesIn(unit);
+        if (!r.output.isEmpty()) {
+            out += racefiles::statisticsCsv(entries, unit, separator);
+            continue;
+        }
+        QList<QStringList> rows{racefiles::statisticsHeadings(unit)};
+        for (const racefiles::EntryFigures &figures : entries)
+            rows.append(racefiles::statisticsRow(figures, separator));
+        if (!out.isEmpty())
+            out += '\n';
+        out += alignedTable(rows);
+    }
+
+    for (const racefiles::SkippedFile &skipped : stats.skipped)
+        printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
+    const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
+
+    if (r.output.isEmpty()) {
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        return std::fflush(stdout) == 0 ? status : kExitFileFailure;
+    }
+    QString error;
+    QSaveFile file(r.output);
+    if (!openOutput(file, error) || file.write(out) != out.size() || !commitOutput(file, error)) {
+        if (error.isEmpty())
+            error = racefiles::fileFailure(QStringLiteral("Unable to write"), r.output,
+                                           file.errorString());
+        printError(error);
+        return kExitFileFailure;
+    }
+    return status;
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -333,8 +409,7 @@ int runCommandLine(int argc, char **argv)
         done = writeSlips(r, error);
         break;
     case Request::Work::Stats:
-        printError(QStringLiteral("--stats is not available in this build."));
-        return kExitUsage;
+        return writeStatistics(r);
     }
     if (!done) {
         printError(error);

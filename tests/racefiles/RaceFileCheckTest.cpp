@@ -24,7 +24,8 @@ TEST(RaceFileCheck, TakesARaceFilesHeaderAndNothingElse)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(notARaceFileReason(c.start).isEmpty(), c.raceFile) << c.start.toStdString();
-        if (!c.raceFile)
+        if (!c.raceFile) {
             EXPECT_EQ(notARaceFileReason(c.start), "not a race file");
+        }
     }
 }

@@ -2,9 +2,11 @@
 // script runs it: without a display, in a temporary folder.
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
+#include "StatisticsStore.h"
 #include "TempDir.h"
 #include "racefiles/Csv.h"
 #include "racefiles/SlipSheet.h"
+#include "racefiles/Statistics.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QDir>
@@ -232,6 +234,69 @@ TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)
         EXPECT_GT(f.err.count('\n'), 1) << "the reason comes first: " << what;
     }
     EXPECT_EQ(entries(dir), (QStringList{"notes.txt", "pairs.txt", "single.txt"}));
+}
+
+// The aligned table read back by where its columns end: every heading but the entry's
+// stands right-aligned over its column, two spaces apart.
+QList<QStringList> readTable(const QByteArray &text)
+{
+    const QStringList lines = QString::fromLocal8Bit(text).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return {};
+    QList<qsizetype> ends; // one past each column's last character
+    const QString &head = lines.constFirst();
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (head[i] != u' ' && (i + 1 == head.size() || head.mid(i + 1, 2) == u"  "))
+            ends.append(i + 1);
+    }
+    QList<QStringList> rows;
+    for (const QString &line : lines) {
+        QStringList cells{line.left(ends.constFirst())};
+        for (qsizetype c = 1; c < ends.size(); ++c)
+            cells.append(line.mid(ends[c - 1], ends[c] - ends[c - 1]).trimmed());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+TEST_F(CommandLineTest, StatsAsAlignedTextOrCsvWithWhatWasNotCounted)
+{
+    QStringList paths;
+    for (const auto &[name, bytes] : statstore::files()) {
+        dir.writeFile(name, bytes);
+        paths << path(name);
+    }
+    paths << path(statstore::kUnreadable);
+
+    const Finished text = run(QStringList{"--stats"} + paths);
+    EXPECT_EQ(text.status, 1) << "not everything given was counted";
+    EXPECT_EQ(readTable(text.out),
+              QList<QStringList>{statstore::kExpectedHeadings} + statstore::kExpectedRows)
+        << text.out.toStdString();
+    const QStringList skipped = QString::fromLocal8Bit(text.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(skipped.size(), 3) << text.err.toStdString();
+    EXPECT_EQ(skipped[0], "Skipped: B.txt (short last record of 10 bytes not counted)");
+    EXPECT_EQ(skipped[1], "Skipped: notes.txt (not a race file)");
+    EXPECT_TRUE(skipped[2].startsWith("Skipped: gone.txt (cannot be read: "))
+        << skipped[2].toStdString();
+
+    // All counted: status 0. CSV in the regional separator, to a file.
+    const QStringList whole{path("A.txt"), path("C.txt")};
+    const Finished csv =
+        run(QStringList{"--stats"} + whole + QStringList{"--csv", path("stats.csv")},
+            environment("de_DE.UTF-8"));
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out + csv.err, "");
+    const racefiles::Statistics stats = racefiles::computeStatistics(whole);
+    const QByteArray expected = racefiles::statisticsCsv(stats.entriesIn(racefiles::SpeedUnit::Mph),
+                                                         racefiles::SpeedUnit::Mph, u',');
+    EXPECT_TRUE(expected.contains("0,488")) << expected.toStdString();
+    EXPECT_EQ(dir.readFile("stats.csv"), expected);
+
+    // The statistics never go over a race file either.
+    const Finished over = run({"--stats", path("A.txt"), "--csv", path("C.txt")});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_EQ(dir.readFile("C.txt"), statstore::speedOnlyFile());
 }
 
 TEST_F(CommandLineTest, HelpAndVersion)
