@@ -129,9 +129,8 @@ int main(int argc, char **argv)
 
     // The outputs, checked before anything is timed.
     std::array<std::uint8_t, 569> buf{};
-    QString error;
     if (!varrow::racefiles::exportCsvFile(dir.filePath("big.txt"), dir.filePath("expected.csv"),
-                                          buf, u'.', error))
+                                          buf, u'.'))
         return 1;
     timed({program, "--csv", at("big.txt"), at("big.csv")});
     timed({program, "--csv", at("big.txt")}, at("stdout.csv"));

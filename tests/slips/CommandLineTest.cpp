@@ -2,10 +2,10 @@
 // script runs it: without a display, in a temporary folder.
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
+#include "SlipSheet.h"
 #include "StatisticsStore.h"
 #include "TempDir.h"
 #include "racefiles/Csv.h"
-#include "racefiles/SlipSheet.h"
 #include "racefiles/Statistics.h"
 #include "racefiles/ViewerModel.h"
 
@@ -55,8 +55,8 @@ QByteArray exportedByTheWindow(const QString &race, QChar separator, const TempD
 {
     const QString csv = dir.filePath("by-the-window.csv");
     std::array<std::uint8_t, 569> buf{};
-    QString error;
-    EXPECT_TRUE(racefiles::exportCsvFile(race, csv, buf, separator, error)) << error.toStdString();
+    const Result<void> exported = racefiles::exportCsvFile(race, csv, buf, separator);
+    EXPECT_TRUE(exported) << exported.error().toStdString();
     QFile f(csv);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -122,7 +122,7 @@ TEST_F(CommandLineTest, SlipsAreWrittenAsAPdfWithoutADisplay)
     EXPECT_EQ(roll.out + roll.err, "");
     racefiles::ViewerModel model;
     model.load(pairsFile(), u'.');
-    const QRectF slip(QPointF(), racefiles::SlipSheet::slipSizeMm(racefiles::allSlips(model, "")));
+    const QRectF slip(QPointF(), ui::SlipSheet::slipSizeMm(racefiles::allSlips(model, "")));
     QList<QStringList> read;
     for (const PdfPage &page : readPdf(path("pairs.pdf")))
         read.append(slipLines(page, slip, 2));

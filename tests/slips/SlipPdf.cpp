@@ -1,6 +1,6 @@
 #include "SlipPdf.h"
 
-#include "racefiles/SlipSheet.h"
+#include "SlipSheet.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,7 +55,7 @@ QList<PdfPage> readPdf(const QString &path)
 QStringList slipLines(const PdfPage &page, const QRectF &slipMm, int laneCount)
 {
     const QRectF slip(slipMm.topLeft() * kPointsPerMm, slipMm.size() * kPointsPerMm);
-    const racefiles::SlipColumns columns = racefiles::slipColumns(slipMm.width(), laneCount);
+    const ui::SlipColumns columns = ui::slipColumns(slipMm.width(), laneCount);
     const double valuesLeft = slip.left() + columns.valuesLeft * kPointsPerMm;
 
     // Printed line number -> heading words and each lane's words, left to right.

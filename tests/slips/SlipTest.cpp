@@ -1,13 +1,13 @@
 // Time slips: what a slip holds, how it reads back from the PDF on a slip printer's
 // roll and on sheets, and the viewer's print buttons.
 #include "racefiles/Slip.h"
+#include "RaceFileViewer.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
+#include "SlipSheet.h"
 #include "TempDir.h"
-#include "racefiles/SlipSheet.h"
-#include "racefiles/ViewFile.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QBuffer>
@@ -21,6 +21,7 @@
 
 using namespace varrow;
 using namespace varrow::racefiles;
+using namespace varrow::ui;
 using namespace varrow::test;
 
 namespace {
@@ -139,24 +140,18 @@ class ViewerPrintTest : public test::ShellFixture
   protected:
     void SetUp() override
     {
-        QDir().mkpath(store());
+        QDir().mkpath(docs.filePath("Dunmarrow/Halvex/Varrow"));
         test::ShellFixture::SetUp();
-        form4 = std::make_unique<TForm4>(form1.get());
         docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile());
-        form1->refreshFileList();
-        const auto items = form1->FileListBox2->findItems("pairs.txt", Qt::MatchExactly);
+        store->refresh();
+        const auto items = window->fileList->findItems("pairs.txt", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        form1->FileListBox2->setCurrentItem(items[0]);
+        window->fileList->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
     }
-    void TearDown() override
-    {
-        form4.reset();
-        test::ShellFixture::TearDown();
-    }
-    QString store() const { return docs.filePath("Dunmarrow/Halvex/Varrow"); }
 
     // The slips a print request paints, read back from a PDF on A4.
-    QList<QStringList> printed(const shell::PrintRequest &request)
+    QList<QStringList> printed(const ui::PrintRequest &request)
     {
         const QString path = docs.filePath("printed.pdf");
         {
@@ -180,8 +175,6 @@ class ViewerPrintTest : public test::ShellFixture
         }
         return slips;
     }
-
-    std::unique_ptr<TForm4> form4;
 };
 
 TEST_F(ViewerPrintTest, PrintSlipTakesTheSelectedRowsPairAndPrintAllEveryRun)
@@ -189,30 +182,30 @@ TEST_F(ViewerPrintTest, PrintSlipTakesTheSelectedRowsPairAndPrintAllEveryRun)
     bool ran = false;
     dialogs.onModal = [&](QDialog &) {
         ran = true;
-        EXPECT_FALSE(form4->printSlipButton->isEnabled()) << "no row selected";
-        EXPECT_TRUE(form4->printAllButton->isEnabled());
-        EXPECT_EQ(form4->printSlipButton->text(), "Print Slip…");
-        EXPECT_EQ(form4->printAllButton->text(), "Print All…");
+        EXPECT_FALSE(viewer->printSlipButton->isEnabled()) << "no row selected";
+        EXPECT_TRUE(viewer->printAllButton->isEnabled());
+        EXPECT_EQ(viewer->printSlipButton->text(), "Print Slip…");
+        EXPECT_EQ(viewer->printAllButton->text(), "Print All…");
 
-        form4->StringGrid1->setCurrentIndex(form4->model().index(0, 2));
-        EXPECT_FALSE(form4->printSlipButton->isEnabled()) << "the headings are no run";
+        viewer->grid->setCurrentIndex(viewer->model().index(0, 2));
+        EXPECT_FALSE(viewer->printSlipButton->isEnabled()) << "the headings are no run";
 
         // Row 4 is the right lane of pair 2: the slip holds the pair.
-        form4->StringGrid1->setCurrentIndex(form4->model().index(4, 2));
-        ASSERT_TRUE(form4->printSlipButton->isEnabled());
-        QTest::mouseClick(form4->printSlipButton, Qt::LeftButton);
+        viewer->grid->setCurrentIndex(viewer->model().index(4, 2));
+        ASSERT_TRUE(viewer->printSlipButton->isEnabled());
+        QTest::mouseClick(viewer->printSlipButton, Qt::LeftButton);
         ASSERT_EQ(dialogs.printRequests.size(), 1);
         EXPECT_EQ(dialogs.printRequests[0].title, "pairs.txt");
         EXPECT_EQ(printed(dialogs.printRequests[0]), QList<QStringList>{kPairSlips[1]});
 
-        QTest::mouseClick(form4->printAllButton, Qt::LeftButton);
+        QTest::mouseClick(viewer->printAllButton, Qt::LeftButton);
         ASSERT_EQ(dialogs.printRequests.size(), 2);
         EXPECT_EQ(printed(dialogs.printRequests[1]), kPairSlips);
 
-        form4->StringGrid1->clearSelection();
-        EXPECT_FALSE(form4->printSlipButton->isEnabled());
+        viewer->grid->clearSelection();
+        EXPECT_FALSE(viewer->printSlipButton->isEnabled());
     };
-    QTest::mouseClick(form1->Button12, Qt::LeftButton);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
     EXPECT_TRUE(ran);
 }
 
@@ -220,10 +213,10 @@ TEST_F(ViewerPrintTest, AFileWithoutRunsHasNothingToPrint)
 {
     docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile().left(8));
     dialogs.onModal = [&](QDialog &) {
-        EXPECT_FALSE(form4->printAllButton->isEnabled());
-        EXPECT_FALSE(form4->printSlipButton->isEnabled());
+        EXPECT_FALSE(viewer->printAllButton->isEnabled());
+        EXPECT_FALSE(viewer->printSlipButton->isEnabled());
     };
-    QTest::mouseClick(form1->Button12, Qt::LeftButton);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalsRun.size(), 1);
 }
 

@@ -1,0 +1,550 @@
+#include "racefiles/Statistics.h"
+
+#include "racefiles/Format.h"
+#include "racefiles/RaceFileCheck.h"
+#include "racefiles/Store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace varrow::racefiles {
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+// The viewer's renderings of the times: significant digits and decimals.
+constexpr int kRtPrecision = 4;
+constexpr int kEtPrecision = 5;
+constexpr int kTimeDecimals = 3;
+constexpr int kTimeFieldDecimals = 3;
+
+// One run as the figures see it: the ET and the speed are 0 when they do not count.
+struct Run
+{
+    const std::uint8_t *entry;
+    SpeedUnit unit;
+    bool twoLane;
+    int outcome; // 1 this lane won, -1 the other lane won, 0 none recorded or single-lane
+    std::int32_t rt;
+    std::int32_t et;
+    std::int32_t speed;
+    std::int32_t dial; // hundredths; 0 for a single-lane run
+};
+
+// What the viewer fills for a file decides which ETs and speeds count.
+struct FileRules
+{
+    bool twoLane;
+    SpeedUnit unit;
+    bool etFilled;
+    bool speedFilled;
+};
+
+FileRules rulesOf(const Header &h)
+{
+    FileRules r;
+    r.twoLane = !isSingleLane(h.mode);
+    r.unit = (h.mode & 4) ? SpeedUnit::Kph : SpeedUnit::Mph;
+    if (r.twoLane) {
+        r.etFilled = (h.sensorMsk1 & 8) != 0;
+        r.speedFilled = (h.mode & 16) || (!(h.mode & 2) && (h.sensorMsk1 & 4));
+    } else {
+        r.etFilled = (h.sensorMsk1 & 4) != 0;
+        r.speedFilled = (h.sensorMsk1 & 2) != 0;
+    }
+    return r;
+}
+
+std::int32_t counted(bool filled, std::int32_t value)
+{
+    return (filled && value > 0) ? value : 0;
+}
+
+QString recordsText(qint64 n)
+{
+    return n == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(n);
+}
+
+template <typename Visit>
+void visitRecord(const std::uint8_t *rec, const FileRules &rules, Visit &visit)
+{
+    if (!rules.twoLane) {
+        using namespace single_lane;
+        visit(Run{rec + kEntry.offset, rules.unit, false, 0, fieldValue(rec, kReaction),
+                  counted(rules.etFilled, fieldValue(rec, kEt)),
+                  counted(rules.speedFilled, fieldValue(rec, kSpeed)), 0});
+        return;
+    }
+    using namespace two_lane;
+    const std::uint8_t winner = rec[kWinner.offset];
+    for (const int lane : {0, kRightLane}) {
+        const std::uint8_t own = lane == 0 ? 'L' : 'R';
+        const std::uint8_t other = lane == 0 ? 'R' : 'L';
+        visit(Run{rec + kEntry.at(lane).offset, rules.unit, true,
+                  winner == own ? 1 : (winner == other ? -1 : 0),
+                  fieldValue(rec, kReaction.at(lane)),
+                  counted(rules.etFilled, fieldValue(rec, kEt.at(lane))),
+                  counted(rules.speedFilled, fieldValue(rec, kSpeed.at(lane))),
+                  fieldValue(rec, kDial.at(lane))});
+    }
+}
+
+// How often the long loops look for a stop request.
+constexpr qsizetype kStopCheckRecords = 8192;
+
+// Calls visit(run) for every counted run of the files, in file order, and reports what
+// it does not count in `skipped`. Returns false when stopped.
+template <typename Visit>
+bool forEachRun(const QStringList &paths, const std::stop_token &stop,
+                std::vector<SkippedFile> &skipped, const StatisticsProgress &progress,
+                Visit &&visit)
+{
+    QByteArray bytes;
+    const int total = static_cast<int>(paths.size());
+    for (int i = 0; i < total; ++i) {
+        if (stop.stop_requested())
+            return false;
+        const QString name = QFileInfo(paths[i]).fileName();
+        const auto skip = [&](const QString &reason) { skipped.push_back({name, reason}); };
+
+        QFile file(paths[i]);
+        if (!file.open(QIODevice::ReadOnly)) {
+            skip(QStringLiteral("cannot be read: ") + file.errorString());
+        } else {
+            bytes.resize(file.size());
+            const qint64 got = file.read(bytes.data(), bytes.size());
+            if (got != bytes.size() || file.error() != QFileDevice::NoError) {
+                skip(QStringLiteral("cannot be read: ") + file.errorString());
+            } else {
+                const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+                const QString notRaceFile = notARaceFileReason(bytes);
+                if (!notRaceFile.isEmpty()) {
+                    skip(notRaceFile);
+                } else {
+                    const Header header = decodeHeader(data);
+                    const FileRules rules = rulesOf(header);
+                    const int size = recordSize(header.mode);
+                    const qsizetype body = bytes.size() - kHeaderSize;
+                    const qsizetype whole = body / size;
+                    const bool shortLast = body % size != 0;
+                    qsizetype counted = whole;
+                    qsizetype afterRunCount = 0;
+                    if (rules.twoLane) {
+                        // The viewer stops at the run count: two runs per record.
+                        const qsizetype limit = (qsizetype(header.numRuns) + 1) / 2;
+                        const qsizetype inFile = whole + (shortLast ? 1 : 0);
+                        if (inFile > limit) {
+                            afterRunCount = inFile - limit;
+                            counted = std::min(whole, limit);
+                        }
+                    }
+                    for (qsizetype r = 0; r < counted; ++r) {
+                        if (r % kStopCheckRecords == 0 && stop.stop_requested())
+                            return false;
+                        visitRecord(data + kHeaderSize + r * size, rules, visit);
+                    }
+                    if (afterRunCount > 0)
+                        skip(recordsText(afterRunCount)
+                             + QStringLiteral(" after its run count not counted"));
+                    else if (shortLast)
+                        skip(QStringLiteral("short last record of %1 bytes not counted")
+                                 .arg(body % size));
+                }
+            }
+        }
+        if (progress)
+            progress(i + 1, total);
+    }
+    return true;
+}
+
+std::uint64_t keyOf(const std::uint8_t *entry, SpeedUnit unit)
+{
+    std::uint64_t key = 0;
+    for (int i = 0; i < 5; ++i)
+        key = (key << 8) | entry[i];
+    return key | (unit == SpeedUnit::Kph ? (std::uint64_t(1) << 40) : 0);
+}
+
+// The figures of each entry and unit, found by the entry's bytes: an open-addressing
+// table, since a season's store holds few entries and very many runs.
+class EntryTable
+{
+  public:
+    EntryTable() { rehash(64); }
+
+    EntryFigures &at(const std::uint8_t *entry, SpeedUnit unit)
+    {
+        const std::uint64_t key = keyOf(entry, unit);
+        std::size_t i = slotOf(key);
+        while (m_slots[i] != 0) {
+            const std::size_t index = m_slots[i] - 1;
+            if (m_keys[index] == key)
+                return m_figures[index];
+            i = (i + 1) & m_mask;
+        }
+        if ((m_figures.size() + 1) * 2 > m_slots.size()) {
+            rehash(m_slots.size() * 2);
+            return at(entry, unit);
+        }
+        EntryFigures f;
+        std::copy(entry, entry + 5, f.entry.begin());
+        f.unit = unit;
+        m_figures.push_back(f);
+        m_keys.push_back(key);
+        m_slots[i] = static_cast<std::uint32_t>(m_figures.size());
+        return m_figures.back();
+    }
+
+    std::vector<EntryFigures> take() { return std::move(m_figures); }
+
+  private:
+    std::size_t slotOf(std::uint64_t key) const
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & m_mask;
+    }
+    void rehash(std::size_t capacity)
+    {
+        m_slots.assign(capacity, 0);
+        m_mask = capacity - 1;
+        for (std::size_t index = 0; index < m_keys.size(); ++index) {
+            std::size_t i = slotOf(m_keys[index]);
+            while (m_slots[i] != 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = static_cast<std::uint32_t>(index + 1);
+        }
+    }
+
+    std::vector<std::uint32_t> m_slots; // index + 1 into m_figures, 0 for a free slot
+    std::size_t m_mask = 0;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<EntryFigures> m_figures;
+};
+
+void addRun(EntryFigures &f, const Run &run)
+{
+    ++f.runs;
+    if (run.outcome > 0)
+        ++f.wins;
+    else if (run.outcome < 0)
+        ++f.losses;
+    if (leftEarly(run.rt)) {
+        ++f.fouls;
+    } else {
+        f.rtBest = f.rtCount == 0 ? run.rt : std::min(f.rtBest, run.rt);
+        ++f.rtCount;
+        f.rtSum += run.rt;
+    }
+    if (run.et > 0) {
+        f.etBest = f.etCount == 0 ? run.et : std::min(f.etBest, run.et);
+        ++f.etCount;
+        f.etSum += run.et;
+        f.etSumOfSquares += WideSum(std::uint64_t(run.et) * std::uint64_t(run.et));
+        // The dial is in hundredths, the ET in thousandths.
+        if (run.twoLane && run.dial > 0 && std::int64_t(run.et) < std::int64_t(run.dial) * 10)
+            ++f.breakouts;
+    }
+    if (run.speed > 0) {
+        f.speedBest = f.speedCount == 0 ? run.speed : std::max(f.speedBest, run.speed);
+        ++f.speedCount;
+    }
+}
+
+bool entryBefore(const EntryFigures &a, const EntryFigures &b)
+{
+    if (a.unit != b.unit)
+        return a.unit == SpeedUnit::Mph;
+    return a.entry < b.entry;
+}
+
+// ---- Exact means and deviations ---------------------------------------------------------
+
+Wide powerOfTen(int n)
+{
+    Wide p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+int integerDigits(std::int64_t fieldValue, int fieldDecimals)
+{
+    std::int64_t whole = (fieldValue < 0 ? -fieldValue : fieldValue);
+    for (int i = 0; i < fieldDecimals; ++i)
+        whole /= 10;
+    int digits = 0;
+    for (; whole > 0; whole /= 10)
+        ++digits;
+    return digits;
+}
+
+// A value that is only known exactly as a quotient, rounded half away from zero to the
+// digits that the fixed rendering with `precision` and `decimals` keeps, in field units.
+// `roundTo(unit)` rounds the exact value to a multiple of `unit` field units. The digits
+// kept depend on the rounded value's size, so coarser units are tried until the
+// rendering keeps every digit left; rendering the result then rounds nothing again.
+template <typename RoundTo>
+std::int32_t roundedForRendering(RoundTo roundTo, int fieldDecimals, int precision, int decimals)
+{
+    for (int dropped = 0;; ++dropped) {
+        const std::int64_t value = roundTo(powerOfTen(dropped));
+        const int kept = std::min(decimals, precision - integerDigits(value, fieldDecimals));
+        if (fieldDecimals - dropped <= kept || dropped >= 18)
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    }
+}
+
+// sum / count, half away from zero.
+std::int32_t roundedMean(std::int64_t sum, std::int64_t count, int precision)
+{
+    return roundedForRendering(
+        [&](Wide unit) {
+            const Wide d = Wide(count) * unit;
+            const bool negative = sum < 0;
+            const Wide a = negative ? -Wide(sum) : Wide(sum);
+            const Wide q = (2 * a + d) / (2 * d);
+            return static_cast<std::int64_t>((negative ? -q : q) * unit);
+        },
+        kTimeFieldDecimals, precision, kTimeDecimals);
+}
+
+// The population standard deviation sqrt(n * sum(x^2) - sum(x)^2) / n, half away from
+// zero: m is the rounded value at a unit u exactly when ((2m - 1) n u)^2 <= 4 V <
+// ((2m + 1) n u)^2, which integer arithmetic decides without a square root's error.
+std::int32_t roundedDeviation(const EntryFigures &f)
+{
+    const WideSum n = WideSum(f.etCount);
+    const WideSum sum = WideSum(std::uint64_t(f.etSum));
+    const WideSum v4 = 4 * (n * f.etSumOfSquares - sum * sum);
+    return roundedForRendering(
+        [&](Wide unit) {
+            const WideSum step = n * WideSum(unit);
+            const auto fits = [&](WideSum m) { // (2m - 1) n u <= 2 sqrt(V)
+                const WideSum side = (2 * m - 1) * step;
+                return side * side <= v4;
+            };
+            const long double estimate =
+                std::sqrt(static_cast<long double>(v4)) / 2 / static_cast<long double>(step);
+            auto m = static_cast<WideSum>(std::llround(estimate));
+            while (m > 0 && !fits(m))
+                --m;
+            while (fits(m + 1))
+                ++m;
+            return static_cast<std::int64_t>(m * WideSum(unit));
+        },
+        kTimeFieldDecimals, kEtPrecision, kTimeDecimals);
+}
+
+// The value a numeric cell shows, in field units, for ordering; none for an empty cell.
+std::optional<std::int64_t> sortValue(const EntryFigures &f, StatisticsColumn column)
+{
+    switch (column) {
+    case StatisticsColumn::Entry:
+        return std::nullopt;
+    case StatisticsColumn::Runs:
+        return f.runs;
+    case StatisticsColumn::Wins:
+        return f.wins;
+    case StatisticsColumn::Losses:
+        return f.losses;
+    case StatisticsColumn::Fouls:
+        return f.fouls;
+    case StatisticsColumn::Breakouts:
+        return f.breakouts;
+    case StatisticsColumn::BestRt:
+        return f.rtCount ? std::optional<std::int64_t>(f.rtBest) : std::nullopt;
+    case StatisticsColumn::AvgRt:
+        return f.rtCount
+                   ? std::optional<std::int64_t>(roundedMean(f.rtSum, f.rtCount, kRtPrecision))
+                   : std::nullopt;
+    case StatisticsColumn::BestEt:
+        return f.etCount ? std::optional<std::int64_t>(f.etBest) : std::nullopt;
+    case StatisticsColumn::AvgEt:
+        return f.etCount
+                   ? std::optional<std::int64_t>(roundedMean(f.etSum, f.etCount, kEtPrecision))
+                   : std::nullopt;
+    case StatisticsColumn::EtSd:
+        return f.etCount ? std::optional<std::int64_t>(roundedDeviation(f)) : std::nullopt;
+    case StatisticsColumn::BestSpeed:
+        return f.speedCount ? std::optional<std::int64_t>(f.speedBest) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString time(std::int32_t value, int precision, QChar separator)
+{
+    return renderFixed(value, kTimeFieldDecimals, precision, kTimeDecimals, separator);
+}
+
+} // namespace
+
+bool Statistics::has(SpeedUnit unit) const
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [unit](const EntryFigures &f) { return f.unit == unit; });
+}
+
+std::vector<EntryFigures> Statistics::entriesIn(SpeedUnit unit) const
+{
+    std::vector<EntryFigures> out;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(out),
+                 [unit](const EntryFigures &f) { return f.unit == unit; });
+    return out;
+}
+
+Statistics computeStatistics(const QStringList &paths, std::stop_token stop,
+                             const StatisticsProgress &progress)
+{
+    Statistics result;
+    EntryTable table;
+    const bool done = forEachRun(paths, stop, result.skipped, progress, [&](const Run &run) {
+        addRun(table.at(run.entry, run.unit), run);
+    });
+    result.cancelled = !done;
+    result.entries = table.take();
+    std::sort(result.entries.begin(), result.entries.end(), entryBefore);
+    return result;
+}
+
+std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
+                                std::stop_token stop)
+{
+    std::vector<EntryRun> runs;
+    std::vector<SkippedFile> skipped;
+    forEachRun(paths, stop, skipped, {}, [&](const Run &run) {
+        if (run.unit != unit || !std::equal(entry.begin(), entry.end(), run.entry))
+            return;
+        EntryRun r;
+        r.rt = run.rt;
+        r.foul = leftEarly(run.rt);
+        if (run.et > 0)
+            r.et = run.et;
+        if (run.twoLane && run.dial > 0)
+            r.dial = run.dial;
+        runs.push_back(r);
+    });
+    return runs;
+}
+
+QStringList statisticsHeadings(SpeedUnit unit)
+{
+    return {QStringLiteral("Entry"),
+            QStringLiteral("Runs"),
+            QStringLiteral("Wins"),
+            QStringLiteral("Losses"),
+            QStringLiteral("Fouls"),
+            QStringLiteral("Best RT"),
+            QStringLiteral("Avg RT"),
+            QStringLiteral("Best ET"),
+            QStringLiteral("Avg ET"),
+            QStringLiteral("ET SD"),
+            unit == SpeedUnit::Kph ? QStringLiteral("Best KPH") : QStringLiteral("Best MPH"),
+            QStringLiteral("Breakouts")};
+}
+
+QString entryText(const EntryKey &entry)
+{
+    QString s(static_cast<qsizetype>(entry.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < entry.size(); ++i)
+        s[qsizetype(i)] = QChar(static_cast<char16_t>(entry[i]));
+    return s;
+}
+
+QString statisticsCell(const EntryFigures &f, StatisticsColumn column, QChar separator)
+{
+    if (column == StatisticsColumn::Entry)
+        return entryText(f.entry);
+    const std::optional<std::int64_t> value = sortValue(f, column);
+    if (!value)
+        return {};
+    const auto v = static_cast<std::int32_t>(*value);
+    switch (column) {
+    case StatisticsColumn::BestRt:
+    case StatisticsColumn::AvgRt:
+        return time(v, kRtPrecision, separator);
+    case StatisticsColumn::BestEt:
+    case StatisticsColumn::AvgEt:
+    case StatisticsColumn::EtSd:
+        return time(v, kEtPrecision, separator);
+    case StatisticsColumn::BestSpeed:
+        return renderSpeed(v, separator);
+    default:
+        return QString::number(*value);
+    }
+}
+
+QStringList statisticsRow(const EntryFigures &f, QChar separator)
+{
+    QStringList row;
+    for (int c = 0; c < kStatisticsColumns; ++c)
+        row << statisticsCell(f, static_cast<StatisticsColumn>(c), separator);
+    return row;
+}
+
+void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt::SortOrder order)
+{
+    const bool ascending = order == Qt::AscendingOrder;
+    if (column == StatisticsColumn::Entry) {
+        std::stable_sort(entries.begin(), entries.end(), [&](const auto &a, const auto &b) {
+            return ascending ? a.entry < b.entry : b.entry < a.entry;
+        });
+        return;
+    }
+    // Each value is worked out once, not at every comparison.
+    std::vector<std::pair<std::optional<std::int64_t>, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(sortValue(entries[i], column), i);
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+        if (a.first.has_value() != b.first.has_value())
+            return a.first.has_value(); // empty cells last
+        if (!a.first || *a.first == *b.first)
+            return entries[a.second].entry < entries[b.second].entry;
+        return ascending ? *a.first < *b.first : *b.first < *a.first;
+    });
+    std::vector<EntryFigures> sorted;
+    sorted.reserve(entries.size());
+    for (const auto &k : keys)
+        sorted.push_back(entries[k.second]);
+    entries = std::move(sorted);
+}
+
+QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit, QChar separator)
+{
+    const auto endLine = [](QByteArray &out) { out.append("\r\n", 2); };
+    QByteArray out = statisticsHeadings(unit).join(u',').toLocal8Bit();
+    endLine(out);
+    for (const EntryFigures &f : entries) {
+        // The entry is copied byte for byte, as the race file export copies it.
+        out.append(reinterpret_cast<const char *>(f.entry.data()), qsizetype(f.entry.size()));
+        for (int c = 1; c < kStatisticsColumns; ++c) {
+            out.append(',');
+            out.append(
+                statisticsCell(f, static_cast<StatisticsColumn>(c), separator).toLocal8Bit());
+        }
+        endLine(out);
+    }
+    return out;
+}
+
+bool writeStatisticsCsv(const QString &path, const std::vector<EntryFigures> &entries,
+                        SpeedUnit unit, QChar separator, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = fileFailure(QStringLiteral("Unable to create"), path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = statisticsCsv(entries, unit, separator);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = fileFailure(QStringLiteral("Unable to write"), path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace varrow::racefiles
