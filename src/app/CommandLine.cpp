@@ -249,16 +249,18 @@ bool exportCsv(const Request &r, QString &error)
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly)) {
+        const auto stdoutFailed = [&] {
             error = QStringLiteral("Unable to write to standard output: %1").arg(out.errorString());
             return false;
-        }
+        };
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return stdoutFailed();
         const Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
         if (!exported) {
             error = exported.error();
             return false;
         }
-        return out.flush();
+        return out.flush() || stdoutFailed();
     }
     QSaveFile out(r.output);
     if (!openOutput(out, error))
