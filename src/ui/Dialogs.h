@@ -38,8 +38,8 @@ struct PrintRequest
     std::function<void(QPagedPaintDevice &)> paint;
 };
 
-// Every message box, save dialog, print preview and modal window of the program goes through here,
-// so tests can answer them and read what was shown.
+// Every message box, save dialog, print preview and modal window of the program goes
+// through here, so tests can answer them and read what was shown.
 class Dialogs
 {
   public:
