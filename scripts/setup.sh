@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev   # the toolkit and its serial module
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
+  clang-tidy                                  # the static checks in scripts/test.sh
   fonts-liberation                            # Arial-compatible metrics for the windows
   xvfb xauth x11-utils xdotool imagemagick    # the window screenshots and their test
   dpkg-dev                                    # the Debian package's dependencies

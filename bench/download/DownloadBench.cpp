@@ -39,7 +39,7 @@ void BM_DownloadTwentyFullFiles(benchmark::State &state)
     link::Link link;
     link.setPortNumber(simulator.portNumber());
     const link::ConnectReport report = link::connectExchange(
-        link, link::dateTimeStamp(QDateTime::currentDateTime()), QLatin1Char('.'));
+        link, link::dateTimeStamp(QDateTime::currentDateTime()));
     if (report.outcome != link::ConnectReport::Outcome::Connected) {
         state.SkipWithError("cannot connect to the simulated timing system");
         return;

@@ -21,7 +21,7 @@ Environment Environment::system()
 
 SessionEnvironment Environment::session() const
 {
-    return {ports, inactivity, opener, regional.decimalSeparator(), now};
+    return {ports, inactivity, opener, now};
 }
 
 Application::Application(int &argc, char **argv)

@@ -1,6 +1,7 @@
 #include "racefiles/Download.h"
 #include "SimSession.h"
 #include "TempDir.h"
+#include "racefiles/Store.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,9 +181,9 @@ TEST_F(Download, NameEndsAtTheFirstSpace)
                            .withFile(raw("        ", "empty again")));
     const DownloadResult r = download(*s);
     EXPECT_EQ(r.outcome, DownloadOutcome::Done);
-    EXPECT_EQ(r.saved, paths({"ABCDEFGH.txt", "AB.txt", ".txt", "-1.txt"}));
-    EXPECT_EQ(stored(".txt"), "empty");
-    EXPECT_EQ(stored("-1.txt"), "empty again");
+    EXPECT_EQ(r.saved, paths({"ABCDEFGH.txt", "AB.txt", "_.txt", "_-1.txt"}));
+    EXPECT_EQ(stored("_.txt"), "empty");
+    EXPECT_EQ(stored("_-1.txt"), "empty again");
 }
 
 TEST_F(Download, ContentSizesAtTheLimits)
@@ -232,9 +233,11 @@ TEST(SafeFileName, Rule)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"RACE01", "RACE01"},
-        {"", ""},
+        {"", "_"},
+        {".", "_."},
         {"a.b", "a.b"},
-        {".a", ".a"},
+        {".a", "_.a"},
+        {". .", "_. ."},
         {"..", "__"},
         {"a..b", "a__b"},
         {"...", "___"},
@@ -246,6 +249,22 @@ TEST(SafeFileName, Rule)
     for (const auto &[in, out] : cases)
         EXPECT_EQ(safeFileName(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     EXPECT_EQ(safeFileName(QString(QChar(0)) + "x"), "_x");
+}
+
+// A name that would make a hidden file is saved where the list shows it, and a second
+// file of that name is numbered as any other.
+TEST_F(Download, NamesThatWouldBeHiddenAreListed)
+{
+    auto s = connected(Scenario()
+                           .withFile(raw("        ", "1"))
+                           .withFile(raw(".       ", "2"))
+                           .withFile(raw(".       ", "3"))
+                           .withFile(raw(".a      ", "4")));
+    const DownloadResult r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    EXPECT_EQ(r.saved, paths({"_.txt", "_..txt", "_.-1.txt", "_.a.txt"}));
+    EXPECT_EQ(listRaceFiles(store()), (QStringList{"_.-1.txt", "_..txt", "_.a.txt", "_.txt"}));
+    EXPECT_EQ(stored("_.-1.txt"), "3");
 }
 
 TEST_F(Download, FirstReplyNotOk)

@@ -27,7 +27,7 @@ struct SimSession
     ::testing::AssertionResult connect()
     {
         const link::ConnectReport report = link::connectExchange(
-            link, link::dateTimeStamp(QDateTime::currentDateTime()), QLatin1Char('.'));
+            link, link::dateTimeStamp(QDateTime::currentDateTime()));
         if (report.outcome != link::ConnectReport::Outcome::Connected)
             return ::testing::AssertionFailure()
                    << "connect failed: " << report.message.toStdString();

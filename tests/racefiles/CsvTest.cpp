@@ -149,21 +149,95 @@ TEST(CsvExport, ReadAndWriteFailuresAreReported)
         << unreadable.error().toStdString();
 }
 
-TEST(CsvExport, FileVersionCreatesNothingWhenTheRaceFileIsMissing)
+// Everything in a folder, hidden work files included.
+QMap<QString, QByteArray> folderContents(const TempDir &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name :
+         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files[name] = dir.readFile(name);
+    return files;
+}
+
+TEST(CsvExportFile, WritesTheWholeFileInPlaceOfAnEarlierOne)
 {
     TempDir dir;
     std::array<std::uint8_t, 999> buf{};
-    const varrow::Result<void> missing =
-        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.');
-    ASSERT_FALSE(missing);
-    EXPECT_FALSE(missing.error().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.csv")));
-
     dir.writeFile("race.txt", raceHeader("00001", '1', '0', '0') + singleLaneRecord(exampleRun()));
     dir.writeFile("out.csv", QByteArray(5000, 'x'));
-    EXPECT_TRUE(exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.'));
+    const varrow::Result<void> r =
+        exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.');
+    EXPECT_TRUE(r) << r.error().toStdString();
     EXPECT_EQ(dir.readFile("out.csv"),
               "00001,1,0,0\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
+    EXPECT_EQ(folderContents(dir).keys(), (QStringList{"out.csv", "race.txt"}));
+}
+
+TEST(CsvExportFile, AMissingRaceFileCreatesNothing)
+{
+    TempDir dir;
+    std::array<std::uint8_t, 999> buf{};
+    const varrow::Result<void> r =
+        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.');
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.failure().kind, varrow::FailureKind::Runtime);
+    EXPECT_TRUE(r.error().startsWith("Unable to open ")) << r.error().toStdString();
+    EXPECT_TRUE(folderContents(dir).isEmpty());
+}
+
+// The target names the race file itself, however it is spelt: the race file must come
+// out of it whole, and nothing else may be written.
+TEST(CsvExportFile, RefusesToWriteOntoTheRaceFileItself)
+{
+    TempDir dir;
+    std::array<std::uint8_t, 999> buf{};
+    const QByteArray race = raceHeader("00002", '0', '8', '0') + twoLaneRecord(examplePair());
+    dir.writeFile("race.txt", race);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(dir.filePath("race.txt"), dir.filePath("link.csv")));
+    const QString targets[] = {
+        dir.filePath("race.txt"),
+        dir.path() + "/sub/../race.txt",
+        dir.path() + "/./race.txt",
+        dir.filePath("link.csv"),
+    };
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const auto before = folderContents(dir);
+        const varrow::Result<void> r = exportCsvFile(dir.filePath("race.txt"), target, buf, u'.');
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.failure().kind, varrow::FailureKind::Refused);
+        EXPECT_EQ(r.error(),
+                  "Cannot export a race file onto itself: " + QDir::toNativeSeparators(target));
+        EXPECT_EQ(folderContents(dir), before);
+        EXPECT_EQ(dir.readFile("race.txt"), race);
+    }
+}
+
+// A disk that fills up part-way: the earlier CSV of that name stays as it was and no
+// partial or empty file is left behind.
+TEST(CsvExportFile, AFailedWriteLeavesTheEarlierFileAndNoPartialOne)
+{
+    TempDir dir;
+    std::array<std::uint8_t, 999> buf{};
+    QByteArray dual = raceHeader("02000", '0', '8', '0');
+    for (int i = 0; i < 1000; ++i)
+        dual += twoLaneRecord(examplePair());
+    dir.writeFile("race.txt", dual);
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over an earlier file" : "new file");
+        QFile::remove(dir.filePath("out.csv"));
+        if (earlier)
+            dir.writeFile("out.csv", "earlier export");
+        const auto before = folderContents(dir);
+        const varrow::Result<void> r = exportCsvFile(
+            dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.',
+            [](const QString &path) { return std::make_unique<FailingSaveFile>(path, 70000); });
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.failure().kind, varrow::FailureKind::Runtime);
+        EXPECT_TRUE(r.error().contains("No space left on device")) << r.error().toStdString();
+        EXPECT_EQ(folderContents(dir), before);
+    }
 }
 
 } // namespace

@@ -159,8 +159,8 @@ TEST_F(MergeTest, RefusalsChangeNothing)
 
 TEST_F(MergeTest, RunCountMustFitItsFiveDigits)
 {
-    put("a.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35 * 50000, 'x'));
-    put("b.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35 * 49999, 'y'));
+    put("a.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(qsizetype{35} * 50000, 'x'));
+    put("b.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(qsizetype{35} * 49999, 'y'));
     put("c.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35, 'z'));
     const auto before = snapshot(store());
 
@@ -215,6 +215,43 @@ TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
         EXPECT_EQ(snapshot(store()), before) << c.failing.toStdString();
         for (const QPointer<QIODevice> &device : handedOut)
             EXPECT_TRUE(device.isNull()) << "a file stayed open";
+    }
+}
+
+// The merged file is written under a hidden name beside the target; a failure there
+// names the target the operator chose, never the work file.
+TEST_F(MergeTest, FailuresWritingTheMergedFileNameTheTarget)
+{
+    const QByteArray a = raceHeader("00002", '0', 'C', '0') + records(56, 1000, 0);
+    const QByteArray b = raceHeader("00002", '0', 'C', '0') + records(56, 1000, 5000);
+    const QString target = inStore("merged.txt");
+    const QString shown = QDir::toNativeSeparators(target);
+    struct Case
+    {
+        const char *what;
+        bool openFails;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"cannot create", true, "Unable to create " + shown + ": No such file or directory"},
+        {"disk full", false, "Unable to write " + shown + ": No space left on device"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put("a.txt", a);
+        put("b.txt", b);
+        const auto before = snapshot(store());
+        auto opener = [&](const QString &path) -> std::unique_ptr<QIODevice> {
+            if (!QFileInfo(path).fileName().endsWith(".merging"))
+                return std::make_unique<QFile>(path);
+            if (c.openFails) // as a folder the operator may not write into
+                return std::make_unique<QFile>(m_dir.filePath("no-such-folder/x"));
+            return std::make_unique<FailingFile>(path, 20000);
+        };
+        const MergeResult r = merge({"a.txt", "b.txt"}, target, opener);
+        EXPECT_EQ(r.status, MergeStatus::Failed) << "the merge did not fail";
+        EXPECT_EQ(r.message, c.expected);
+        EXPECT_EQ(snapshot(store()), before);
     }
 }
 

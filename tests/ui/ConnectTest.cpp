@@ -155,22 +155,41 @@ TEST_F(ConnectTest, FirmwareVersionDecidesTheDiagnosticsButton)
     }
 }
 
-TEST_F(ConnectTest, AVersionThatIsNoNumberStopsTheConnectWithThePortOpen)
+// The firmware writes its version as machine text: a comma locale must connect as any
+// other, and a version that is no number with a point stays no number in every locale.
+TEST_F(ConnectTest, TheVersionIsReadWithAPointInEveryLocale)
 {
-    // A comma locale reads "1.1" as no number.
-    create(platform::Regional(QLocale(QLocale::German, QLocale::Germany)));
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale &locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        create(platform::Regional(locale));
 
-    connectTo(sim.portNumber());
-    ASSERT_EQ(dialogs.texts(), QStringList{"'1.1' is not a valid floating point value"});
-    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
-    EXPECT_TRUE(session->isOpen());
-    EXPECT_EQ(window->versionLabel->text(), "1.12  ");
-    EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
+        sim.setScenario(sim::Scenario().withVersion("1.12  "));
+        connectTo(sim.portNumber());
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(window->linkStatePanel->text(), "Connected");
+        EXPECT_FALSE(window->diagnosticsButton->isHidden());
+        QTest::mouseClick(window->connectButton, Qt::LeftButton);
+        ASSERT_FALSE(session->isOpen());
 
-    dialogs.messages.clear();
-    QTest::mouseClick(window->connectButton, Qt::LeftButton); // the link is open: this disconnects
-    EXPECT_FALSE(session->isOpen());
-    EXPECT_TRUE(sim.waitForText("D", std::chrono::seconds(1)));
+        sim.setScenario(sim::Scenario().withVersion("1,1   "));
+        connectTo(sim.portNumber());
+        ASSERT_EQ(dialogs.texts(), QStringList{"'1,1' is not a valid floating point value"});
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Stop);
+        EXPECT_TRUE(session->isOpen());
+        EXPECT_EQ(window->versionLabel->text(), "1,1   ");
+        EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
+
+        dialogs.messages.clear();
+        QTest::mouseClick(window->connectButton,
+                          Qt::LeftButton); // the link is open: this disconnects
+        EXPECT_FALSE(session->isOpen());
+        EXPECT_TRUE(sim.waitForText("D", std::chrono::seconds(1)));
+        EXPECT_TRUE(sim.waitForState(sim::State::Idle, std::chrono::seconds(2)));
+        dialogs.messages.clear();
+    }
 }
 
 TEST_F(ConnectTest, DisconnectFromASilentTimingSystemWarnsAndClosesAnyway)

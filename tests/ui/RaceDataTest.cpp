@@ -186,6 +186,29 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(RaceDataTest, ExportOntoTheRaceFileItselfIsRefusedWithAnErrorBox)
+{
+    const std::string race =
+        rf::header(12, '1', '7', 'C')
+        + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678", "12345", "09876");
+    putFile("one.txt", race);
+    store->refresh();
+    select("one.txt");
+
+    const QString target =
+        storeFolder() + "/../Varrow/one.txt"; // another spelling of the same file
+    dialogs.savePaths = {target};
+    click(window->exportButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Cannot export a race file onto itself: " + QDir::toNativeSeparators(target));
+    EXPECT_EQ(dialogs.messages[0].caption, "Error");
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
+    QFile f(storeFolder() + "/one.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), race);
+}
+
 TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
 {
     putFile("a.txt", twoLaneFile(4, 2));

@@ -26,15 +26,17 @@ QString dateTimeStamp(const QDateTime &localNow)
            + twoDigits(t.minute()) + twoDigits(t.second() / 2);
 }
 
-Result<bool> firmwareHasDiagnostics(const QString &version, QChar decimalSeparator)
+Result<bool> firmwareHasDiagnostics(const QString &version)
 {
-    const Result<double> number = parseFloat(version.left(3), decimalSeparator);
+    // The firmware writes its version as machine text ("1.10.2"), whatever the
+    // operator's regional settings say.
+    const Result<double> number = parseFloat(version.left(3), QLatin1Char('.'));
     if (!number)
         return number.failure();
     return *number > 1.09;
 }
 
-ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSeparator)
+ConnectReport connectExchange(Link &link, const QString &stamp)
 {
     using Outcome = ConnectReport::Outcome;
     ConnectReport r;
@@ -81,7 +83,7 @@ ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSep
     if (!link.receive(6))
         return fail(Outcome::NoResponse, noResponseText());
     r.version = link.text(0, 6);
-    const Result<bool> diagnostics = firmwareHasDiagnostics(*r.version, decimalSeparator);
+    const Result<bool> diagnostics = firmwareHasDiagnostics(*r.version);
     if (!diagnostics) {
         r.outcome = Outcome::VersionNotNumber;
         r.message = diagnostics.error();

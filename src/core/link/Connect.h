@@ -35,11 +35,12 @@ struct ConnectReport
 // Opens the port and runs the connect exchange: probe, greeting, the date/time stamp,
 // firmware version and serial number. Every failure but VersionNotNumber closes the
 // port again; after VersionNotNumber the port stays open and nothing more is read.
-ConnectReport connectExchange(Link &link, const QString &stamp, QChar decimalSeparator);
+ConnectReport connectExchange(Link &link, const QString &stamp);
 
-// Diagnostics exist on firmware above 1.09: the version's first three characters,
-// read with the regional decimal separator. A Runtime failure when they are no number.
-Result<bool> firmwareHasDiagnostics(const QString &version, QChar decimalSeparator);
+// Diagnostics exist on firmware above 1.09: the version's first three characters, read
+// with "." as the decimal separator whatever the regional settings. A Runtime failure
+// when they are no number.
+Result<bool> firmwareHasDiagnostics(const QString &version);
 
 // Says goodbye: "D", then the 12-byte reply. True when the timing system answered
 // "Disconnected". Leaves the port open; the caller closes it.

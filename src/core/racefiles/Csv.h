@@ -6,9 +6,12 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 
 class QIODevice;
+class QSaveFile;
 
 // The race file as comma-separated lines for a spreadsheet: every field of every record,
 // whatever the timing-point masks say, numbers with the regional decimal separator, CR LF
@@ -31,9 +34,18 @@ QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator);
 Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
                        QChar decimalSeparator);
 
-// Opens the race file, then creates (or empties) the CSV file, and exports. When the
-// race file cannot be opened, no CSV file is created.
+// How the export gets the device for the CSV file; the program uses a plain QSaveFile,
+// a test can hand out one that fails part-way.
+using CsvTargetOpener = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
+
+// Exports the race file at `racePath` into `csvPath`. The CSV is written to a temporary
+// file beside the target and takes the target's place only when complete, so a failed
+// export (a Runtime failure) leaves an earlier file of that name as it was and no partial
+// file behind. A target that is the race file itself (by identity: another spelling or a
+// link to it) is refused before anything is opened for writing: a Refused failure
+// "Cannot export a race file onto itself: PATH".
 Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator);
+                           std::span<std::uint8_t> buf, QChar decimalSeparator,
+                           const CsvTargetOpener &opener = {});
 
 } // namespace varrow::racefiles

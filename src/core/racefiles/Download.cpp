@@ -95,6 +95,10 @@ QString safeFileName(const QString &deviceName)
         if (c < 32 || c == 127 || kForbidden.contains(QChar(c)) || dotRun)
             name[i] = QLatin1Char('_');
     }
+    // A file name that begins with a dot is hidden on Linux: the list would never show
+    // the download, and the operator would think it missing.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
     return name;
 }
 
@@ -109,7 +113,7 @@ QString freeTargetPath(const QString &storeFolder, const QString &name)
 }
 
 DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
-                                 DownloadProgress progress)
+                                 const DownloadProgress &progress)
 {
     DownloadResult result;
     // Every piece of the reply has a fixed length and nothing frames it: each receive

@@ -41,11 +41,13 @@ using DownloadProgress = std::function<void(int current, int total)>;
 // its device name plus ".txt", or the first free "-1", "-2", ... variant: an existing
 // file is never overwritten. A file only appears under its final name once complete.
 DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
-                                 DownloadProgress progress = {});
+                                 const DownloadProgress &progress = {});
 
 // The device name as a plain file name that stays inside the store and can be created:
 // each "\" "/" ":" "*" "?" '"' "<" ">" "|" and each control character (codes 0-31 and
 // 127) becomes "_", as does each dot of a run of two or more dots ("../x" -> "___x").
+// An empty name, or one that begins with a dot, gets a "_" in front ("" -> "_",
+// "." -> "_."), so that no race file is saved as a hidden file.
 QString safeFileName(const QString &deviceName);
 
 // The first free target in `storeFolder` for `name`: name.txt, then name-1.txt,

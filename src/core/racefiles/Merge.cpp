@@ -29,24 +29,6 @@ struct FileFailure
     throw FileFailure{inOutFailure(fileFailure(action, path, reason)).text};
 }
 
-std::filesystem::path fsPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// Two paths name the same file as the file system sees it: letter case on a
-// case-insensitive volume, links and "." or ".." parts included.
-bool sameFile(const QString &a, const QString &b)
-{
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(fsPath(a), fsPath(b), ec);
-    return !ec && same;
-}
-
 // A name next to the target that nothing else uses, for writing the merged file before
 // it takes the target's place.
 QString partialTargetPath(const QString &targetPath)
@@ -67,7 +49,10 @@ class Files
     {
     }
 
-    std::unique_ptr<QIODevice> open(const QString &path, QIODevice::OpenMode mode) const
+    // `shownPath` is the path a failure names: the operator's target stands for the
+    // hidden file that is written in its place.
+    std::unique_ptr<QIODevice> open(const QString &path, QIODevice::OpenMode mode,
+                                    const QString &shownPath = {}) const
     {
         std::unique_ptr<QIODevice> device =
             m_opener ? m_opener(path) : std::make_unique<QFile>(path);
@@ -75,7 +60,8 @@ class Files
             const QString action = (mode & QIODevice::WriteOnly)
                                        ? QStringLiteral("Unable to create")
                                        : QStringLiteral("Unable to open");
-            fileFailed(action, path, device ? device->errorString() : QString());
+            fileFailed(action, shownPath.isEmpty() ? path : shownPath,
+                       device ? device->errorString() : QString());
         }
         return device;
     }
@@ -188,16 +174,17 @@ MergeResult merge(const QString &folder, const QStringList &selectedInListOrder,
         }
         {
             const auto temp = files.open(tempPath, QIODevice::ReadOnly);
-            const auto target = files.open(partialPath, QIODevice::WriteOnly | QIODevice::Truncate);
+            const auto target =
+                files.open(partialPath, QIODevice::WriteOnly | QIODevice::Truncate, targetPath);
             const QByteArray count = QByteArray::number(runs).rightJustified(5, '0');
             std::copy(count.cbegin(), count.cend(), buf.begin());
             std::copy(modeBytes.cbegin(), modeBytes.cend(), buf.begin() + 5);
-            writeExactly(*target, partialPath, buf.data(), kHeaderSize);
+            writeExactly(*target, targetPath, buf.data(), kHeaderSize);
             for (qint64 n = 0; n < records; ++n) {
                 readExactly(*temp, tempPath, buf.data(), size);
-                writeExactly(*target, partialPath, buf.data(), size);
+                writeExactly(*target, targetPath, buf.data(), size);
             }
-            finish(*target, partialPath);
+            finish(*target, targetPath);
         }
         // temp.pts goes before the rename, so a target named "temp.pts" survives.
         QFile::remove(tempPath);

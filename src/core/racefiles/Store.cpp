@@ -3,8 +3,10 @@
 #include "platform/Runtime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <system_error>
 
 namespace varrow::racefiles {
 
@@ -64,6 +66,22 @@ QString selectedFilePath(const QString &folder, const QString &name)
     if (name.isEmpty())
         return {};
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(fsPath(a), fsPath(b), ec);
+    return !ec && same;
 }
 
 QString fileFailure(const QString &action, const QString &path, const QString &reason)

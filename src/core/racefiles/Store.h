@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 // The race file store: the folder under the operator's documents folder that holds the
 // downloaded and merged race files, the program's only lasting data.
@@ -25,6 +26,13 @@ QStringList listRaceFiles(const QString &folder);
 
 // The full path of `name` in `folder`, native separators; empty when no file is named.
 QString selectedFilePath(const QString &folder, const QString &name);
+
+// The path as the standard library's file system functions take it.
+std::filesystem::path fsPath(const QString &path);
+
+// Two paths name the same existing file as the file system sees it: another spelling,
+// letter case on a case-insensitive volume, links and "." or ".." parts included.
+bool sameFile(const QString &a, const QString &b);
 
 // The operator's text for a failed file operation: "<action> <path>: <reason>".
 QString fileFailure(const QString &action, const QString &path, const QString &reason);

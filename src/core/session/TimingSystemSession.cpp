@@ -53,7 +53,7 @@ Result<void> TimingSystemSession::connect()
     if (m_link.portNumber() == 0)
         return refusal(QStringLiteral("Halvex Port Not Found"));
     const QString stamp = link::dateTimeStamp(m_env.now());
-    const link::ConnectReport r = link::connectExchange(m_link, stamp, m_env.decimalSeparator);
+    const link::ConnectReport r = link::connectExchange(m_link, stamp);
     if (r.version) {
         m_version = r.version;
         emit versionReceived(*r.version);

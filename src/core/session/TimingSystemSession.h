@@ -26,7 +26,6 @@ struct SessionEnvironment
     platform::PortListSource ports; // the serial ports the system lists
     std::chrono::milliseconds inactivity = link::Link::kInactivity;
     link::Link::Opener opener; // empty: open real serial ports
-    QChar decimalSeparator = QLatin1Char('.');
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
 
