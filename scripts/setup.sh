@@ -14,6 +14,7 @@ packages=(
   fonts-liberation                            # Arial-compatible metrics for the windows
   xvfb xauth x11-utils xdotool imagemagick    # the window screenshots and their test
   dpkg-dev                                    # the Debian package's dependencies
+  poppler-utils                               # pdftotext/pdftoppm: the time slip tests and pictures
 )
 missing=()
 for p in "${packages[@]}"; do

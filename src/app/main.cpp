@@ -1,7 +1,9 @@
-// Start-up: the session and the race file store, then the main window (it prepares the
+// Start-up. With arguments the program does file work without a window and exits.
+// Without: the session and the race file store, then the main window (it prepares the
 // store and lists it), the port setup dialog, the diagnostics window and the race file
 // viewer, which stay hidden until a button opens them.
 #include "Application.h"
+#include "CommandLine.h"
 #include "DiagnosticsWindow.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
@@ -11,6 +13,9 @@
 
 int main(int argc, char **argv)
 {
+    if (argc > 1)
+        return varrow::app::runCommandLine(argc, argv);
+
     varrow::ui::Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));
 

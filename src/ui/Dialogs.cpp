@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace varrow::ui {
 
@@ -55,6 +57,17 @@ class RealDialogs final : public Dialogs
     }
 
     void runModal(QDialog &window) override { window.exec(); }
+
+    void printPreview(QWidget *parent, const PrintRequest &request) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(request.title);
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(request.title);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&request](QPrinter *device) { request.paint(*device); });
+        preview.exec();
+    }
 };
 
 RealDialogs g_real;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace varrow::ui {
@@ -29,8 +31,15 @@ struct SaveRequest
     QString initialFolder;
 };
 
-// Every message box, save dialog and modal window of the program goes through here,
-// so tests can answer them and read what was shown.
+struct PrintRequest
+{
+    QString title; // names the document for the printer and a saved PDF
+    // Paints every page on the device it is given (the printer, the preview, a PDF).
+    std::function<void(QPagedPaintDevice &)> paint;
+};
+
+// Every message box, save dialog, print preview and modal window of the program goes
+// through here, so tests can answer them and read what was shown.
 class Dialogs
 {
   public:
@@ -39,6 +48,8 @@ class Dialogs
     // The chosen path, or an empty text when the user cancelled.
     virtual QString askSaveFile(QWidget *parent, const SaveRequest &request) = 0;
     virtual void runModal(QDialog &window) = 0;
+    // The print preview, from which the operator prints or saves a PDF.
+    virtual void printPreview(QWidget *parent, const PrintRequest &request) = 0;
 };
 
 Dialogs &dialogs();

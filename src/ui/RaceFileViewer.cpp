@@ -2,12 +2,15 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "SlipSheet.h"
 #include "Widgets.h"
+#include "racefiles/Slip.h"
 #include "racefiles/Store.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -80,6 +83,30 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     closeButton->setFont(arial(16));
     closeButton->setAutoDefault(false);
     onClick(closeButton, this, [this] { close(); });
+
+    // The print buttons stand left of Close, in its style.
+    auto printButton = [this](const QString &name, const QString &caption, int x) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setGeometry(x, 551, 105, 37);
+        button->setFont(arial(16));
+        button->setAutoDefault(false);
+        return button;
+    };
+    printSlipButton =
+        printButton(QStringLiteral("printSlipButton"), QStringLiteral("Print Slip…"), 572);
+    printAllButton =
+        printButton(QStringLiteral("printAllButton"), QStringLiteral("Print All…"), 686);
+    setTabOrder(grid, printSlipButton);
+    setTabOrder(printSlipButton, printAllButton);
+    setTabOrder(printAllButton, closeButton);
+    onClick(printSlipButton, this, [this] { printSlip(); });
+    onClick(printAllButton, this, [this] { printAll(); });
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updatePrintButtons(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updatePrintButtons(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updatePrintButtons(); });
+    updatePrintButtons();
 }
 
 bool RaceFileViewer::dual() const
@@ -102,7 +129,8 @@ void RaceFileViewer::onActivate()
         return;
     }
     m_model->clearRuns();
-    fileNameLabel->setText(QFileInfo(path).fileName());
+    m_fileName = QFileInfo(path).fileName();
+    fileNameLabel->setText(m_fileName);
     const Result<void> loaded = m_model->loadFile(path, m_regional.decimalSeparator());
     if (!loaded) {
         stopBox(this, loaded.error());
@@ -110,6 +138,43 @@ void RaceFileViewer::onActivate()
     }
     grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
     grid->scrollToTop();
+}
+
+int RaceFileViewer::selectedRow() const
+{
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return -1;
+    const QModelIndex current = grid->currentIndex();
+    return selected.contains(current) ? current.row() : selected.constFirst().row();
+}
+
+void RaceFileViewer::updatePrintButtons()
+{
+    // The headings' row is no run; a table without runs has nothing to print.
+    printSlipButton->setEnabled(
+        !racefiles::slipForRow(*m_model, selectedRow(), m_fileName).lines.isEmpty());
+    printAllButton->setEnabled(!racefiles::slipForRow(*m_model, 1, m_fileName).lines.isEmpty());
+}
+
+void RaceFileViewer::printSlip()
+{
+    const QList<racefiles::Slip> slips{racefiles::slipForRow(*m_model, selectedRow(), m_fileName)};
+    if (slips.constFirst().lines.isEmpty())
+        return;
+    dialogs().printPreview(this, PrintRequest{m_fileName, [slips](QPagedPaintDevice &device) {
+                                                  paintSlips(device, slips);
+                                              }});
+}
+
+void RaceFileViewer::printAll()
+{
+    const QList<racefiles::Slip> slips = racefiles::allSlips(*m_model, m_fileName);
+    if (slips.isEmpty())
+        return;
+    dialogs().printPreview(this, PrintRequest{m_fileName, [slips](QPagedPaintDevice &device) {
+                                                  paintSlips(device, slips);
+                                              }});
 }
 
 } // namespace varrow::ui

@@ -33,16 +33,24 @@ class RaceFileViewer : public QDialog
     AutoLabel *fileNameLabel;
     QTableView *grid;
     QPushButton *closeButton;
+    // The slip of the selected row's run (a two-lane file: its pair), or of every run.
+    QPushButton *printSlipButton;
+    QPushButton *printAllButton;
 
   protected:
     void showEvent(QShowEvent *event) override;
 
   private:
     void onActivate();
+    int selectedRow() const;
+    void updatePrintButtons();
+    void printSlip();
+    void printAll();
 
     const racefiles::RaceFileStore &m_store;
     platform::Regional m_regional;
     ViewerModel *m_model;
+    QString m_fileName;
 };
 
 } // namespace varrow::ui

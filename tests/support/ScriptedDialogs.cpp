@@ -43,6 +43,11 @@ void ScriptedDialogs::runModal(QDialog &window)
     QCoreApplication::processEvents();
 }
 
+void ScriptedDialogs::printPreview(QWidget *, const ui::PrintRequest &request)
+{
+    printRequests.append(request);
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QtPrinters.h"
 #include "Dialogs.h"
+#include "QtPrinters.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,12 +20,14 @@ class ScriptedDialogs final : public ui::Dialogs
     ui::MsgAnswer showMessage(QWidget *parent, const ui::Message &message) override;
     QString askSaveFile(QWidget *parent, const ui::SaveRequest &request) override;
     void runModal(QDialog &window) override;
+    void printPreview(QWidget *parent, const ui::PrintRequest &request) override;
 
     QList<ui::Message> messages; // every box shown, in order
     QList<ui::SaveRequest> saveRequests;
-    QStringList modalsRun;           // objectName of each modal window
-    QList<ui::MsgAnswer> answers; // answers to Yes/No questions, front first (default No)
-    QStringList savePaths;           // answers to save dialogs, front first (default cancel)
+    QStringList modalsRun;                 // objectName of each modal window
+    QList<ui::PrintRequest> printRequests; // each print preview asked for, in order
+    QList<ui::MsgAnswer> answers;          // answers to Yes/No questions, front first (default No)
+    QStringList savePaths;                 // answers to save dialogs, front first (default cancel)
     // Runs while a modal window is shown; the window is closed afterwards if still open.
     std::function<void(QDialog &)> onModal;
     // Runs while a message box is "shown" (after it was recorded).

@@ -262,9 +262,8 @@ QString renderSpeed(std::int32_t field, QChar decimalSeparator)
 
 bool isFoul(const std::uint8_t *twoLaneRecord)
 {
-    return isFoulReaction(fieldValue(twoLaneRecord, two_lane::kReaction))
-           || isFoulReaction(
-               fieldValue(twoLaneRecord, two_lane::kReaction.at(two_lane::kRightLane)));
+    return leftEarly(fieldValue(twoLaneRecord, two_lane::kReaction))
+           || leftEarly(fieldValue(twoLaneRecord, two_lane::kReaction.at(two_lane::kRightLane)));
 }
 
 QString fieldCharacters(const std::uint8_t *record, const RecordField &field)

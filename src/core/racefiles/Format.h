@@ -79,9 +79,9 @@ inline std::int32_t fieldValue(const std::uint8_t *record, const RecordField &fi
 
 // A lane that left before the green light: the timing system writes its reaction time
 // with a "-" in front, so it decodes below zero.
-inline bool isFoulReaction(std::int32_t reaction)
+inline bool leftEarly(std::int32_t reactionTime)
 {
-    return reaction < 0;
+    return reactionTime < 0;
 }
 // In a two-lane record a foul in either lane takes the place of the margin of victory.
 bool isFoul(const std::uint8_t *twoLaneRecord);

@@ -1,6 +1,7 @@
 #include "racefiles/Statistics.h"
 
 #include "racefiles/Format.h"
+#include "racefiles/RaceFileCheck.h"
 #include "racefiles/Store.h"
 
 #include <QFile>
@@ -18,22 +19,6 @@ __extension__ typedef __int128 Wide;
 // The renderings of the times: a reaction time's and an ET's, the same in both layouts.
 constexpr const RecordField &kReactionRendering = two_lane::kReaction;
 constexpr const RecordField &kEtRendering = two_lane::kEt;
-
-// A race file header holds five digits, a mode character and two hexadecimal mask
-// digits; a file that does not start so is something else put into the store.
-bool isRaceHeader(const std::uint8_t *h)
-{
-    for (int i = 0; i < 5; ++i) {
-        if (h[i] < '0' || h[i] > '9')
-            return false;
-    }
-    if (h[5] < '0' || h[5] > '~')
-        return false;
-    const auto hexDigit = [](std::uint8_t c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    };
-    return hexDigit(h[6]) && hexDigit(h[7]);
-}
 
 // One run as the figures see it: the ET and the speed are 0 when they do not count.
 struct Run
@@ -125,8 +110,9 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                 skip(QStringLiteral("cannot be read: ") + file.errorString());
             } else {
                 const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-                if (bytes.size() < kHeaderSize || !isRaceHeader(data)) {
-                    skip(QStringLiteral("not a race file"));
+                const QString notRaceFile = notARaceFileReason(bytes);
+                if (!notRaceFile.isEmpty()) {
+                    skip(notRaceFile);
                 } else {
                     const Header header = decodeHeader(data);
                     const FileRules rules = rulesOf(header);
@@ -235,7 +221,7 @@ void addRun(EntryFigures &f, const Run &run)
         ++f.wins;
     else if (run.outcome < 0)
         ++f.losses;
-    if (isFoulReaction(run.rt)) {
+    if (leftEarly(run.rt)) {
         ++f.fouls;
     } else {
         f.rtBest = f.rtCount == 0 ? run.rt : std::min(f.rtBest, run.rt);
@@ -418,7 +404,7 @@ std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry,
             return;
         EntryRun r;
         r.rt = run.rt;
-        r.foul = isFoulReaction(run.rt);
+        r.foul = leftEarly(run.rt);
         if (run.et > 0)
             r.et = run.et;
         if (run.twoLane && run.dial > 0)

@@ -179,6 +179,16 @@ bool ViewerModel::isWinnerRow(int row) const
     return (row % 2 == 1) ? winner == 'L' : winner == 'R';
 }
 
+bool ViewerModel::leftEarly(int row) const
+{
+    if (!m_loaded || m_cleared || row < 1 || row >= m_rows)
+        return false;
+    if (!m_dual)
+        return racefiles::leftEarly(fieldValue(record(row - 1), single_lane::kReaction));
+    const int lane = row % 2 == 1 ? 0 : two_lane::kRightLane;
+    return racefiles::leftEarly(fieldValue(record((row - 1) / 2), two_lane::kReaction.at(lane)));
+}
+
 QString ViewerModel::cellText(int row, int column) const
 {
     if (!m_loaded || row < 0 || row >= m_rows || column < 0 || column >= m_columns)

@@ -51,6 +51,9 @@ class ViewerModel : public QAbstractTableModel
     QString cellText(int row, int column) const;
     // The winner's row of a two-lane pair: it carries the margin or "FOUL" and is green.
     bool isWinnerRow(int row) const;
+    // The lane of this row left before the green: its reaction time shows a "-". In a
+    // two-lane pair such a lane puts "FOUL" in place of the margin.
+    bool leftEarly(int row) const;
 
   private:
     const std::uint8_t *record(int index) const;

@@ -1,0 +1,430 @@
+#include "CommandLine.h"
+
+#include "Dialogs.h"
+#include "SlipSheet.h"
+#include "platform/Regional.h"
+#include "racefiles/Csv.h"
+#include "racefiles/Format.h"
+#include "racefiles/RaceFileCheck.h"
+#include "racefiles/Statistics.h"
+#include "racefiles/Store.h"
+#include "racefiles/ViewerModel.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace varrow::app {
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// Scripts read standard error for the program's own messages; the toolkit's notes about
+// its surroundings (no runtime folder, no display) are not among them.
+void toolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printError(text);
+}
+
+// What the arguments ask for, decided before any application object exists, because
+// the slips need the fonts of a graphical one and the other work starts faster without.
+struct Request
+{
+    enum class Work { Help, Version, Csv, Slips, Stats } work = Work::Help;
+    QString raceFile;
+    QStringList raceFiles; // --stats
+    QString output;        // empty: standard output (CSV only)
+    ui::SlipPaper paper = ui::SlipPaper::A4;
+};
+
+struct Parsed
+{
+    std::optional<Request> request;
+    QString usageError;
+};
+
+ui::SlipPaper defaultPaper()
+{
+    // Letter where the operator's regional settings measure in inches, A4 elsewhere.
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? ui::SlipPaper::Letter
+               : ui::SlipPaper::A4;
+}
+
+std::optional<ui::SlipPaper> paperNamed(const QString &name)
+{
+    const QString n = name.toLower();
+    if (n == u"a4")
+        return ui::SlipPaper::A4;
+    if (n == u"letter")
+        return ui::SlipPaper::Letter;
+    if (n == u"roll")
+        return ui::SlipPaper::Roll;
+    return std::nullopt;
+}
+
+class Arguments
+{
+  public:
+    Arguments()
+        : m_csv(QStringLiteral("csv"),
+                QStringLiteral("Writes the CSV export of <file>, the same bytes as the "
+                               "window's Export button, to OUT.csv or, without it, to "
+                               "standard output. With --stats: writes the statistics "
+                               "table as CSV to <file>."),
+                QStringLiteral("file"))
+        , m_slips(QStringLiteral("slips"),
+                  QStringLiteral("Writes the time slip of every run of race file <file> to "
+                                 "OUT.pdf."),
+                  QStringLiteral("file"))
+        , m_paper(QStringLiteral("paper"),
+                  QStringLiteral("Paper of the slips: a4, letter (several slips a page) or "
+                                 "roll (a 3-inch slip printer, one slip a page). Default: "
+                                 "the regional settings' paper."),
+                  QStringLiteral("paper"))
+        , m_stats(QStringLiteral("stats"),
+                  QStringLiteral("Prints the statistics of the race files, one row per "
+                                 "entry, as aligned text (or as CSV with --csv)."))
+    {
+        m_parser.setApplicationDescription(
+            QStringLiteral("Varrow Connect: the operator's utility for the Halvex timing "
+                           "system.\nWithout arguments the window starts; with them, the "
+                           "program works on race files and exits.\n\n"
+                           "  varrow-connect --csv RACEFILE [OUT.csv]\n"
+                           "  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]\n"
+                           "  varrow-connect --stats RACEFILE... [--csv OUT.csv]"));
+        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        m_parser.addHelpOption();
+        m_parser.addVersionOption();
+        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats});
+        m_parser.addPositionalArgument(QStringLiteral("files"),
+                                       QStringLiteral("OUT.csv, OUT.pdf or the race files of "
+                                                      "--stats."),
+                                       QStringLiteral("[files...]"));
+    }
+
+    QCommandLineParser &parser() { return m_parser; }
+
+    Parsed parse(const QStringList &arguments)
+    {
+        if (!m_parser.parse(arguments))
+            return {std::nullopt, m_parser.errorText()};
+        Request r;
+        const QStringList files = m_parser.positionalArguments();
+        if (m_parser.isSet(QStringLiteral("help")))
+            return {r, {}};
+        if (m_parser.isSet(QStringLiteral("version"))) {
+            r.work = Request::Work::Version;
+            return {r, {}};
+        }
+        const bool csv = m_parser.isSet(m_csv);
+        const bool slips = m_parser.isSet(m_slips);
+        const bool stats = m_parser.isSet(m_stats);
+        if (int(csv && !stats) + int(slips) + int(stats) != 1)
+            return {std::nullopt, QStringLiteral("Give one of --csv, --slips and --stats.")};
+        if (m_parser.isSet(m_paper) && !slips)
+            return {std::nullopt, QStringLiteral("--paper goes with --slips only.")};
+
+        if (slips) {
+            r.work = Request::Work::Slips;
+            r.raceFile = m_parser.value(m_slips);
+            if (files.size() != 1)
+                return {std::nullopt, QStringLiteral("--slips takes one race file and one "
+                                                     "PDF file: --slips RACEFILE OUT.pdf")};
+            r.output = files.constFirst();
+            r.paper = defaultPaper();
+            if (m_parser.isSet(m_paper)) {
+                const auto paper = paperNamed(m_parser.value(m_paper));
+                if (!paper)
+                    return {std::nullopt,
+                            QStringLiteral("Unknown paper '%1': give a4, letter or roll.")
+                                .arg(m_parser.value(m_paper))};
+                r.paper = *paper;
+            }
+        } else if (stats) {
+            r.work = Request::Work::Stats;
+            r.raceFiles = files;
+            if (csv)
+                r.output = m_parser.value(m_csv);
+            if (files.isEmpty())
+                return {std::nullopt, QStringLiteral("--stats takes one race file or more.")};
+        } else {
+            r.work = Request::Work::Csv;
+            r.raceFile = m_parser.value(m_csv);
+            if (files.size() > 1)
+                return {std::nullopt, QStringLiteral("--csv takes one race file and at most "
+                                                     "one CSV file: --csv RACEFILE [OUT.csv]")};
+            if (!files.isEmpty())
+                r.output = files.constFirst();
+        }
+        return {r, {}};
+    }
+
+  private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_csv;
+    QCommandLineOption m_slips;
+    QCommandLineOption m_paper;
+    QCommandLineOption m_stats;
+};
+
+// A race file opened for reading; it must start with a race file's header.
+bool openRaceFile(QFile &file, QString &error)
+{
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to open"), file.fileName(),
+                                       file.errorString());
+        return false;
+    }
+    const QByteArray header = file.peek(racefiles::kHeaderSize);
+    const QString reason = racefiles::notARaceFileReason(header);
+    if (!reason.isEmpty()) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to read"), file.fileName(), reason);
+        return false;
+    }
+    return true;
+}
+
+// The output file appears only when it is complete: it is written to a temporary file
+// beside it, which takes its name at the end. An existing race file is never replaced,
+// so a slip of the fingers cannot lose the timing system's data.
+bool openOutput(QSaveFile &out, QString &error)
+{
+    QFile existing(out.fileName());
+    if (existing.open(QIODevice::ReadOnly)
+        && racefiles::notARaceFileReason(existing.peek(racefiles::kHeaderSize)).isEmpty()) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to create"), out.fileName(),
+                                       QStringLiteral("it is a race file, which is never "
+                                                      "written over"));
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to create"), out.fileName(),
+                                       out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool commitOutput(QSaveFile &out, QString &error)
+{
+    if (!out.commit()) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to write"), out.fileName(),
+                                       out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool exportCsv(const Request &r, QString &error)
+{
+    QFile race(r.raceFile);
+    if (!openRaceFile(race, error))
+        return false;
+    // The window exports through the link's receive buffer; here nothing was received,
+    // so its bytes are zero, as they are when the program has just started.
+    std::array<std::uint8_t, 569> buf{};
+    const QChar separator = platform::Regional().decimalSeparator();
+    if (r.output.isEmpty()) {
+#ifdef Q_OS_WIN
+        // CR LF line ends are the export's own; the console must not add to them.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        QFile out;
+        const auto stdoutFailed = [&] {
+            error = QStringLiteral("Unable to write to standard output: %1").arg(out.errorString());
+            return false;
+        };
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return stdoutFailed();
+        const Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
+        if (!exported) {
+            error = exported.error();
+            return false;
+        }
+        return out.flush() || stdoutFailed();
+    }
+    QSaveFile out(r.output);
+    if (!openOutput(out, error))
+        return false;
+    if (const Result<void> exported = racefiles::exportCsv(race, out, buf, separator); !exported) {
+        error = exported.error();
+        return false;
+    }
+    return commitOutput(out, error);
+}
+
+bool writeSlips(const Request &r, QString &error)
+{
+    QFile race(r.raceFile);
+    if (!openRaceFile(race, error))
+        return false;
+    const QByteArray bytes = race.readAll();
+    if (race.error() != QFileDevice::NoError) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
+                                       race.errorString());
+        return false;
+    }
+    racefiles::ViewerModel model;
+    model.load(bytes, platform::Regional().decimalSeparator());
+    const QString name = QFileInfo(r.raceFile).fileName();
+    const QList<racefiles::Slip> slips = racefiles::allSlips(model, name);
+
+    QSaveFile out(r.output);
+    if (!openOutput(out, error))
+        return false;
+    ui::writeSlipsPdf(out, slips, r.paper, name);
+    return commitOutput(out, error);
+}
+
+// The table as text for a terminal: the entry left-aligned, the figures right-aligned,
+// two spaces between the columns.
+QByteArray alignedTable(const QList<QStringList> &rows)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    QString text;
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                line += QStringLiteral("  ");
+            line += c == 0 ? row[c].leftJustified(widths[c]) : row[c].rightJustified(widths[c]);
+        }
+        text += line.trimmed().isEmpty() ? QString() : line;
+        text += u'\n';
+    }
+    return text.toLocal8Bit();
+}
+
+// The statistics table of each speed unit the files hold (miles per hour first; files of
+// both units are counted apart, one table each). What was not counted is listed on
+// standard error as the window lists it; the status is then 1, though the table of the
+// rest is written.
+int writeStatistics(const Request &r)
+{
+    const racefiles::Statistics stats = racefiles::computeStatistics(r.raceFiles);
+    const QChar separator = platform::Regional().decimalSeparator();
+
+    QList<racefiles::SpeedUnit> units;
+    for (const auto unit : {racefiles::SpeedUnit::Mph, racefiles::SpeedUnit::Kph}) {
+        if (stats.has(unit))
+            units.append(unit);
+    }
+    if (units.isEmpty())
+        units.append(racefiles::SpeedUnit::Mph); // the headings alone
+    QByteArray out;
+    for (const auto unit : units) {
+        const std::vector<racefiles::EntryFigures> entries = stats.entriesIn(unit);
+        if (!r.output.isEmpty()) {
+            out += racefiles::statisticsCsv(entries, unit, separator);
+            continue;
+        }
+        QList<QStringList> rows{racefiles::statisticsHeadings(unit)};
+        for (const racefiles::EntryFigures &figures : entries)
+            rows.append(racefiles::statisticsRow(figures, separator));
+        if (!out.isEmpty())
+            out += '\n';
+        out += alignedTable(rows);
+    }
+
+    for (const racefiles::SkippedFile &skipped : stats.skipped)
+        printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
+    const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
+
+    if (r.output.isEmpty()) {
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        return std::fflush(stdout) == 0 ? status : kExitFileFailure;
+    }
+    QString error;
+    QSaveFile file(r.output);
+    if (!openOutput(file, error) || file.write(out) != out.size() || !commitOutput(file, error)) {
+        if (error.isEmpty())
+            error = racefiles::fileFailure(QStringLiteral("Unable to write"), r.output,
+                                           file.errorString());
+        printError(error);
+        return kExitFileFailure;
+    }
+    return status;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    Arguments args;
+    const Parsed parsed = args.parse(arguments);
+    qInstallMessageHandler(toolkitMessage);
+
+    // The slips are painted with fonts, which takes a graphical application object; no
+    // display is needed for that, so none is asked for.
+    std::unique_ptr<QCoreApplication> app;
+    if (parsed.request && parsed.request->work == Request::Work::Slips) {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("varrow-connect"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARROW_VERSION));
+
+    if (!parsed.request) {
+        printError(parsed.usageError);
+        printError(QStringLiteral("Try 'varrow-connect --help' for more information."));
+        return kExitUsage;
+    }
+    const Request &r = *parsed.request;
+    QString error;
+    bool done = true;
+    switch (r.work) {
+    case Request::Work::Help:
+        std::fputs(args.parser().helpText().toLocal8Bit().constData(), stdout);
+        return kExitDone;
+    case Request::Work::Version:
+        std::fprintf(stdout, "%s %s\n", ui::kAppTitle, VARROW_VERSION);
+        return kExitDone;
+    case Request::Work::Csv:
+        done = exportCsv(r, error);
+        break;
+    case Request::Work::Slips:
+        done = writeSlips(r, error);
+        break;
+    case Request::Work::Stats:
+        return writeStatistics(r);
+    }
+    if (!done) {
+        printError(error);
+        return kExitFileFailure;
+    }
+    return kExitDone;
+}
+
+} // namespace varrow::app

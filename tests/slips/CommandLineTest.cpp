@@ -1,0 +1,331 @@
+// The program's file work from the command line, run as a whole process the way a
+// script runs it: without a display, in a temporary folder.
+#include "SlipFixtures.h"
+#include "SlipPdf.h"
+#include "SlipSheet.h"
+#include "StatisticsStore.h"
+#include "TempDir.h"
+#include "racefiles/Csv.h"
+#include "racefiles/Statistics.h"
+#include "racefiles/ViewerModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <array>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace varrow;
+using namespace varrow::test;
+
+namespace {
+
+struct Finished
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// No display, no platform chosen: the file work must do without. `locale` sets the
+// regional settings.
+QProcessEnvironment environment(const QString &locale = QStringLiteral("en_US.UTF-8"))
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC",
+                             "LC_MEASUREMENT", "LC_PAPER"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    return env;
+}
+
+Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
+    EXPECT_TRUE(p.waitForFinished(60000)) << arguments.join(u' ').toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+// What the window's Export button writes for the file, right after start-up.
+QByteArray exportedByTheWindow(const QString &race, QChar separator, const TempDir &dir)
+{
+    const QString csv = dir.filePath("by-the-window.csv");
+    std::array<std::uint8_t, 569> buf{};
+    const Result<void> exported = racefiles::exportCsvFile(race, csv, buf, separator);
+    EXPECT_TRUE(exported) << exported.error().toStdString();
+    QFile f(csv);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QFile::remove(csv);
+    return bytes;
+}
+
+QStringList entries(const TempDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+class CommandLineTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        dir.writeFile("pairs.txt", pairsFile());
+        dir.writeFile("single.txt", singleFile());
+        dir.writeFile("notes.txt", "Entry list for Saturday\r\n");
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    TempDir dir;
+};
+
+TEST_F(CommandLineTest, CsvIsTheExportButtonsBytesInTheRegionalDecimalSeparator)
+{
+    for (const QString race : {"pairs.txt", "single.txt"}) {
+        for (const auto &[locale, separator] : {std::pair{QStringLiteral("en_US.UTF-8"), u'.'},
+                                                std::pair{QStringLiteral("de_DE.UTF-8"), u','}}) {
+            const QByteArray expected = exportedByTheWindow(path(race), separator, dir);
+            ASSERT_TRUE(expected.contains(QByteArray(1, char(separator))));
+
+            const Finished toStdout = run({"--csv", path(race)}, environment(locale));
+            EXPECT_EQ(toStdout.status, 0) << toStdout.err.toStdString();
+            EXPECT_EQ(toStdout.out, expected) << race.toStdString() << " " << locale.toStdString();
+            EXPECT_EQ(toStdout.err, "");
+
+            const Finished toFile =
+                run({"--csv", path(race), path("out.csv")}, environment(locale));
+            EXPECT_EQ(toFile.status, 0) << toFile.err.toStdString();
+            EXPECT_EQ(toFile.out, "");
+            EXPECT_EQ(dir.readFile("out.csv"), expected);
+            EXPECT_EQ(entries(dir),
+                      (QStringList{"notes.txt", "out.csv", "pairs.txt", "single.txt"}))
+                << "no temporary file stays behind";
+            QFile::remove(path("out.csv"));
+        }
+    }
+}
+
+TEST_F(CommandLineTest, SlipsAreWrittenAsAPdfWithoutADisplay)
+{
+    const Finished roll = run({"--slips", path("pairs.txt"), path("pairs.pdf"), "--paper", "roll"});
+    ASSERT_EQ(roll.status, 0) << roll.err.toStdString();
+    EXPECT_EQ(roll.out + roll.err, "");
+    racefiles::ViewerModel model;
+    model.load(pairsFile(), u'.');
+    const QRectF slip(QPointF(), ui::SlipSheet::slipSizeMm(racefiles::allSlips(model, "")));
+    QList<QStringList> read;
+    for (const PdfPage &page : readPdf(path("pairs.pdf")))
+        read.append(slipLines(page, slip, 2));
+    EXPECT_EQ(read, kPairSlips);
+
+    // Without --paper the regional settings choose: Letter in the US, A4 in Germany,
+    // where the numbers also carry a comma.
+    struct Case
+    {
+        QString locale;
+        QSizeF points;
+        QString rt;
+    };
+    for (const Case &c : {Case{"en_US.UTF-8", {612, 792}, "RT|0.512"},
+                          Case{"de_DE.UTF-8", {595, 842}, "RT|0,512"}}) {
+        const Finished sheet =
+            run({"--slips", path("single.txt"), path("single.pdf")}, environment(c.locale));
+        ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+        const QList<PdfPage> pages = readPdf(path("single.pdf"));
+        ASSERT_EQ(pages.size(), 1) << "both slips on one sheet";
+        EXPECT_NEAR(pages[0].size.width(), c.points.width(), 1) << c.locale.toStdString();
+        EXPECT_NEAR(pages[0].size.height(), c.points.height(), 1);
+        QStringList words;
+        for (const PdfWord &w : pages[0].words)
+            words << w.text;
+        EXPECT_EQ(words.count("single.txt"), 2);
+        EXPECT_TRUE(words.contains(c.rt.mid(3))) << words.join(u' ').toStdString();
+    }
+}
+
+// A folder nobody may create files in: for the superuser, whom permissions do not stop,
+// the kernel's own.
+QString unwritableFolder(const TempDir &dir)
+{
+    if (geteuid() == 0)
+        return QStringLiteral("/sys");
+    const QString folder = dir.filePath("read-only");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+TEST_F(CommandLineTest, FailuresAreReportedInTheProgramsWordsAndLeaveFilesAsTheyWere)
+{
+    dir.writeFile("old.csv", "kept\r\n");
+    const QByteArray pairs = pairsFile();
+    const QString missing = path("missing.txt");
+    const QString blocked = unwritableFolder(dir) + "/out.csv";
+    struct Case
+    {
+        QStringList arguments;
+        QString message; // the start of the error line
+    };
+    const Case cases[] = {
+        {{"--csv", missing}, "Unable to open " + native(missing) + ": "},
+        {{"--csv", missing, path("old.csv")}, "Unable to open " + native(missing) + ": "},
+        {{"--slips", missing, path("out.pdf")}, "Unable to open " + native(missing) + ": "},
+        {{"--csv", path("notes.txt"), path("old.csv")},
+         "Unable to read " + native(path("notes.txt")) + ": not a race file"},
+        {{"--slips", path("notes.txt"), path("out.pdf")},
+         "Unable to read " + native(path("notes.txt")) + ": not a race file"},
+        {{"--csv", dir.path()}, "Unable to "},
+        {{"--csv", path("pairs.txt"), blocked}, "Unable to create " + native(blocked) + ": "},
+        {{"--slips", path("pairs.txt"), blocked}, "Unable to create " + native(blocked) + ": "},
+        // A race file is never written over, the one being read least of all.
+        {{"--csv", path("pairs.txt"), path("pairs.txt")},
+         "Unable to create " + native(path("pairs.txt")) + ": it is a race file"},
+        {{"--slips", path("pairs.txt"), path("single.txt")},
+         "Unable to create " + native(path("single.txt")) + ": it is a race file"},
+    };
+    const QStringList before = entries(dir);
+    for (const Case &c : cases) {
+        const Finished f = run(c.arguments);
+        const std::string what = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(f.status, 1) << what;
+        EXPECT_EQ(f.out, "") << what;
+        EXPECT_TRUE(QString::fromLocal8Bit(f.err).startsWith(c.message))
+            << what << ": " << f.err.toStdString();
+        EXPECT_TRUE(f.err.endsWith('\n') && f.err.count('\n') == 1) << f.err.toStdString();
+        EXPECT_EQ(entries(dir), before) << what;
+        EXPECT_EQ(dir.readFile("old.csv"), "kept\r\n");
+        EXPECT_EQ(dir.readFile("pairs.txt"), pairs);
+        EXPECT_EQ(dir.readFile("single.txt"), singleFile());
+    }
+}
+
+TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)
+{
+    const QString race = path("pairs.txt");
+    const QStringList cases[] = {
+        {race},
+        {"--csv"},
+        {"--bogus", race},
+        {"--slips", race},
+        {"--slips", race, "a.pdf", "b.pdf"},
+        {"--csv", race, "a.csv", "b.csv"},
+        {"--csv", race, "--slips", race, "a.pdf"},
+        {"--slips", race, "a.pdf", "--paper", "a3"},
+        {"--csv", race, "--paper", "a4"},
+        {"--stats"},
+    };
+    for (const QStringList &arguments : cases) {
+        const Finished f = run(arguments);
+        const std::string what = arguments.join(u' ').toStdString();
+        EXPECT_EQ(f.status, 2) << what;
+        EXPECT_EQ(f.out, "") << what;
+        EXPECT_TRUE(f.err.endsWith("Try 'varrow-connect --help' for more information.\n"))
+            << what << ": " << f.err.toStdString();
+        EXPECT_GT(f.err.count('\n'), 1) << "the reason comes first: " << what;
+    }
+    EXPECT_EQ(entries(dir), (QStringList{"notes.txt", "pairs.txt", "single.txt"}));
+}
+
+// The aligned table read back by where its columns end: every heading but the entry's
+// stands right-aligned over its column, two spaces apart.
+QList<QStringList> readTable(const QByteArray &text)
+{
+    const QStringList lines = QString::fromLocal8Bit(text).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return {};
+    QList<qsizetype> ends; // one past each column's last character
+    const QString &head = lines.constFirst();
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (head[i] != u' ' && (i + 1 == head.size() || head.mid(i + 1, 2) == u"  "))
+            ends.append(i + 1);
+    }
+    QList<QStringList> rows;
+    for (const QString &line : lines) {
+        QStringList cells{line.left(ends.constFirst())};
+        for (qsizetype c = 1; c < ends.size(); ++c)
+            cells.append(line.mid(ends[c - 1], ends[c] - ends[c - 1]).trimmed());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+TEST_F(CommandLineTest, StatsAsAlignedTextOrCsvWithWhatWasNotCounted)
+{
+    QStringList paths;
+    for (const auto &[name, bytes] : statstore::files()) {
+        dir.writeFile(name, bytes);
+        paths << path(name);
+    }
+    paths << path(statstore::kUnreadable);
+
+    const Finished text = run(QStringList{"--stats"} + paths);
+    EXPECT_EQ(text.status, 1) << "not everything given was counted";
+    EXPECT_EQ(readTable(text.out),
+              QList<QStringList>{statstore::kExpectedHeadings} + statstore::kExpectedRows)
+        << text.out.toStdString();
+    const QStringList skipped = QString::fromLocal8Bit(text.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(skipped.size(), 3) << text.err.toStdString();
+    EXPECT_EQ(skipped[0], "Skipped: B.txt (short last record of 10 bytes not counted)");
+    EXPECT_EQ(skipped[1], "Skipped: notes.txt (not a race file)");
+    EXPECT_TRUE(skipped[2].startsWith("Skipped: gone.txt (cannot be read: "))
+        << skipped[2].toStdString();
+
+    // All counted: status 0. CSV in the regional separator, to a file.
+    const QStringList whole{path("A.txt"), path("C.txt")};
+    const Finished csv =
+        run(QStringList{"--stats"} + whole + QStringList{"--csv", path("stats.csv")},
+            environment("de_DE.UTF-8"));
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out + csv.err, "");
+    const racefiles::Statistics stats = racefiles::computeStatistics(whole);
+    const QByteArray expected = racefiles::statisticsCsv(stats.entriesIn(racefiles::SpeedUnit::Mph),
+                                                         racefiles::SpeedUnit::Mph, u',');
+    EXPECT_TRUE(expected.contains("0,488")) << expected.toStdString();
+    EXPECT_EQ(dir.readFile("stats.csv"), expected);
+
+    // The statistics never go over a race file either.
+    const Finished over = run({"--stats", path("A.txt"), "--csv", path("C.txt")});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_EQ(dir.readFile("C.txt"), statstore::speedOnlyFile());
+}
+
+TEST_F(CommandLineTest, HelpAndVersion)
+{
+    const Finished help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char *option : {"--csv", "--slips", "--stats", "--paper", "--version"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_EQ(help.err, "");
+
+    const Finished version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Varrow Connect 1.0.0\n");
+}
+
+TEST_F(CommandLineTest, WithoutArgumentsTheWindowStarts)
+{
+    QProcessEnvironment env = environment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir.path()); // the window prepares its store under the documents
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), QStringList{});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_FALSE(p.waitForFinished(1500))
+        << "the window runs until it is closed: " << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+}
+
+} // namespace
