@@ -317,7 +317,7 @@ TEST_F(StatisticsTest, CsvHoldsTheHeadingsAndTheRowsWithCrLf)
 
 TEST_F(StatisticsTest, CsvFileThatCannotBeCreatedReportsWhy)
 {
-    const Result<void> failed =
+    const varrow::Result<void> failed =
         writeStatisticsCsv(dir.filePath("no/such/folder/x.csv"), {}, SpeedUnit::Mph, u'.');
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.failure().kind, varrow::FailureKind::Runtime);
