@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build, the sanitizer build (any
-# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run) and a
-# bounded run of each fuzz target.
+# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run), a
+# bounded run of each fuzz target, and the Windows build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -26,5 +26,13 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
   fi
   rm -f "$log"
 done
+
+# The Windows program, its installer and their tests under Wine (scripts/windows.sh).
+# The first run on a machine builds the Windows Qt (about 35-40 minutes); later runs
+# reuse it. VARROW_SKIP_WINDOWS=1 leaves this out.
+if [ "${VARROW_SKIP_WINDOWS:-0}" != 1 ]; then
+  echo "== windows: program, installer, tests under Wine"
+  scripts/windows.sh --test || status=1
+fi
 
 exit $status
