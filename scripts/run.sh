@@ -10,4 +10,4 @@ build/dev/tools/halvex-sim/halvex-sim "$@" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 sleep 0.5
-build/dev/src/shell/varrow-connect
+build/dev/src/app/varrow-connect

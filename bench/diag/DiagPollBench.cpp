@@ -1,11 +1,12 @@
 // How often the diagnostics window polls a timing system that answers at once: the
 // real main window and diagnostics window, offscreen, against the simulator, for a few
 // seconds of real time. Prints polls per second and the median gap between polls.
+#include "Application.h"
+#include "DiagnosticsWindow.h"
+#include "MainWindow.h"
 #include "Simulator.h"
-#include "diag/Diag.h"
-#include "shell/Application.h"
-#include "shell/Setup.h"
-#include "shell/Varrow.h"
+#include "racefiles/Store.h"
+#include "session/TimingSystemSession.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,25 +19,28 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    varrow::shell::Application app(argc, argv);
+    varrow::ui::Application app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
 
     varrow::sim::Simulator sim(
         varrow::sim::Scenario().twoLane().withDiag({{0x44, 1, 0x11}, {0x00, 0, 0x00}}, true));
     QTemporaryDir documents;
-    varrow::shell::Environment env;
+    varrow::ui::Environment env;
     env.documents = documents.path();
-    varrow::shell::TForm1 form1(env);
-    varrow::diag::TForm3 form3(&form1);
-    form1.comport = sim.portNumber();
-    form1.Button9Click();
-    if (!form1.link().isOpen()) {
+    varrow::TimingSystemSession session(env.session());
+    varrow::racefiles::RaceFileStore store(env.documents);
+    varrow::ui::MainWindow window(session, store, env.regional);
+    varrow::ui::DiagnosticsWindow diagnostics(session, &window);
+    window.setSecondaryWindows(nullptr, &diagnostics, nullptr);
+    session.setPortNumber(sim.portNumber());
+    window.onConnectClicked();
+    if (!session.isOpen()) {
         std::fprintf(stderr, "could not connect to the simulator\n");
         return 1;
     }
     sim.clearRecording();
-    QTimer::singleShot(seconds * 1000, &form3, &QWidget::close);
-    form1.Button2Click(); // runs the window modally until the timer closes it
+    QTimer::singleShot(seconds * 1000, &diagnostics, &QWidget::close);
+    window.onDiagnosticsClicked(); // runs the window modally until the timer closes it
 
     std::vector<double> gaps;
     const auto served = sim.served();
@@ -51,6 +55,6 @@ int main(int argc, char **argv)
     const double median = gaps.empty() ? 0 : gaps[gaps.size() / 2];
     std::printf("diagnostics polls: %zu in %d s = %.2f per second; median gap %.1f ms\n",
                 polls.size(), seconds, double(polls.size()) / seconds, median);
-    form1.Button9Click();
+    window.onConnectClicked();
     return 0;
 }

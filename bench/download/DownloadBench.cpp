@@ -37,7 +37,7 @@ void BM_DownloadTwentyFullFiles(benchmark::State &state)
     sim::Simulator simulator(scenario);
 
     link::Link link;
-    link.comport = simulator.portNumber();
+    link.setPortNumber(simulator.portNumber());
     const link::ConnectReport report = link::connectExchange(
         link, link::dateTimeStamp(QDateTime::currentDateTime()), QLatin1Char('.'));
     if (report.outcome != link::ConnectReport::Outcome::Connected) {

@@ -51,8 +51,8 @@ struct LinkOnPty
         : link(inactivity,
                [path = pty.slavePath()](int) { return varrow::platform::SerialPort::open(path); })
     {
-        link.comport = 1; // any number: the opener above picks the pseudo-terminal
-        if (!link.InitComa())
+        link.setPortNumber(1); // any number: the opener above picks the pseudo-terminal
+        if (!link.open())
             throw std::runtime_error("cannot open the pseudo-terminal");
     }
     varrow::test::Pty pty;
@@ -60,7 +60,7 @@ struct LinkOnPty
 };
 
 // From the moment the timing system writes the last byte of a reply to the moment
-// vrcvstra returns with it.
+// receive returns with it.
 void BM_LastByteToReturn(benchmark::State &state)
 {
     LinkOnPty t;
@@ -73,10 +73,10 @@ void BM_LastByteToReturn(benchmark::State &state)
             lastWrite = Clock::now();
             t.pty.write("d");
         });
-        t.link.vrcvstra(9);
+        t.link.receive(9);
         const auto returned = Clock::now();
         timingSystem.join();
-        if (t.link.TimeOut)
+        if (t.link.timedOut())
             state.SkipWithError("the reply timed out");
         const auto latency = returned - lastWrite;
         samples.push_back(micros(latency));
@@ -97,16 +97,16 @@ void BM_TimeoutCpu(benchmark::State &state)
     if (kind == Silence::HungUpLine)
         t.pty.close();
     if (kind == Silence::ClosedLink)
-        t.link.KillComa();
+        t.link.close();
     std::vector<double> cpu;
     std::vector<double> wall;
     for (auto _ : state) {
         const double cpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
-        t.link.vrcvstra(1);
+        t.link.receive(1);
         wall.push_back(micros(Clock::now() - start) / 1000);
         cpu.push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1000);
-        if (!t.link.TimeOut)
+        if (!t.link.timedOut())
             state.SkipWithError("a byte arrived on a silent line");
     }
     state.counters["cpu_ms_median"] = median(cpu);
@@ -150,12 +150,13 @@ void BM_ReceiveRaceFile(benchmark::State &state)
             t.pty.write(file);
         }
         const double cpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        t.link.vrcvstra(kRaceFileBytes);
+        t.link.receive(kRaceFileBytes);
         const auto returned = Clock::now();
         cpu.push_back((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1000);
         if (timingSystem.joinable())
             timingSystem.join();
-        if (t.link.TimeOut || std::memcmp(t.link.buf.data(), file.constData(), file.size()) != 0)
+        if (t.link.timedOut()
+            || std::memcmp(t.link.buffer().data(), file.constData(), file.size()) != 0)
             state.SkipWithError("the race file did not arrive intact");
         elapsed.push_back(micros(returned - first) / 1000);
         afterLast.push_back(micros(returned - last));

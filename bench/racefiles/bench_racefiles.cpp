@@ -62,7 +62,7 @@ void BM_ViewerFirstScreen(benchmark::State &state)
     Files files(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         ViewerModel model;
-        model.loadFile(files.race, u'.');
+        (void)model.loadFile(files.race, u'.');
         showFirstScreen(model);
     }
 }
@@ -79,7 +79,7 @@ void BM_ViewerModelMemory(benchmark::State &state)
         const auto before = mallinfo2();
         {
             ViewerModel model;
-            model.loadFile(files.race, u'.');
+            (void)model.loadFile(files.race, u'.');
             showFirstScreen(model);
             const auto after = mallinfo2();
             held = double(after.uordblks + after.hblkhd) - double(before.uordblks + before.hblkhd);
@@ -94,10 +94,9 @@ void BM_CsvExport(benchmark::State &state)
     Files files(static_cast<int>(state.range(0)));
     const QString csv = files.dir.filePath("race.csv");
     std::array<std::uint8_t, 999> buf{};
-    QString error;
     for (auto _ : state) {
-        if (!exportCsvFile(files.race, csv, buf, u'.', error))
-            state.SkipWithError(error.toStdString().c_str());
+        if (const varrow::Result<void> r = exportCsvFile(files.race, csv, buf, u'.'); !r)
+            state.SkipWithError(r.error().toStdString().c_str());
     }
     state.counters["csv_MB"] = double(QFile(csv).size()) / (1024.0 * 1024.0);
 }

@@ -384,15 +384,15 @@ TEST(DeviceDelete, Answers)
         const char *name;
         std::string reply;
         std::optional<Fault> fault;
-        DeleteOutcome outcome;
+        std::optional<FailureKind> failure;
         const char *message;
     };
     const Case cases[] = {
-        {"ok", "OK", std::nullopt, DeleteOutcome::Ok, ""},
-        {"refused", "NO", std::nullopt, DeleteOutcome::Failed, "Error deleting files"},
-        {"lower case", "OK", Fault::wrongCase(), DeleteOutcome::Failed, "Error deleting files"},
-        {"silent", "OK", Fault::silence(), DeleteOutcome::NoResponse, "No Response from Halvex"},
-        {"half", "OK", Fault::shortReply(1), DeleteOutcome::NoResponse, "No Response from Halvex"},
+        {"ok", "OK", std::nullopt, std::nullopt, ""},
+        {"refused", "NO", std::nullopt, FailureKind::Refused, "Error deleting files"},
+        {"lower case", "OK", Fault::wrongCase(), FailureKind::Refused, "Error deleting files"},
+        {"silent", "OK", Fault::silence(), FailureKind::NoResponse, "No Response from Halvex"},
+        {"half", "OK", Fault::shortReply(1), FailureKind::NoResponse, "No Response from Halvex"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,9 +401,12 @@ TEST(DeviceDelete, Answers)
             sc.withFault(Exchange::Delete, *c.fault);
         SimSession s(sc);
         ASSERT_TRUE(s.connect());
-        const DeleteResult r = deleteAllOnDevice(s.link);
-        EXPECT_EQ(r.outcome, c.outcome);
-        EXPECT_EQ(r.message, c.message);
+        const Result<void> r = deleteAllOnDevice(s.link);
+        EXPECT_EQ(r.ok(), !c.failure);
+        if (c.failure) {
+            EXPECT_EQ(r.failure().kind, *c.failure);
+        }
+        EXPECT_EQ(r.error(), c.message);
         EXPECT_TRUE(s.link.isOpen());
         EXPECT_EQ(s.sim.servedCount(Exchange::Delete), 1U);
         EXPECT_EQ(s.sim.received().substr(s.sim.received().size() - 2), "RD");

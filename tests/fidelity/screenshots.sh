@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/dev}
 cmake --build "$build" --target varrow-connect halvex-sim -j2
-bash tests/fidelity/fidelity.sh "$build/src/shell/varrow-connect" \
+bash tests/fidelity/fidelity.sh "$build/src/app/varrow-connect" \
   "$build/tools/halvex-sim/halvex-sim" --save-screenshots docs/screenshots

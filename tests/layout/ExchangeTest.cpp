@@ -13,27 +13,24 @@ using sim::Fault;
 using sim::Scenario;
 using test::SimSession;
 
-TEST(LayoutExchange, ReadsEitherLayoutAndSetsDual)
+TEST(LayoutExchange, ReadsEitherLayout)
 {
     SimSession s(Scenario().singleLane());
     ASSERT_TRUE(s.connect());
-    s.link.dual = true;
-    const std::optional<Layout> single = readLayout(s.link);
+    const Result<Layout> single = readLayout(s.link);
     ASSERT_TRUE(single);
     EXPECT_EQ(single->panel, Panel::SingleLane);
     EXPECT_EQ(single->trapCaption, "Trap: 20m");
     EXPECT_EQ(single->laneCaption, "Left Lane");
     EXPECT_FALSE(single->installed(Beam::Vrt));
     EXPECT_TRUE(single->installed(Beam::Et));
-    EXPECT_FALSE(s.link.dual);
 
     s.sim.update([](Scenario &sc) { sc.twoLane(); });
-    const std::optional<Layout> two = readLayout(s.link);
+    const Result<Layout> two = readLayout(s.link);
     ASSERT_TRUE(two);
     EXPECT_EQ(two->panel, Panel::TwoLane);
     EXPECT_EQ(two->trapCaption, "Trap: 66ft");
     EXPECT_FALSE(two->installed(Beam::Guard));
-    EXPECT_TRUE(s.link.dual);
 }
 
 TEST(LayoutExchange, SilenceIsNoResponse)
@@ -51,9 +48,10 @@ TEST(LayoutExchange, SilenceIsNoResponse)
     for (const Case &c : cases) {
         SimSession s(Scenario().singleLane().withFault(Exchange::Layout, c.fault));
         ASSERT_TRUE(s.connect());
-        s.link.dual = true;
-        EXPECT_FALSE(readLayout(s.link)) << c.name;
-        EXPECT_TRUE(s.link.dual) << c.name; // left as it was
+        const Result<Layout> layout = readLayout(s.link);
+        ASSERT_FALSE(layout) << c.name;
+        EXPECT_EQ(layout.failure().kind, FailureKind::NoResponse) << c.name;
+        EXPECT_EQ(layout.error(), "No Response from Halvex") << c.name;
     }
 }
 
@@ -62,15 +60,14 @@ TEST(LayoutExchange, InvalidCodeTakesOneMoreByteAndKeepsStep)
     for (const char *code : {"X", "s", "d"}) {
         SimSession s(Scenario().withLayout(code, "Q"));
         ASSERT_TRUE(s.connect());
-        s.link.dual = true;
-        const std::optional<Layout> layout = readLayout(s.link);
-        ASSERT_TRUE(layout) << code;
-        EXPECT_EQ(layout->panel, Panel::Invalid) << code;
-        EXPECT_TRUE(s.link.dual) << code;
+        const Result<Layout> layout = readLayout(s.link);
+        ASSERT_FALSE(layout) << code;
+        EXPECT_EQ(layout.failure().kind, FailureKind::Refused) << code;
+        EXPECT_EQ(layout.error(), "Invalid Response from Halvex") << code;
         EXPECT_TRUE(s.link.isOpen()) << code;
 
         // The extra byte is gone: the settings that follow are read whole and in step.
-        const std::optional<QByteArray> settings = readSettings(s.link);
+        const Result<QByteArray> settings = readSettings(s.link);
         ASSERT_TRUE(settings) << code;
         EXPECT_EQ(settings->toStdString(), std::string(Scenario::kSettings)) << code;
     }
@@ -80,9 +77,9 @@ TEST(LayoutExchange, InvalidCodeWithoutExtraByteIsStillInvalid)
 {
     SimSession s(Scenario().withLayout("X", ""));
     ASSERT_TRUE(s.connect());
-    const std::optional<Layout> layout = readLayout(s.link);
-    ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->panel, Panel::Invalid);
+    const Result<Layout> layout = readLayout(s.link);
+    ASSERT_FALSE(layout);
+    EXPECT_EQ(layout.failure().kind, FailureKind::Refused);
 }
 
 TEST(SettingsExchange, ReadsTwentyEightBytesOrNothing)
@@ -91,12 +88,12 @@ TEST(SettingsExchange, ReadsTwentyEightBytesOrNothing)
     ASSERT_TRUE(s.connect());
     EXPECT_FALSE(readSettings(s.link)); // 27 of 28 bytes decode to nothing
 
-    const std::optional<QByteArray> reply = readSettings(s.link);
+    const Result<QByteArray> reply = readSettings(s.link);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->toStdString(), std::string(Scenario::kSettings));
     const Settings decoded = decodeSettings(*reply, QStringLiteral("MPH"));
-    EXPECT_EQ(decoded.SignSetup, "RT & ET");
-    EXPECT_EQ(decoded.TSpd, "0.400");
+    EXPECT_EQ(decoded[Setting::SignSetup], "RT & ET");
+    EXPECT_EQ(decoded[Setting::TreeSpeed], "0.400");
 
     s.sim.update([](Scenario &sc) { sc.withFault(Exchange::Settings, Fault::silence()); });
     EXPECT_FALSE(readSettings(s.link));
@@ -106,14 +103,14 @@ TEST(StatusPoll, ReadsThreeBytesOrNothing)
 {
     SimSession s(Scenario().withDiag({{0x44, 0x03, 0x11}, {0x00, 0x02, 0x22}}));
     ASSERT_TRUE(s.connect());
-    s.link.send_cmda(QStringLiteral("T")); // diagnostics on: the first poll follows at once
+    s.link.send(QStringLiteral("T")); // diagnostics on: the first poll follows at once
 
-    const std::optional<diag::Status> first = diag::pollStatus(s.link);
+    const Result<diag::Status> first = diag::pollStatus(s.link);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->sensor, 0x44);
     EXPECT_EQ(first->switches, 0x03);
     EXPECT_EQ(first->stage, 0x11);
-    const std::optional<diag::Status> second = diag::pollStatus(s.link);
+    const Result<diag::Status> second = diag::pollStatus(s.link);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->sensor, 0x00);
     EXPECT_EQ(second->switches, 0x02);

@@ -59,19 +59,19 @@ TEST(LayoutDecode, TwoLaneReply)
 // Each flag byte moves exactly its own row: a flag read from the wrong byte shows here.
 TEST(LayoutDecode, EachFlagByteDrivesItsRow)
 {
-    for (const SingleLaneRow &row : kSingleLaneRows) {
+    for (const LayoutRow &row : kSingleLaneRows) {
         QByteArray body("NK20NNNNNNNL");
         body[row.bodyByte] = 'Y';
         const Layout layout = decodeLayout('S', body);
         for (const BeamFlag &f : layout.beams)
-            EXPECT_EQ(f.installed, f.beam == row.beam) << row.square.data();
+            EXPECT_EQ(f.installed, f.beam == row.beam) << "byte " << row.bodyByte;
     }
-    for (const TwoLaneRow &row : kTwoLaneRows) {
+    for (const LayoutRow &row : kTwoLaneRows) {
         QByteArray body("NK20NNNN");
         body[row.bodyByte] = 'Y';
         const Layout layout = decodeLayout('D', body);
         for (const BeamFlag &f : layout.beams)
-            EXPECT_EQ(f.installed, f.beam == row.beam) << row.leftSquare.data();
+            EXPECT_EQ(f.installed, f.beam == row.beam) << "byte " << row.bodyByte;
     }
 }
 

@@ -3,30 +3,37 @@
 #include <gtest/gtest.h>
 
 namespace varrow::link {
+
+// Names a setting in failure messages.
+std::ostream &operator<<(std::ostream &os, Setting setting)
+{
+    return os << "setting " << static_cast<int>(setting);
+}
+
 namespace {
 
 // Byte positions:           0123456789012345678901234567
 constexpr char kTwoLane[] = "DY22500YNNY0715000700250YNYY";
 
-std::optional<QString> value(const Settings &s, std::string_view label)
+std::optional<QString> value(const Settings &s, Setting setting)
 {
-    for (const auto &[name, text] : s.labels())
-        if (name == label)
-            return *text;
-    ADD_FAILURE() << "no label " << label;
-    return std::nullopt;
+    return s[setting];
 }
 
 TEST(SettingsDecode, FullReply)
 {
     const Settings s = decodeSettings(kTwoLane, "MPH");
-    const std::pair<std::string_view, const char *> expected[] = {
-        {"printer", "On"}, {"SignSetup", "RT & ET"}, {"TType", "Pro"},      {"TSpd", "0.500"},
-        {"TBL", "On"},     {"RealRed", "Off"},       {"DualRed", "Off"},    {"AutoStart", "On"},
-        {"AutoTime", "7"}, {"StgOnTime", "1.500"},   {"Stg2Strt", "0.700"}, {"RdmDelay", "0.250"},
-        {"AutoNum", "On"}, {"PftTree", "Off"},       {"WinLgt", "On"},      {"AutoRst", "On"},
+    const std::pair<Setting, const char *> expected[] = {
+        {Setting::Printer, "On"},         {Setting::SignSetup, "RT & ET"},
+        {Setting::TreeType, "Pro"},       {Setting::TreeSpeed, "0.500"},
+        {Setting::TopBulbLock, "On"},     {Setting::RealRed, "Off"},
+        {Setting::DualRed, "Off"},        {Setting::AutoStart, "On"},
+        {Setting::AutoStartTime, "7"},    {Setting::StageOnTime, "1.500"},
+        {Setting::StageToStart, "0.700"}, {Setting::StartDelay, "0.250"},
+        {Setting::AutoNumber, "On"},      {Setting::PerfectTree, "Off"},
+        {Setting::WinLights, "On"},       {Setting::AutoReset, "On"},
     };
-    ASSERT_EQ(s.labels().size(), std::size(expected));
+    ASSERT_EQ(s.values.size(), std::size(expected));
     for (const auto &[label, text] : expected)
         EXPECT_EQ(value(s, label), QString::fromLatin1(text)) << label;
 }
@@ -36,15 +43,15 @@ TEST(SettingsDecode, SingleLaneHasNoTopBulbLockOrWinLights)
     QByteArray reply(kTwoLane);
     reply[0] = 'S';
     const Settings s = decodeSettings(reply, "MPH");
-    EXPECT_EQ(s.TBL, "N/A");
-    EXPECT_EQ(s.WinLgt, "N/A");
+    EXPECT_EQ(s[Setting::TopBulbLock], "N/A");
+    EXPECT_EQ(s[Setting::WinLights], "N/A");
 
     reply[0] = 's'; // anything but an upper-case S lets bytes 7 and 26 decide
     reply[7] = 'N';
     reply[26] = 'y';
     const Settings t = decodeSettings(reply, "MPH");
-    EXPECT_EQ(t.TBL, "Off");
-    EXPECT_EQ(t.WinLgt, "Off");
+    EXPECT_EQ(t[Setting::TopBulbLock], "Off");
+    EXPECT_EQ(t[Setting::WinLights], "Off");
 }
 
 TEST(SettingsDecode, SignAndTreeCodes)
@@ -74,8 +81,8 @@ TEST(SettingsDecode, SignAndTreeCodes)
         reply[2] = c.code;
         reply[3] = c.code;
         const Settings s = decodeSettings(reply, QString::fromLatin1(c.caption));
-        EXPECT_EQ(s.SignSetup, c.sign) << c.code << " " << c.caption;
-        EXPECT_EQ(s.TType, c.tree) << c.code;
+        EXPECT_EQ(s[Setting::SignSetup], c.sign) << c.code << " " << c.caption;
+        EXPECT_EQ(s[Setting::TreeType], c.tree) << c.code;
     }
 }
 
@@ -85,15 +92,15 @@ TEST(SettingsDecode, DigitsAreShownAsReceived)
     {
         int at;
         const char *digits;
-        std::string_view label;
+        Setting label;
         const char *text;
     };
     const Case cases[] = {
-        {4, "500", "TSpd", "0.500"},       {11, "07", "AutoTime", "7"},
-        {11, "15", "AutoTime", "15"},      {11, "00", "AutoTime", "0"},
-        {11, "A0", "AutoTime", "A0"},      {13, "1500", "StgOnTime", "1.500"},
-        {17, "0700", "Stg2Strt", "0.700"}, {21, "250", "RdmDelay", "0.250"},
-        {4, "x9 ", "TSpd", "0.x9 "},
+        {4, "500", Setting::TreeSpeed, "0.500"},      {11, "07", Setting::AutoStartTime, "7"},
+        {11, "15", Setting::AutoStartTime, "15"},     {11, "00", Setting::AutoStartTime, "0"},
+        {11, "A0", Setting::AutoStartTime, "A0"},     {13, "1500", Setting::StageOnTime, "1.500"},
+        {17, "0700", Setting::StageToStart, "0.700"}, {21, "250", Setting::StartDelay, "0.250"},
+        {4, "x9 ", Setting::TreeSpeed, "0.x9 "},
     };
     for (const Case &c : cases) {
         QByteArray reply(kTwoLane);
@@ -106,9 +113,10 @@ TEST(SettingsDecode, DigitsAreShownAsReceived)
 
 TEST(SettingsDecode, EachFlagByteDrivesItsLabel)
 {
-    const std::pair<int, std::string_view> flagsAt[] = {
-        {1, "printer"},  {7, "TBL"},      {8, "RealRed"}, {9, "DualRed"},  {10, "AutoStart"},
-        {24, "AutoNum"}, {25, "PftTree"}, {26, "WinLgt"}, {27, "AutoRst"},
+    const std::pair<int, Setting> flagsAt[] = {
+        {1, Setting::Printer},      {7, Setting::TopBulbLock}, {8, Setting::RealRed},
+        {9, Setting::DualRed},      {10, Setting::AutoStart},  {24, Setting::AutoNumber},
+        {25, Setting::PerfectTree}, {26, Setting::WinLights},  {27, Setting::AutoReset},
     };
     QByteArray allOff(kTwoLane);
     for (const auto &[at, label] : flagsAt)
@@ -125,8 +133,8 @@ TEST(SettingsDecode, EachFlagByteDrivesItsLabel)
 TEST(SettingsDecode, WrongLengthDecodesNothing)
 {
     const Settings s = decodeSettings(QByteArray(kTwoLane).left(27), "KPH");
-    for (const auto &[name, text] : s.labels())
-        EXPECT_FALSE(text->has_value()) << name;
+    for (const std::optional<QString> &text : s.values)
+        EXPECT_FALSE(text.has_value());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct SimSession
     explicit SimSession(sim::Scenario scenario)
         : sim(std::move(scenario))
     {
-        link.comport = sim.portNumber();
+        link.setPortNumber(sim.portNumber());
     }
 
     ::testing::AssertionResult connect()

@@ -22,12 +22,12 @@ struct LinkOnPty
     explicit LinkOnPty(std::chrono::milliseconds inactivity = Link::kInactivity)
         : link(inactivity, openerFor(pty))
     {
-        link.comport = pty.comport() != 0 ? pty.comport() : 999;
+        link.setPortNumber(pty.portNumber() != 0 ? pty.portNumber() : 999);
     }
 
     static Link::Opener openerFor(const test::Pty &pty)
     {
-        if (pty.comport() != 0)
+        if (pty.portNumber() != 0)
             return {};
         return [path = pty.slavePath()](int) { return platform::SerialPort::open(path); };
     }
@@ -38,37 +38,37 @@ struct LinkOnPty
 
 void fill(Link &link, char c)
 {
-    link.buf.fill(static_cast<std::uint8_t>(c));
+    std::ranges::fill(link.buffer(), static_cast<std::uint8_t>(c));
 }
 
 TEST(Link, OpensOnlyAPortThatIsThereAndFree)
 {
     LinkOnPty a(100ms);
-    const int port = a.link.comport;
+    const int port = a.link.portNumber();
 
-    a.link.comport = 0;
-    EXPECT_FALSE(a.link.InitComa());
-    a.link.comport = 500; // names no device
-    EXPECT_FALSE(a.link.InitComa());
+    a.link.setPortNumber(0);
+    EXPECT_FALSE(a.link.open());
+    a.link.setPortNumber(500); // names no device
+    EXPECT_FALSE(a.link.open());
     EXPECT_FALSE(a.link.isOpen());
 
-    a.link.comport = port;
-    ASSERT_TRUE(a.link.InitComa());
+    a.link.setPortNumber(port);
+    ASSERT_TRUE(a.link.open());
     Link second(100ms, LinkOnPty::openerFor(a.pty));
-    second.comport = port;
-    EXPECT_FALSE(second.InitComa()) << "the port is in use";
+    second.setPortNumber(port);
+    EXPECT_FALSE(second.open()) << "the port is in use";
 
-    a.link.KillComa();
+    a.link.close();
     EXPECT_FALSE(a.link.isOpen());
-    a.link.KillComa();
-    EXPECT_TRUE(second.InitComa()) << "closing must free the port";
+    a.link.close();
+    EXPECT_TRUE(second.open()) << "closing must free the port";
 }
 
 TEST(Link, ACompleteReplyEndsTheReceive)
 {
     LinkOnPty t;
-    ASSERT_TRUE(t.link.InitComa());
-    EXPECT_TRUE(t.link.send_cmda(QStringLiteral("Connect")));
+    ASSERT_TRUE(t.link.open());
+    EXPECT_TRUE(t.link.send(QStringLiteral("Connect")));
     EXPECT_EQ(t.pty.read(7, 1000ms), "Connect");
 
     std::jthread timingSystem([&] {
@@ -77,8 +77,8 @@ TEST(Link, ACompleteReplyEndsTheReceive)
         t.pty.write("ected");
     });
     const auto start = Clock::now();
-    t.link.vrcvstra(9);
-    EXPECT_FALSE(t.link.TimeOut);
+    t.link.receive(9);
+    EXPECT_FALSE(t.link.timedOut());
     EXPECT_EQ(t.link.text(0, 9), QStringLiteral("Connected"));
     EXPECT_LT(Clock::now() - start, t.link.inactivity()) << "waited out the silence";
 }
@@ -98,7 +98,7 @@ TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
     };
     for (const auto &c : cases) {
         LinkOnPty t(100ms);
-        ASSERT_TRUE(t.link.InitComa()) << c.name;
+        ASSERT_TRUE(t.link.open()) << c.name;
         fill(t.link, 'x');
         // The hang-up comes while the receive runs: the kernel drops what a hung-up
         // line had not yet delivered, as a pulled cable would.
@@ -110,8 +110,8 @@ TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
             }
         });
         const auto start = Clock::now();
-        t.link.vrcvstra(5);
-        EXPECT_TRUE(t.link.TimeOut) << c.name;
+        t.link.receive(5);
+        EXPECT_TRUE(t.link.timedOut()) << c.name;
         EXPECT_GE(Clock::now() - start, 100ms) << c.name;
         EXPECT_EQ(t.link.text(0, 6), QString::fromLatin1(c.buf) + u'x') << c.name;
     }
@@ -120,7 +120,7 @@ TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
 TEST(Link, SlowBytesAreFineWhileEachComesInTime)
 {
     LinkOnPty t(400ms);
-    ASSERT_TRUE(t.link.InitComa());
+    ASSERT_TRUE(t.link.open());
     std::jthread timingSystem([&] {
         for (char c : QByteArray("ABCDEF")) {
             std::this_thread::sleep_for(200ms);
@@ -128,8 +128,8 @@ TEST(Link, SlowBytesAreFineWhileEachComesInTime)
         }
     });
     const auto start = Clock::now();
-    t.link.vrcvstra(6);
-    EXPECT_FALSE(t.link.TimeOut);
+    t.link.receive(6);
+    EXPECT_FALSE(t.link.timedOut());
     EXPECT_EQ(t.link.text(0, 6), QStringLiteral("ABCDEF"));
     EXPECT_GE(Clock::now() - start, 1000ms) << "the whole reply took longer than the inactivity";
 }
@@ -138,11 +138,11 @@ TEST(Link, TheProgramWaitsTwoSecondsOfSilence)
 {
     LinkOnPty t;
     EXPECT_EQ(t.link.inactivity(), 2000ms);
-    ASSERT_TRUE(t.link.InitComa());
+    ASSERT_TRUE(t.link.open());
     const auto start = Clock::now();
-    t.link.vrcvstra(1);
+    t.link.receive(1);
     const auto took = Clock::now() - start;
-    EXPECT_TRUE(t.link.TimeOut);
+    EXPECT_TRUE(t.link.timedOut());
     EXPECT_GE(took, 2000ms);
     EXPECT_LT(took, 3000ms);
 }
@@ -150,28 +150,28 @@ TEST(Link, TheProgramWaitsTwoSecondsOfSilence)
 TEST(Link, SurplusBytesStartTheNextReceive)
 {
     LinkOnPty t(100ms);
-    ASSERT_TRUE(t.link.InitComa());
+    ASSERT_TRUE(t.link.open());
     t.pty.write("OKXYZ12");
-    t.link.vrcvstra(2);
-    EXPECT_FALSE(t.link.TimeOut);
+    t.link.receive(2);
+    EXPECT_FALSE(t.link.timedOut());
     EXPECT_EQ(t.link.text(0, 2), QStringLiteral("OK"));
 
     // Between exchanges the event loop runs; nothing may get lost or reordered there.
     std::this_thread::sleep_for(20ms);
     QCoreApplication::processEvents();
 
-    t.link.vrcvstra(3);
+    t.link.receive(3);
     EXPECT_EQ(t.link.text(0, 3), QStringLiteral("XYZ"));
     t.pty.write("3");
-    t.link.vrcvstra(3);
-    EXPECT_FALSE(t.link.TimeOut);
+    t.link.receive(3);
+    EXPECT_FALSE(t.link.timedOut());
     EXPECT_EQ(t.link.text(0, 3), QStringLiteral("123"));
 
     // A request longer than the buffer gives up at once and leaves the line alone.
     t.pty.write("AB");
-    t.link.vrcvstra(Link::kBufSize + 1);
-    EXPECT_TRUE(t.link.TimeOut);
-    t.link.vrcvstra(2);
+    t.link.receive(Link::kBufSize + 1);
+    EXPECT_TRUE(t.link.timedOut());
+    t.link.receive(2);
     EXPECT_EQ(t.link.text(0, 2), QStringLiteral("AB"));
 }
 
@@ -179,18 +179,18 @@ TEST(Link, AClosedLinkSendsNothingAndHearsNothing)
 {
     Link link(100ms);
     fill(link, 'x');
-    EXPECT_FALSE(link.send_cmda(QStringLiteral("T")));
+    EXPECT_FALSE(link.send(QStringLiteral("T")));
     const auto start = Clock::now();
-    link.vrcvstra(1);
-    EXPECT_TRUE(link.TimeOut);
+    link.receive(1);
+    EXPECT_TRUE(link.timedOut());
     EXPECT_GE(Clock::now() - start, 100ms);
-    EXPECT_EQ(link.buf[0], 'x');
+    EXPECT_EQ(link.byte(0), 'x');
 }
 
 TEST(Link, EveryByteValuePassesUnchanged)
 {
     LinkOnPty t(200ms);
-    ASSERT_TRUE(t.link.InitComa());
+    ASSERT_TRUE(t.link.open());
 
     // Control characters included: no flow control, line editing or signals on the line.
     QByteArray all;
@@ -203,13 +203,13 @@ TEST(Link, EveryByteValuePassesUnchanged)
     command.append(QChar(char16_t(0x0154)));
     command.append(QChar(char16_t(0x2100)));
     command.append(QChar(char16_t(0xFFFF)));
-    EXPECT_TRUE(t.link.send_cmda(command));
+    EXPECT_TRUE(t.link.send(command));
     EXPECT_EQ(t.pty.read(259, 2000ms), all + QByteArray("\x54\x00\xff", 3));
 
     t.pty.write(all);
-    t.link.vrcvstra(256);
-    EXPECT_FALSE(t.link.TimeOut);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(t.link.buf.data()), 256), all);
+    t.link.receive(256);
+    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(t.link.buffer().data()), 256), all);
     EXPECT_EQ(t.link.text(0, 256), command.left(256));
 }
 

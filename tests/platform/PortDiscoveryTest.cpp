@@ -27,7 +27,7 @@ TEST(DiscoverPort, OnlyASingleListedPortGivesANumber)
         {{QStringLiteral("/dev/ttyAMA0")}, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(discoverPort(c.ports), c.number) << c.ports.join(u' ').toStdString();
+        EXPECT_EQ(discoverPort(c.ports).value(), c.number) << c.ports.join(u' ').toStdString();
 }
 
 // A /sys/class/tty as the kernel lays it out. Only what discovery reads is built.
@@ -133,7 +133,7 @@ TEST(SystemSerialPorts, TheOnlyAdapterPluggedInIsFound)
     tree.addTty(QStringLiteral("ttyS1"), true, "0");
     tree.addTty(QStringLiteral("ttyUSB1"), true);
     tree.setConsoles("ttyS0");
-    EXPECT_EQ(discoverPort(systemSerialPorts(tree.root())), 101);
+    EXPECT_EQ(discoverPort(systemSerialPorts(tree.root())).value(), 101);
 }
 
 } // namespace

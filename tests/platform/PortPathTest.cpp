@@ -10,7 +10,7 @@ TEST(WindowsDevicePath, ShortNamesThenTheDeviceNamespaceCutAtTheLimit)
 {
     const struct
     {
-        int comport;
+        int portNumber;
         const char *path;
     } cases[] = {
         {0, ""},
@@ -26,14 +26,14 @@ TEST(WindowsDevicePath, ShortNamesThenTheDeviceNamespaceCutAtTheLimit)
         {1234, "\\\\.\\COM123"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(windowsDevicePath(c.comport), QString::fromLatin1(c.path)) << c.comport;
+        EXPECT_EQ(windowsDevicePath(c.portNumber), QString::fromLatin1(c.path)) << c.portNumber;
 }
 
 TEST(PosixDevicePath, EachRangeNamesItsKindOfDevice)
 {
     const struct
     {
-        int comport;
+        int portNumber;
         const char *path;
     } cases[] = {
         {-1, ""},
@@ -51,7 +51,7 @@ TEST(PosixDevicePath, EachRangeNamesItsKindOfDevice)
         {1000, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(posixDevicePath(c.comport), QString::fromLatin1(c.path)) << c.comport;
+        EXPECT_EQ(posixDevicePath(c.portNumber), QString::fromLatin1(c.path)) << c.portNumber;
 }
 
 TEST(PosixPortNumber, IsTheInverseOfTheDevicePath)
@@ -85,15 +85,13 @@ TEST(PosixPortNumber, IsTheInverseOfTheDevicePath)
 
 TEST(WindowsPortNumber, DropsThePrefixAndConvertsTheRest)
 {
-    EXPECT_EQ(windowsPortNumber(QStringLiteral("COM3")), 3);
-    EXPECT_EQ(windowsPortNumber(QStringLiteral("COM12")), 12);
-    try {
-        windowsPortNumber(QStringLiteral("COMx1"));
-        ADD_FAILURE() << "a malformed name gave a number";
-    } catch (const RuntimeError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'x1' is not a valid integer value"));
-    }
-    EXPECT_THROW(windowsPortNumber(QStringLiteral("COM")), RuntimeError);
+    EXPECT_EQ(windowsPortNumber(QStringLiteral("COM3")).value(), 3);
+    EXPECT_EQ(windowsPortNumber(QStringLiteral("COM12")).value(), 12);
+    const Result<int> malformed = windowsPortNumber(QStringLiteral("COMx1"));
+    ASSERT_FALSE(malformed) << "a malformed name gave a number";
+    EXPECT_EQ(malformed.error(), QStringLiteral("'x1' is not a valid integer value"));
+    EXPECT_EQ(malformed.failure().kind, FailureKind::Runtime);
+    EXPECT_FALSE(windowsPortNumber(QStringLiteral("COM")));
 }
 
 } // namespace

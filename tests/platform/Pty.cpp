@@ -28,7 +28,7 @@ Pty::~Pty()
     close();
 }
 
-int Pty::comport() const
+int Pty::portNumber() const
 {
     return platform::posixPortNumber(m_slavePath);
 }

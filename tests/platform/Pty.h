@@ -19,7 +19,7 @@ class Pty
     QString slavePath() const { return m_slavePath; }
     // The port number that names the slave by the program's own rule (900 + n for
     // /dev/pts/n), 0 when n is too large for it.
-    int comport() const;
+    int portNumber() const;
 
     // Writes every byte to the slave's input.
     void write(const QByteArray &bytes);

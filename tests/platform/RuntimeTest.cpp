@@ -1,22 +1,19 @@
 #include "platform/Runtime.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace varrow {
 namespace {
 
-QString failureOf(const std::function<void()> &f)
+template <typename T> QString failureOf(const Result<T> &r)
 {
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
+    if (r.ok())
+        return QStringLiteral("<no error>");
+    EXPECT_EQ(r.failure().kind, FailureKind::Runtime);
+    return r.error();
 }
 
-TEST(StrToInt, AcceptsWhatATypedNumberMayLookLike)
+TEST(ParseInt, AcceptsWhatATypedNumberMayLookLike)
 {
     const struct
     {
@@ -34,11 +31,14 @@ TEST(StrToInt, AcceptsWhatATypedNumberMayLookLike)
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(strToInt(QString::fromLatin1(c.text)), c.value) << c.text;
+    for (const auto &c : cases) {
+        const Result<int> r = parseInt(QString::fromLatin1(c.text));
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(*r, c.value) << c.text;
+    }
 }
 
-TEST(StrToInt, RejectsEverythingElseNamingTheText)
+TEST(ParseInt, RejectsEverythingElseNamingTheText)
 {
     const char16_t *bad[] = {
         u"",
@@ -62,13 +62,13 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText)
     };
     for (const char16_t *text : bad) {
         const QString t = QString::fromUtf16(text);
-        EXPECT_EQ(failureOf([&] { strToInt(t); }),
+        EXPECT_EQ(failureOf(parseInt(t)),
                   QStringLiteral("'%1' is not a valid integer value").arg(t))
             << t.toStdString();
     }
 }
 
-TEST(StrToFloat, ReadsNumbersWithTheGivenSeparator)
+TEST(ParseFloat, ReadsNumbersWithTheGivenSeparator)
 {
     const struct
     {
@@ -80,12 +80,14 @@ TEST(StrToFloat, ReadsNumbersWithTheGivenSeparator)
         {"-2.5", '.', -2.5}, {"+3", '.', 3.0},       {".5", '.', 0.5},  {"2.", '.', 2.0},
         {"1e3", '.', 1e3},   {"1,5E-2", ',', 0.015}, {"  7", '.', 7.0}, {"0.000", '.', 0.0},
     };
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(strToFloat(QString::fromLatin1(c.text), QLatin1Char(c.separator)), c.value)
-            << c.text;
+    for (const auto &c : cases) {
+        const Result<double> r = parseFloat(QString::fromLatin1(c.text), QLatin1Char(c.separator));
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_DOUBLE_EQ(*r, c.value) << c.text;
+    }
 }
 
-TEST(StrToFloat, RejectsEverythingElseNamingTheText)
+TEST(ParseFloat, RejectsEverythingElseNamingTheText)
 {
     const struct
     {
@@ -100,19 +102,18 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheText)
     };
     for (const auto &c : cases) {
         const QString t = QString::fromLatin1(c.text);
-        EXPECT_EQ(failureOf([&] { strToFloat(t, QLatin1Char(c.separator)); }),
+        EXPECT_EQ(failureOf(parseFloat(t, QLatin1Char(c.separator))),
                   QStringLiteral("'%1' is not a valid floating point value").arg(t))
             << c.text << " with " << c.separator;
     }
 }
 
-TEST(RuntimeError, KeepsTheTextWhateverItsCharacters)
+TEST(InOutFailure, KeepsTheTextWhateverItsCharacters)
 {
     // Folder names under the operator's documents may hold any character.
     const QString text = QStringLiteral("Cannot create C:/Users/J\u00fcrgen/\u6587\u6863/Varrow");
-    EXPECT_EQ(RuntimeError(text).message(), text);
-    EXPECT_EQ(failureOf([&] { throwInOutError(text); }), text);
-    EXPECT_FALSE(failureOf([] { throwInOutError(QString()); }).isEmpty());
+    EXPECT_EQ(failureOf(Result<void>(inOutFailure(text))), text);
+    EXPECT_FALSE(failureOf(Result<void>(inOutFailure(QString()))).isEmpty());
 }
 
 } // namespace

@@ -36,8 +36,8 @@ QByteArray exportBytes(const QByteArray &raceFile, std::span<std::uint8_t> buf,
     in.open(QIODevice::ReadOnly);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(exportCsv(in, out, buf, separator, error)) << error.toStdString();
+    const varrow::Result<void> exported = exportCsv(in, out, buf, separator);
+    EXPECT_TRUE(exported) << exported.error().toStdString();
     return out.data();
 }
 
@@ -126,41 +126,42 @@ TEST(CsvExport, ReadAndWriteFailuresAreReported)
         dual += pair;
     dir.writeFile("race.txt", dual);
     std::array<std::uint8_t, 999> buf{};
-    QString error;
 
     {
         QFile race(dir.filePath("race.txt"));
         ASSERT_TRUE(race.open(QIODevice::ReadOnly));
         FailingFile csv(dir.filePath("full.csv"), 70000);
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        EXPECT_FALSE(exportCsv(race, csv, buf, u'.', error));
-        EXPECT_TRUE(error.contains("No space left on device")) << error.toStdString();
+        const varrow::Result<void> full = exportCsv(race, csv, buf, u'.');
+        ASSERT_FALSE(full);
+        EXPECT_TRUE(full.error().contains("No space left on device")) << full.error().toStdString();
     }
     const QByteArray written = dir.readFile("full.csv");
     EXPECT_TRUE(written.isEmpty() || written.endsWith("\r\n")) << "a line was cut off";
 
-    error.clear();
     FailingFile race(dir.filePath("race.txt"), -1, 5000);
     ASSERT_TRUE(race.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(exportCsv(race, csv, buf, u'.', error));
-    EXPECT_TRUE(error.contains("Input/output error")) << error.toStdString();
+    const varrow::Result<void> unreadable = exportCsv(race, csv, buf, u'.');
+    ASSERT_FALSE(unreadable);
+    EXPECT_TRUE(unreadable.error().contains("Input/output error"))
+        << unreadable.error().toStdString();
 }
 
 TEST(CsvExport, FileVersionCreatesNothingWhenTheRaceFileIsMissing)
 {
     TempDir dir;
     std::array<std::uint8_t, 999> buf{};
-    QString error;
-    EXPECT_FALSE(
-        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.', error));
-    EXPECT_FALSE(error.isEmpty());
+    const varrow::Result<void> missing =
+        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.');
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.csv")));
 
     dir.writeFile("race.txt", raceHeader("00001", '1', '0', '0') + singleLaneRecord(exampleRun()));
     dir.writeFile("out.csv", QByteArray(5000, 'x'));
-    EXPECT_TRUE(exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.', error));
+    EXPECT_TRUE(exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.'));
     EXPECT_EQ(dir.readFile("out.csv"),
               "00001,1,0,0\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
 }

@@ -102,6 +102,7 @@ TEST_F(MergeTest, TargetAnywhere)
     const Case cases[] = {
         {"b.txt", {"b.txt"}},       // one of the sources: it stays
         {"B.txt", {"B.txt"}},       // another name on this file system
+        {"./b.txt", {"b.txt"}},     // a source spelled another way: still the same file
         {"old.txt", {"old.txt"}},   // an existing unselected file is overwritten
         {"temp.pts", {"temp.pts"}}, // even the merge's own scratch name
         {"../outside.txt", {}},     // outside the store
@@ -207,8 +208,10 @@ TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
             handedOut.append(f.get());
             return f;
         };
-        EXPECT_THROW(merge({"a.txt", "b.txt"}, inStore(c.target), opener), varrow::RuntimeError)
-            << c.failing.toStdString();
+        const MergeResult r = merge({"a.txt", "b.txt"}, inStore(c.target), opener);
+        EXPECT_EQ(r.status, MergeStatus::Failed) << c.failing.toStdString();
+        EXPECT_EQ(r.outcome().failure().kind, varrow::FailureKind::Runtime);
+        EXPECT_TRUE(r.message.startsWith("Unable to")) << r.message.toStdString();
         EXPECT_EQ(snapshot(store()), before) << c.failing.toStdString();
         for (const QPointer<QIODevice> &device : handedOut)
             EXPECT_TRUE(device.isNull()) << "a file stayed open";

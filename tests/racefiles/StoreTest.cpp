@@ -32,7 +32,7 @@ TEST(Store, PreparingCreatesOnlyTheMissingFolders)
         TempDir docs;
         for (const QString &f : folders)
             docs.writeFile(f + "/marker", "kept");
-        prepareStore(docs.path());
+        EXPECT_TRUE(prepareStore(docs.path()));
         EXPECT_TRUE(QFileInfo(storeFolder(docs.path())).isDir()) << folders.join(",").toStdString();
         for (const QString &f : folders)
             EXPECT_EQ(docs.readFile(f + "/marker"), "kept");
@@ -45,13 +45,10 @@ TEST(Store, AFileInTheWayStopsThePreparation)
          {QString("Dunmarrow"), QString("Dunmarrow/Halvex"), QString("Dunmarrow/Halvex/Varrow")}) {
         TempDir docs;
         docs.writeFile(blocker, "not a folder");
-        try {
-            prepareStore(docs.path());
-            ADD_FAILURE() << "no error with a file at " << blocker.toStdString();
-        } catch (const varrow::RuntimeError &e) {
-            EXPECT_EQ(e.message(), "Unable to create directory "
-                                       + QDir::toNativeSeparators(docs.filePath(blocker)));
-        }
+        const varrow::Result<void> prepared = prepareStore(docs.path());
+        ASSERT_FALSE(prepared) << "no error with a file at " << blocker.toStdString();
+        EXPECT_EQ(prepared.error(),
+                  "Unable to create directory " + QDir::toNativeSeparators(docs.filePath(blocker)));
         EXPECT_EQ(docs.readFile(blocker), "not a folder");
     }
 }
@@ -59,12 +56,12 @@ TEST(Store, AFileInTheWayStopsThePreparation)
 TEST(Store, ListsRaceFilesByNameInAnyLetterCase)
 {
     TempDir store;
-    for (const char *name : {"b.txt", "A.TXT", "c.Txt", "a.txt", "10.txt", "2.txt", ".hidden.txt",
-                             "temp.pts", "notes.csv", "a.txtx", "txt"})
+    for (const char *name : {"b.txt", "A.TXT", "c.Txt", "a.txt", "10.txt", "2.txt", "Z.txt",
+                             ".hidden.txt", "temp.pts", "notes.csv", "a.txtx", "txt"})
         store.writeFile(name, "00000100");
     QDir(store.path()).mkdir("folder.txt");
     EXPECT_EQ(listRaceFiles(store.path()),
-              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt"}));
+              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt", "Z.txt"}));
     EXPECT_TRUE(listRaceFiles(store.filePath("missing")).isEmpty());
 }
 

@@ -222,13 +222,15 @@ TEST(ViewerModel, ClearingKeepsHeadingsAndRowCount)
 
     TempDir dir;
     m.load(twoLaneFile("00004", 2), u'.');
-    EXPECT_THROW(m.loadFile(dir.filePath("missing.txt"), u'.'), varrow::RuntimeError);
+    const varrow::Result<void> missing = m.loadFile(dir.filePath("missing.txt"), u'.');
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().startsWith("Unable to open")) << missing.error().toStdString();
     EXPECT_EQ(m.rowCount(), 5);
     EXPECT_EQ(m.cellText(1, 1), "");
     EXPECT_EQ(m.cellText(0, 3), "Dial");
 
     dir.writeFile("single.txt", singleLaneFile("00003", 3));
-    m.loadFile(dir.filePath("single.txt"), u'.');
+    ASSERT_TRUE(m.loadFile(dir.filePath("single.txt"), u'.'));
     EXPECT_EQ(column(m, 0), QStringList({"1", "2", "3"}));
 }
 

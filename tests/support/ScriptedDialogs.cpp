@@ -7,25 +7,25 @@ namespace varrow::test {
 
 ScriptedDialogs::ScriptedDialogs()
 {
-    shell::installDialogs(this);
+    ui::installDialogs(this);
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    shell::installDialogs(nullptr);
+    ui::installDialogs(nullptr);
 }
 
-shell::MsgAnswer ScriptedDialogs::showMessage(QWidget *, const shell::Message &message)
+ui::MsgAnswer ScriptedDialogs::showMessage(QWidget *, const ui::Message &message)
 {
     messages.append(message);
     if (onMessage)
         onMessage(message);
-    if (message.buttons == shell::MsgButtons::Ok)
-        return shell::MsgAnswer::Ok;
-    return answers.isEmpty() ? shell::MsgAnswer::No : answers.takeFirst();
+    if (message.buttons == ui::MsgButtons::Ok)
+        return ui::MsgAnswer::Ok;
+    return answers.isEmpty() ? ui::MsgAnswer::No : answers.takeFirst();
 }
 
-QString ScriptedDialogs::askSaveFile(QWidget *, const shell::SaveRequest &request)
+QString ScriptedDialogs::askSaveFile(QWidget *, const ui::SaveRequest &request)
 {
     saveRequests.append(request);
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QtPrinters.h"
-#include "shell/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,25 +11,25 @@ namespace varrow::test {
 
 // Stands in for the real dialogs while it lives: records every message box, answers
 // questions and save dialogs from queues, and runs modal windows through a callback.
-class ScriptedDialogs final : public shell::Dialogs
+class ScriptedDialogs final : public ui::Dialogs
 {
   public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    shell::MsgAnswer showMessage(QWidget *parent, const shell::Message &message) override;
-    QString askSaveFile(QWidget *parent, const shell::SaveRequest &request) override;
+    ui::MsgAnswer showMessage(QWidget *parent, const ui::Message &message) override;
+    QString askSaveFile(QWidget *parent, const ui::SaveRequest &request) override;
     void runModal(QDialog &window) override;
 
-    QList<shell::Message> messages; // every box shown, in order
-    QList<shell::SaveRequest> saveRequests;
+    QList<ui::Message> messages; // every box shown, in order
+    QList<ui::SaveRequest> saveRequests;
     QStringList modalsRun;           // objectName of each modal window
-    QList<shell::MsgAnswer> answers; // answers to Yes/No questions, front first (default No)
+    QList<ui::MsgAnswer> answers; // answers to Yes/No questions, front first (default No)
     QStringList savePaths;           // answers to save dialogs, front first (default cancel)
     // Runs while a modal window is shown; the window is closed afterwards if still open.
     std::function<void(QDialog &)> onModal;
     // Runs while a message box is "shown" (after it was recorded).
-    std::function<void(const shell::Message &)> onMessage;
+    std::function<void(const ui::Message &)> onMessage;
 
     QStringList texts() const;
 };

@@ -1,4 +1,4 @@
-#include "shell/Application.h"
+#include "Application.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     qputenv("QT_SCALE_FACTOR", "1");
-    varrow::shell::Application app(argc, argv);
+    varrow::ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace varrow {
@@ -37,7 +38,7 @@ class WinSerial : public ::testing::Test
     link::Link openLink(std::chrono::milliseconds inactivity = link::Link::kInactivity) const
     {
         link::Link link(inactivity);
-        link.comport = m_comport;
+        link.setPortNumber(m_comport);
         return link;
     }
 
@@ -51,7 +52,9 @@ TEST_F(WinSerial, DiscoveryFindsTheOnlyListedPort)
 {
     const QStringList ports = platform::systemSerialPorts();
     ASSERT_EQ(ports, QStringList{QStringLiteral("COM%1").arg(m_comport)});
-    EXPECT_EQ(platform::discoverPort(ports), m_comport);
+    const auto found = platform::discoverPort(ports);
+    ASSERT_TRUE(found.ok()) << found.error().toStdString();
+    EXPECT_EQ(found.value(), m_comport);
 }
 
 // (That a second open of a held port fails is the Windows serial driver's doing; Wine
@@ -59,28 +62,27 @@ TEST_F(WinSerial, DiscoveryFindsTheOnlyListedPort)
 TEST_F(WinSerial, ProbeIsAnsweredThenThePortClosesForGood)
 {
     link::Link link = openLink();
-    ASSERT_TRUE(link.InitComa());
-    ASSERT_TRUE(link.send_cmda(QStringLiteral("T")));
-    link.vrcvstra(1);
-    ASSERT_FALSE(link.TimeOut);
+    ASSERT_TRUE(link.open());
+    ASSERT_TRUE(link.send(QStringLiteral("T")));
+    ASSERT_TRUE(link.receive(1));
     EXPECT_EQ(link.text(0, 1), QStringLiteral("T"));
-    link.KillComa();
+    link.close();
     EXPECT_FALSE(link.isOpen());
-    EXPECT_FALSE(link.send_cmda(QStringLiteral("T")));
+    EXPECT_FALSE(link.send(QStringLiteral("T")));
 }
 
 TEST_F(WinSerial, SilenceEndsTheReceiveAfterTheInactivityTime)
 {
     constexpr auto kInactivity = 300ms;
     link::Link link = openLink(kInactivity);
-    ASSERT_TRUE(link.InitComa());
-    link.buf.fill('x');
+    ASSERT_TRUE(link.open());
+    std::ranges::fill(link.buffer(), std::uint8_t{'x'});
     const auto start = Clock::now();
-    link.vrcvstra(1); // nothing was asked, so nothing comes
+    EXPECT_FALSE(link.receive(1)); // nothing was asked, so nothing comes
     const auto took = Clock::now() - start;
-    EXPECT_TRUE(link.TimeOut);
+    EXPECT_TRUE(link.timedOut());
     EXPECT_GE(took, kInactivity);
-    EXPECT_EQ(link.buf[0], 'x');
+    EXPECT_EQ(link.byte(0), 'x');
 }
 
 TEST_F(WinSerial, PortsThatDoNotExistFailToOpen)
@@ -119,7 +121,7 @@ TEST_F(WinSerial, DownloadSavesEveryFileWhole)
     EXPECT_EQ(QDir(store.path()).entryList(QDir::Files).size(),
               static_cast<qsizetype>(served.files.size()));
     EXPECT_TRUE(link::disconnectExchange(link));
-    link.KillComa();
+    link.close();
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// Start-up: the session and the race file store, then the main window (it prepares the
+// store and lists it), the port setup dialog, the diagnostics window and the race file
+// viewer, which stay hidden until a button opens them.
+#include "Application.h"
+#include "DiagnosticsWindow.h"
+#include "MainWindow.h"
+#include "PortSetupDialog.h"
+#include "RaceFileViewer.h"
+#include "racefiles/Store.h"
+#include "session/TimingSystemSession.h"
+
+int main(int argc, char **argv)
+{
+    varrow::ui::Application app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));
+
+    const varrow::ui::Environment env = varrow::ui::Environment::system();
+    varrow::TimingSystemSession session(env.session());
+    varrow::racefiles::RaceFileStore store(env.documents);
+
+    varrow::ui::MainWindow mainWindow(session, store, env.regional);
+    varrow::ui::PortSetupDialog setup(session, &mainWindow);
+    varrow::ui::DiagnosticsWindow diagnostics(session, &mainWindow);
+    varrow::ui::RaceFileViewer viewer(store, env.regional, &mainWindow);
+    mainWindow.setSecondaryWindows(&setup, &diagnostics, &viewer);
+    mainWindow.show();
+    return app.exec();
+}

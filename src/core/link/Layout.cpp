@@ -1,0 +1,96 @@
+#include "link/Layout.h"
+
+#include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
+
+#include <algorithm>
+
+namespace varrow::link {
+
+namespace {
+
+bool flagSet(QByteArrayView body, int index)
+{
+    return body.at(index) == 'Y';
+}
+
+QChar charAt(QByteArrayView body, int index)
+{
+    return QChar(static_cast<char16_t>(static_cast<std::uint8_t>(body.at(index))));
+}
+
+// Bytes 1 to 3 of both bodies: the speed unit and the two digits of the trap length.
+// The digits are shown as received; a leading "0" is left out.
+void decodeUnitAndTrap(QByteArrayView body, Layout &layout)
+{
+    const bool metric = body.at(1) == 'K';
+    layout.speedCaption = metric ? QStringLiteral("KPH") : QStringLiteral("MPH");
+    layout.trapCaption = QStringLiteral("Trap: ");
+    if (body.at(2) != '0')
+        layout.trapCaption += charAt(body, 2);
+    layout.trapCaption += charAt(body, 3);
+    layout.trapCaption += metric ? QStringLiteral("m") : QStringLiteral("ft");
+}
+
+template <typename Rows> std::vector<BeamFlag> decodeRows(const Rows &rows, QByteArrayView body)
+{
+    std::vector<BeamFlag> beams;
+    beams.reserve(rows.size());
+    for (const auto &row : rows)
+        beams.push_back({row.beam, flagSet(body, row.bodyByte)});
+    return beams;
+}
+
+} // namespace
+
+bool Layout::installed(Beam beam) const
+{
+    const auto it = std::find_if(beams.begin(), beams.end(),
+                                 [beam](const BeamFlag &flag) { return flag.beam == beam; });
+    return it != beams.end() && it->installed;
+}
+
+Layout decodeLayout(std::uint8_t code, QByteArrayView body)
+{
+    Layout layout;
+    if (code == 'S' && body.size() == kSingleLaneBodySize) {
+        layout.panel = Panel::SingleLane;
+        layout.beams = decodeRows(kSingleLaneRows, body);
+        decodeUnitAndTrap(body, layout);
+        layout.laneCaption =
+            body.at(11) == 'L' ? QStringLiteral("Left Lane") : QStringLiteral("Right Lane");
+    } else if (code == 'D' && body.size() == kTwoLaneBodySize) {
+        layout.panel = Panel::TwoLane;
+        layout.beams = decodeRows(kTwoLaneRows, body);
+        decodeUnitAndTrap(body, layout);
+    }
+    return layout;
+}
+
+Result<Layout> readLayout(Link &link)
+{
+    link.send(protocol::kLayout);
+    if (!link.receive(1))
+        return noResponse();
+
+    const std::uint8_t code = link.byte(0);
+    int bodySize = 0;
+    if (code == 'S') {
+        bodySize = kSingleLaneBodySize;
+    } else if (code == 'D') {
+        bodySize = kTwoLaneBodySize;
+    } else {
+        // The timing system sends one more byte after an unknown code; take it so the
+        // next exchange starts on its own reply. Its value and a time-out do not matter.
+        (void)link.receive(1);
+        return invalidResponse();
+    }
+
+    // The body lands at the buffer's start, over the code byte.
+    if (!link.receive(bodySize))
+        return noResponse();
+    return decodeLayout(code, QByteArrayView(link.buffer().data(), bodySize));
+}
+
+} // namespace varrow::link

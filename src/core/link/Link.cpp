@@ -1,0 +1,110 @@
+#include "link/Link.h"
+
+#include "platform/PortPath.h"
+#ifdef Q_OS_WIN
+#include "platform/WinSerialPort.h"
+#else
+#include "platform/SerialPort.h"
+#endif
+
+#include <algorithm>
+#include <thread>
+
+namespace varrow::link {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber)
+{
+    const QString path = platform::devicePath(portNumber);
+    if (path.isEmpty())
+        return nullptr;
+#ifdef Q_OS_WIN
+    return platform::WinSerialPort::open(path);
+#else
+    return platform::SerialPort::open(path);
+#endif
+}
+
+Link::Link(std::chrono::milliseconds inactivity, Opener opener)
+    : m_inactivity(inactivity)
+    , m_opener(opener ? std::move(opener) : Opener(&openSerialPort))
+{
+}
+
+bool Link::open()
+{
+    if (m_portNumber == 0)
+        return false;
+    m_channel = m_opener(m_portNumber);
+    return isOpen();
+}
+
+bool Link::send(std::string_view command)
+{
+    if (!isOpen())
+        return false;
+    for (const char c : command)
+        m_channel->writeByte(static_cast<std::uint8_t>(c));
+    return true;
+}
+
+bool Link::send(const QString &command)
+{
+    if (!isOpen())
+        return false;
+    for (const QChar c : command)
+        m_channel->writeByte(static_cast<std::uint8_t>(c.unicode() & 0xFF));
+    return true;
+}
+
+bool Link::receive(int count)
+{
+    m_timedOut = false;
+    if (count <= 0)
+        return true;
+    if (count > kBufSize) {
+        // No byte may land outside the buffer: a request this long can never complete.
+        m_timedOut = true;
+        return false;
+    }
+    if (!isOpen()) {
+        // A closed link behaves like a silent timing system.
+        std::this_thread::sleep_for(m_inactivity);
+        m_timedOut = true;
+        return false;
+    }
+    int received = 0;
+    auto deadline = Clock::now() + m_inactivity;
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= deadline) {
+            m_timedOut = true;
+            return false;
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        std::uint8_t byte = 0;
+        if (m_channel->readByte(byte, wait)) {
+            m_buffer[static_cast<std::size_t>(received)] = byte;
+            if (++received >= count)
+                return true;
+            deadline = Clock::now() + m_inactivity;
+        }
+    }
+}
+
+void Link::close()
+{
+    m_channel.reset();
+}
+
+QString Link::text(int from, int count) const
+{
+    QString s;
+    s.reserve(count);
+    for (int i = std::max(from, 0); i < from + count && i < kBufSize; ++i)
+        s.append(QChar(static_cast<char16_t>(m_buffer[static_cast<std::size_t>(i)])));
+    return s;
+}
+
+} // namespace varrow::link

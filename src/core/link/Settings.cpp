@@ -1,0 +1,101 @@
+#include "link/Settings.h"
+
+#include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
+
+namespace varrow::link {
+
+namespace {
+
+// Each reply byte is shown as the character of the same code; the timing system's
+// digits are never checked or converted.
+QString chars(QByteArrayView reply, int from, int count)
+{
+    QString text;
+    for (int i = from; i < from + count; ++i)
+        text += QChar(static_cast<char16_t>(static_cast<std::uint8_t>(reply.at(i))));
+    return text;
+}
+
+QString onOff(QByteArrayView reply, int index)
+{
+    return reply.at(index) == 'Y' ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+std::optional<QString> signSetup(char code, const QString &speedCaption)
+{
+    switch (code) {
+    case '1':
+        return QStringLiteral("RT Only");
+    case '2':
+        return QStringLiteral("RT & ET");
+    case '4':
+        return QStringLiteral("ET Only");
+    case '8':
+        return speedCaption == QLatin1String("KPH") ? QStringLiteral("KPH & ET")
+                                                    : QStringLiteral("MPH & ET");
+    case '9':
+        return QStringLiteral("All");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> treeType(char code)
+{
+    switch (code) {
+    case '1':
+        return QStringLiteral("Full");
+    case '2':
+        return QStringLiteral("Pro");
+    case '4':
+        return QStringLiteral("Blocker");
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Settings decodeSettings(QByteArrayView reply, const QString &speedCaption)
+{
+    Settings s;
+    if (reply.size() != kSettingsReplySize)
+        return s;
+
+    // Byte 0 repeats the layout code: a single-lane track has no top bulb lock and
+    // no win lights, so bytes 7 and 26 mean nothing there.
+    if (reply.at(0) == 'S') {
+        s[Setting::TopBulbLock] = QStringLiteral("N/A");
+        s[Setting::WinLights] = QStringLiteral("N/A");
+    } else {
+        s[Setting::TopBulbLock] = onOff(reply, 7);
+        s[Setting::WinLights] = onOff(reply, 26);
+    }
+    s[Setting::Printer] = onOff(reply, 1);
+    s[Setting::SignSetup] = signSetup(reply.at(2), speedCaption);
+    s[Setting::TreeType] = treeType(reply.at(3));
+    s[Setting::TreeSpeed] = QStringLiteral("0.") + chars(reply, 4, 3);
+    s[Setting::RealRed] = onOff(reply, 8);
+    s[Setting::DualRed] = onOff(reply, 9);
+    s[Setting::AutoStart] = onOff(reply, 10);
+    s[Setting::AutoStartTime] = reply.at(11) == '0' ? chars(reply, 12, 1) : chars(reply, 11, 2);
+    s[Setting::StageOnTime] = chars(reply, 13, 1) + QLatin1Char('.') + chars(reply, 14, 3);
+    s[Setting::StageToStart] = chars(reply, 17, 1) + QLatin1Char('.') + chars(reply, 18, 3);
+    s[Setting::StartDelay] = QStringLiteral("0.") + chars(reply, 21, 3);
+    s[Setting::AutoNumber] = onOff(reply, 24);
+    s[Setting::PerfectTree] = onOff(reply, 25);
+    s[Setting::AutoReset] = onOff(reply, 27);
+    return s;
+}
+
+Result<QByteArray> readSettings(Link &link)
+{
+    link.send(protocol::kSettings);
+    if (!link.receive(kSettingsReplySize))
+        return noResponse();
+    return QByteArray(reinterpret_cast<const char *>(link.buffer().data()), kSettingsReplySize);
+}
+
+} // namespace varrow::link

@@ -1,0 +1,215 @@
+#include "racefiles/Download.h"
+
+#include "link/Link.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <optional>
+
+namespace varrow::racefiles {
+
+namespace {
+
+const QString kDeleteFailed = QStringLiteral("Error deleting files");
+
+constexpr int kMarkerSize = 2;
+constexpr int kCountSize = 3;
+constexpr int kNameSize = 8;
+constexpr int kSizeSize = 3;
+constexpr int kLargestContent = 999; // the most a three-digit size field can announce
+
+// A whole race file is received into the link's buffer before it is saved.
+static_assert(link::Link::kBufSize >= kLargestContent);
+
+bool isMarkerOk(const link::Link &link)
+{
+    return link.text(0, kMarkerSize) == QLatin1String(link::protocol::kOk);
+}
+
+// A three-digit count or size field. A negative value is refused along with text that is
+// no number at all: a negative count would never run down to 0, and no file has a
+// negative size.
+std::optional<int> readNumber(const link::Link &link, int width, const QString &whatIfNegative,
+                              DownloadResult &result)
+{
+    const QString field = link.text(0, width);
+    const Result<int> value = parseInt(field);
+    if (value && *value >= 0)
+        return *value;
+    result.message =
+        value ? QStringLiteral("'%1' is not a valid %2").arg(field, whatIfNegative) : value.error();
+    result.outcome = DownloadOutcome::ConversionError;
+    return std::nullopt;
+}
+
+// Writes the file under a temporary name in the store and gives it its final name only
+// when every byte is written, so an interrupted save never leaves a half race file
+// under a race file's name. The temporary name does not match the list's "*.txt".
+// Returns an empty text on success, else the message for the operator.
+QString saveWhole(const QString &storeFolder, const QString &target, const char *bytes, int size)
+{
+    QTemporaryFile temp(QDir(storeFolder).filePath(QStringLiteral("download-XXXXXX.part")));
+    const auto failure = [&](const QString &reason) {
+        return QStringLiteral("Cannot save race file %1: %2")
+            .arg(QDir::toNativeSeparators(target), reason);
+    };
+    if (!temp.open())
+        return failure(temp.errorString());
+    if (temp.write(bytes, size) != size || !temp.flush())
+        return failure(temp.errorString()); // the temporary file goes with `temp`
+    // A temporary file is private to its owner; the race file gets the permissions of
+    // any file the operator saves, so it can be shared and backed up like the others.
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The rename goes through the temporary file itself: it still holds the file open
+    // (closing a QTemporaryFile keeps its handle), and Windows refuses to move a file
+    // that another handle has open, so a second QFile would fail there. The rename
+    // refuses an existing target, so a file that appeared meanwhile is never overwritten.
+    if (!temp.rename(target))
+        return failure(temp.errorString());
+    temp.setAutoRemove(false);
+    return {};
+}
+
+} // namespace
+
+QString safeFileName(const QString &deviceName)
+{
+    static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+    QString name = deviceName;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool dotRun =
+            c == u'.'
+            && ((i > 0 && deviceName[i - 1] == QLatin1Char('.'))
+                || (i + 1 < deviceName.size() && deviceName[i + 1] == QLatin1Char('.')));
+        if (c < 32 || c == 127 || kForbidden.contains(QChar(c)) || dotRun)
+            name[i] = QLatin1Char('_');
+    }
+    return name;
+}
+
+QString freeTargetPath(const QString &storeFolder, const QString &name)
+{
+    const QDir store(storeFolder);
+    QString candidate = store.filePath(name + QStringLiteral(".txt"));
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate =
+            store.filePath(name + QLatin1Char('-') + QString::number(n) + QStringLiteral(".txt"));
+    return candidate;
+}
+
+DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
+                                 DownloadProgress progress)
+{
+    DownloadResult result;
+    // Every piece of the reply has a fixed length and nothing frames it: each receive
+    // must ask for exactly the bytes the timing system sends next, or the rest of the
+    // download is read out of step.
+    const auto receive = [&](int count) {
+        if (link.receive(count))
+            return true;
+        result.outcome = DownloadOutcome::NoResponse;
+        result.message = link::noResponseText();
+        return false;
+    };
+
+    link.send(link::protocol::kRaceFiles);
+    link.send(link::protocol::kDownloadAll);
+    if (!receive(kMarkerSize))
+        return result;
+    if (!isMarkerOk(link)) {
+        result.outcome = DownloadOutcome::InvalidResponse;
+        result.message = link::invalidResponseText();
+        return result;
+    }
+    if (!receive(kCountSize))
+        return result;
+    const std::optional<int> count =
+        readNumber(link, kCountSize, QStringLiteral("number of files"), result);
+    if (!count)
+        return result;
+    result.announced = *count;
+
+    for (int current = 1; current <= *count; ++current) {
+        if (progress)
+            progress(current, *count);
+
+        // A marker other than "OK" means no further bytes of this file follow; it still
+        // counts as one of the announced files.
+        if (!receive(kMarkerSize))
+            return result;
+        if (!isMarkerOk(link))
+            continue;
+
+        if (!receive(kNameSize))
+            return result;
+        QString deviceName = link.text(0, kNameSize);
+        const qsizetype space = deviceName.indexOf(QLatin1Char(' '));
+        if (space >= 0)
+            deviceName.truncate(space);
+
+        if (!receive(kSizeSize))
+            return result;
+        const std::optional<int> size =
+            readNumber(link, kSizeSize, QStringLiteral("file size"), result);
+        if (!size)
+            return result;
+
+        if (!receive(kMarkerSize))
+            return result;
+        if (!isMarkerOk(link))
+            continue;
+
+        // An empty file sends no content; a receive here would take the next file's
+        // first byte.
+        if (*size > 0 && !receive(*size))
+            return result;
+
+        const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
+        const QString error = saveWhole(
+            storeFolder, target, reinterpret_cast<const char *>(link.buffer().data()), *size);
+        if (!error.isEmpty()) {
+            result.outcome = DownloadOutcome::WriteError;
+            result.message = error;
+            return result;
+        }
+        result.saved.append(target);
+    }
+    return result;
+}
+
+Result<void> DownloadResult::status() const
+{
+    switch (outcome) {
+    case DownloadOutcome::Done:
+        return {};
+    case DownloadOutcome::NoResponse:
+        return Failure{FailureKind::NoResponse, message};
+    case DownloadOutcome::InvalidResponse:
+        return refusal(message);
+    case DownloadOutcome::ConversionError:
+    case DownloadOutcome::WriteError:
+        break;
+    }
+    return runtimeFailure(message);
+}
+
+Result<void> deleteAllOnDevice(link::Link &link)
+{
+    link.send(link::protocol::kRaceFiles);
+    link.send(link::protocol::kDeleteAll);
+    if (!link.receive(kMarkerSize))
+        return link::noResponse();
+    if (!isMarkerOk(link))
+        return refusal(kDeleteFailed);
+    return {};
+}
+
+} // namespace varrow::racefiles

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace varrow::link {
+class Link;
+}
+
+namespace varrow::racefiles {
+
+enum class DownloadOutcome {
+    Done,            // every announced file was received; the list wants a refresh
+    NoResponse,      // the timing system fell silent: the time-out reaction follows
+    InvalidResponse, // the first reply was not "OK"; nothing was saved, the link stays open
+    ConversionError, // a count or size field is not a number; the link stays open
+    WriteError,      // a race file could not be saved; the link stays open
+};
+
+struct DownloadResult
+{
+    DownloadOutcome outcome = DownloadOutcome::Done;
+    QString message;   // what to tell the operator; empty for Done
+    QStringList saved; // full paths of the files saved, in order (they stay on any outcome)
+    int announced = 0; // how many files the timing system said it holds
+
+    // The outcome as the one failure that reaches the operator: NoResponse for the
+    // time-out reaction, Refused for an invalid reply, Runtime for a count or size that
+    // is no number and for a file that could not be saved.
+    Result<void> status() const;
+};
+
+// Called before each announced file with its number (from 1) and the total.
+using DownloadProgress = std::function<void(int current, int total)>;
+
+// Fetches every race file the timing system holds into `storeFolder`, the store, and
+// leaves the timing system's copies in place. Each file is saved byte for byte under
+// its device name plus ".txt", or the first free "-1", "-2", ... variant: an existing
+// file is never overwritten. A file only appears under its final name once complete.
+DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
+                                 DownloadProgress progress = {});
+
+// The device name as a plain file name that stays inside the store and can be created:
+// each "\" "/" ":" "*" "?" '"' "<" ">" "|" and each control character (codes 0-31 and
+// 127) becomes "_", as does each dot of a run of two or more dots ("../x" -> "___x").
+QString safeFileName(const QString &deviceName);
+
+// The first free target in `storeFolder` for `name`: name.txt, then name-1.txt,
+// name-2.txt, ... (the number always goes on the plain name).
+QString freeTargetPath(const QString &storeFolder, const QString &name);
+
+// Asks the timing system to delete every race file it holds ("R", "D", then "OK").
+// The store is not touched. NoResponse when it fell silent; Refused ("Error deleting
+// files") when it answered something other than "OK", with the link left open.
+Result<void> deleteAllOnDevice(link::Link &link);
+
+} // namespace varrow::racefiles

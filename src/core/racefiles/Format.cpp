@@ -1,0 +1,230 @@
+#include "racefiles/Format.h"
+
+#include <algorithm>
+
+namespace varrow::racefiles {
+
+namespace {
+
+// v in decimal, most significant digit first; returns the number of digits.
+int toDigits(std::uint64_t v, char *out)
+{
+    char tmp[24];
+    int n = 0;
+    do {
+        tmp[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i)
+        out[i] = tmp[n - 1 - i];
+    return n;
+}
+
+// Adds one unit in the last place of the digits; a carry out of the first digit puts
+// a "1" in front. Returns the new number of digits.
+int increment(char *digits, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return n;
+        }
+        digits[i] = '0';
+    }
+    std::copy_backward(digits, digits + n, digits + n + 1);
+    digits[0] = '1';
+    return n + 1;
+}
+
+class Writer
+{
+  public:
+    explicit Writer(RenderedNumber &out)
+        : m_out(out)
+    {
+    }
+    void put(char c)
+    {
+        if (m_out.size < static_cast<int>(m_out.chars.size()))
+            m_out.chars[static_cast<std::size_t>(m_out.size++)] = c;
+    }
+    void separator()
+    {
+        m_out.separatorAt = m_out.size;
+        put('.');
+    }
+    void append(const char *chars, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            put(chars[i]);
+    }
+    // v in decimal, at least minDigits digits.
+    void number(std::uint64_t v, int minDigits = 1)
+    {
+        char digits[24];
+        const int n = toDigits(v, digits);
+        for (int i = n; i < minDigits; ++i)
+            put('0');
+        append(digits, n);
+    }
+
+  private:
+    RenderedNumber &m_out;
+};
+
+} // namespace
+
+std::int32_t fieldValue(const std::uint8_t *bytes, int first, int last)
+{
+    // Unsigned arithmetic gives the 32-bit wrap the timing system's files may need
+    // (any byte is accepted) without signed overflow.
+    std::uint32_t v = 0;
+    for (int i = first; i <= last; ++i)
+        v = v * 10U + static_cast<std::uint32_t>(static_cast<int>(bytes[i]) - 48);
+    return static_cast<std::int32_t>(v);
+}
+
+Header decodeHeader(const std::uint8_t *eightBytes)
+{
+    auto mask = [](std::uint8_t byte) {
+        auto v = static_cast<std::uint8_t>(byte - 48);
+        if (v > 9)
+            v = static_cast<std::uint8_t>(v - 7);
+        return v;
+    };
+    Header h;
+    h.numRuns = fieldValue(eightBytes, 0, 4);
+    h.mode = modeValue(eightBytes[5]);
+    h.sensorMsk1 = mask(eightBytes[6]);
+    h.sensorMsk2 = mask(eightBytes[7]);
+    return h;
+}
+
+RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int precision, int decimals)
+{
+    const int p = std::clamp(precision, 2, 18);
+    const int d = std::clamp(decimals, 0, 18);
+    const int k = std::clamp(fieldDecimals, 0, 9);
+
+    bool negative = field < 0;
+    const std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(field))
+                 : static_cast<std::uint64_t>(field);
+
+    // The rounding works on the field's own decimal digits, so a half is decided on the
+    // exact value: the rounded magnitude is the digits `r` times 10^q.
+    char field10[24];
+    const int n = toDigits(magnitude, field10);
+    char r[24];
+    int rn = 0;
+    int q = -d;
+    if (magnitude != 0) {
+        const int leading = n - 1 - k; // power of ten of the first digit
+        q = std::max(leading - p + 1, -d);
+        const int shift = q + k; // digits of the field that are dropped
+        if (shift <= 0) {
+            std::copy(field10, field10 + n, r);
+            rn = n;
+            q = -k;
+        } else if (shift <= n) {
+            rn = n - shift;
+            std::copy(field10, field10 + rn, r);
+            if (field10[rn] >= '5') // the dropped part is at least half a unit: away from zero
+                rn = increment(r, rn);
+        }
+    }
+    if (rn == 0) {
+        // Nothing left after rounding: a plain zero with all its decimals, no sign.
+        negative = false;
+        q = -d;
+    }
+    const int intDigits = std::max(rn + q, 0);
+
+    RenderedNumber out;
+    Writer w(out);
+    if (negative)
+        w.put('-');
+
+    if (intDigits > p) {
+        int significant = rn;
+        while (significant > 1 && r[significant - 1] == '0')
+            --significant;
+        w.put(r[0]);
+        if (significant > 1) {
+            w.separator();
+            w.append(r + 1, significant - 1);
+        }
+        w.put('E');
+        w.number(static_cast<std::uint64_t>(intDigits - 1), d <= 4 ? d : 1);
+        return out;
+    }
+
+    const int fractionDigits = q < 0 ? -q : 0;
+    const int intLen = rn - fractionDigits; // digits of r before the separator
+    if (intLen <= 0) {
+        w.put('0');
+    } else {
+        w.append(r, intLen);
+        for (int i = 0; i < q; ++i)
+            w.put('0');
+    }
+    if (d > 0) {
+        w.separator();
+        for (int i = intLen; i < 0; ++i)
+            w.put('0');
+        if (rn > 0)
+            w.append(r + std::max(intLen, 0), std::min(rn, fractionDigits));
+        for (int i = fractionDigits; i < d; ++i)
+            w.put('0');
+    }
+    return out;
+}
+
+RenderedNumber renderSpeedAscii(std::int32_t field)
+{
+    if (field > 9999)
+        return renderFixedAscii(field, 2, 3, 0);
+    if (field > 999)
+        return renderFixedAscii(field, 2, 3, 1);
+    return renderFixedAscii(field, 2, 3, 2);
+}
+
+QString toQString(const RenderedNumber &number, QChar decimalSeparator)
+{
+    QString s = QString::fromLatin1(number.chars.data(), number.size);
+    if (number.separatorAt >= 0)
+        s[number.separatorAt] = decimalSeparator;
+    return s;
+}
+
+QString renderFixed(std::int32_t field, int fieldDecimals, int precision, int decimals,
+                    QChar decimalSeparator)
+{
+    return toQString(renderFixedAscii(field, fieldDecimals, precision, decimals), decimalSeparator);
+}
+
+QString renderSpeed(std::int32_t field, QChar decimalSeparator)
+{
+    return toQString(renderSpeedAscii(field), decimalSeparator);
+}
+
+bool isFoul(const std::uint8_t *twoLaneRecord)
+{
+    return fieldValue(twoLaneRecord, two_lane::kReaction) < 0
+           || fieldValue(twoLaneRecord, two_lane::kReaction.at(two_lane::kRightLane)) < 0;
+}
+
+RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field)
+{
+    const std::int32_t value = fieldValue(record, field);
+    if (field.rendering == Rendering::Speed)
+        return renderSpeedAscii(value);
+    return renderFixedAscii(value, field.scale, field.precision, field.scale);
+}
+
+QString renderField(const std::uint8_t *record, const RecordField &field, QChar decimalSeparator)
+{
+    return toQString(renderFieldAscii(record, field), decimalSeparator);
+}
+
+} // namespace varrow::racefiles

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+// Joining race files of one kind into a single race file. Every record passes through
+// "temp.pts" in the store before the target is written, so the target may be one of the
+// sources. The merged file is only put in place once complete, and the sources are only
+// deleted after that: a merge that fails leaves every file as it was.
+namespace varrow::racefiles {
+
+enum class MergeStatus {
+    Merged,      // the target holds all records; the other sources are deleted
+    TooFewFiles, // fewer than two files selected: nothing done
+    Mismatch,    // the sources differ in mode or timing-point masks: nothing changed
+    TooManyRuns, // the run count would not fit its five digits: nothing changed
+    ShortSource, // a source is not a header followed by whole records: nothing changed
+    Failed,      // a file could not be opened, read or written: nothing changed
+};
+
+struct MergeResult
+{
+    MergeStatus status = MergeStatus::Merged;
+    QString message; // what the operator is told; empty when merged
+    int runs = 0;    // the run count written into the target
+
+    // Refused for the three refusals (an error box), Runtime for a file that could not
+    // be used (the default exception box).
+    Result<void> outcome() const;
+};
+
+// How the merge gets a device for a path; it opens and closes the device itself. The
+// program uses plain files; a test can hand out devices that fail part-way.
+using MergeOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
+
+// What the merge needs to know of one source before anything is written.
+struct MergeSourceInfo
+{
+    bool whole = false;                      // a full header followed by whole records
+    bool readFailed = false;                 // the device would not deliver the header it holds
+    std::array<std::uint8_t, 3> modeBytes{}; // header bytes 5, 6 and 7 as stored
+    qint64 records = 0;
+};
+
+// Reads the header of an open source into `buf` and checks the source's length.
+MergeSourceInfo inspectMergeSource(QIODevice &source, std::span<std::uint8_t> buf);
+
+// Merges the files `selectedInListOrder` (bare names in `folder`, in the list's order)
+// into `targetPath`, which may lie outside the folder or be one of the sources. `buf`
+// (at least 56 bytes) holds one header or record at a time. When a file cannot be
+// opened, read or written the status is Failed: the temporary files are gone, no file
+// is open and the sources and an existing target are untouched.
+MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
+                           const QString &targetPath, std::span<std::uint8_t> buf,
+                           const MergeOpener &opener = {});
+
+} // namespace varrow::racefiles

@@ -1,0 +1,114 @@
+#include "racefiles/Store.h"
+
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace varrow::racefiles {
+
+namespace {
+
+const QString kChain[] = {QStringLiteral("Dunmarrow"), QStringLiteral("Halvex"),
+                          QStringLiteral("Varrow")};
+
+Failure createFailed(const QString &path)
+{
+    const QFileInfo parent(QFileInfo(path).absolutePath());
+    if (!QFileInfo::exists(path) && parent.isDir() && !parent.isWritable())
+        return runtimeFailure(QStringLiteral("File access denied"));
+    return runtimeFailure(
+        QStringLiteral("Unable to create directory %1").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+QString storeFolder(const QString &documents)
+{
+    return QDir::toNativeSeparators(documents + QStringLiteral("/Dunmarrow/Halvex/Varrow"));
+}
+
+Result<void> prepareStore(const QString &documents)
+{
+    QString path = documents;
+    for (const QString &name : kChain) {
+        path += u'/' + name;
+        if (QFileInfo(path).isDir())
+            continue;
+        // Anything else in the way (a file of that name) makes the create fail.
+        if (!QDir().mkdir(path))
+            return createFailed(path);
+    }
+    return {};
+}
+
+QStringList listRaceFiles(const QString &folder)
+{
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.txt")});
+    // No QDir::Hidden or QDir::System: those stay out of the list. Without
+    // QDir::CaseSensitive the name filter ignores letter case.
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Unsorted);
+    QStringList names = dir.entryList();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString selectedFilePath(const QString &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+QString fileFailure(const QString &action, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
+}
+
+RaceFileStore::RaceFileStore(QString documents, QObject *parent)
+    : QObject(parent)
+    , m_documents(std::move(documents))
+{
+}
+
+Result<void> RaceFileStore::prepare()
+{
+    Result<void> prepared = prepareStore(m_documents);
+    if (prepared)
+        m_listFolder = folder();
+    return prepared;
+}
+
+QString RaceFileStore::folder() const
+{
+    return storeFolder(m_documents);
+}
+
+QStringList RaceFileStore::list() const
+{
+    return m_listFolder.isEmpty() ? QStringList() : listRaceFiles(m_listFolder);
+}
+
+void RaceFileStore::refresh()
+{
+    select(QString());
+    emit listChanged(list());
+}
+
+void RaceFileStore::select(const QString &name)
+{
+    m_selected = name;
+}
+
+QString RaceFileStore::selectedPath() const
+{
+    return selectedFilePath(m_listFolder, m_selected);
+}
+
+} // namespace varrow::racefiles

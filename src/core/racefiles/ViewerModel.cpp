@@ -1,0 +1,293 @@
+#include "racefiles/ViewerModel.h"
+
+#include "platform/Runtime.h"
+#include "racefiles/Store.h"
+
+#include <QColor>
+#include <QFile>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace varrow::racefiles {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kLightCyan(165, 255, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kBlack(0, 0, 0);
+
+QString characters(const std::uint8_t *rec, const RecordField &field)
+{
+    QString s(field.length, Qt::Uninitialized);
+    for (int i = 0; i < field.length; ++i)
+        s[i] = QChar(static_cast<char16_t>(rec[field.offset + i]));
+    return s;
+}
+
+// The viewer shows the dial from its four characters as they stand, with a plain point:
+// a leading "0" is dropped ("0950" is 9.50, "1234" is 12.34).
+QString dialText(const std::uint8_t *rec, const RecordField &dial)
+{
+    const QString c = characters(rec, dial);
+    if (c[0] == u'0')
+        return c.mid(1, 1) + u'.' + c.mid(2, 2);
+    return c.left(2) + u'.' + c.mid(2, 2);
+}
+
+QString speedHeading(std::uint8_t mode)
+{
+    return (mode & 4) ? QStringLiteral("KPH") : QStringLiteral("MPH");
+}
+
+} // namespace
+
+ViewerModel::ViewerModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+int ViewerModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ViewerModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+Qt::ItemFlags ViewerModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QVariant ViewerModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(row, index.column());
+    case Qt::BackgroundRole:
+        if (row == 0)
+            return kSilver;
+        return (row % 2 == 1) ? kWhite : kLightCyan;
+    case Qt::ForegroundRole:
+        return isWinnerRow(row) ? kGreen : kBlack;
+    default:
+        return {};
+    }
+}
+
+void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
+{
+    beginResetModel();
+    m_bytes = bytes;
+    m_separator = decimalSeparator;
+    m_loaded = true;
+    m_cleared = false;
+
+    // The viewer's record buffer starts zero-filled and each read overwrites only what
+    // the file delivers, so a short header leaves zero bytes in its place.
+    std::array<std::uint8_t, kDualRecordSize> dataBuff{};
+    const qsizetype size = m_bytes.size();
+    std::memcpy(dataBuff.data(), m_bytes.constData(),
+                static_cast<std::size_t>(std::min<qsizetype>(size, kHeaderSize)));
+    m_header = decodeHeader(dataBuff.data());
+
+    m_dual = !isSingleLane(m_header.mode);
+    m_recordSize = recordSize(m_header.mode);
+    m_columns = m_dual ? 8 : 9;
+    m_columnWidth = m_dual ? 101 : 91;
+
+    const qsizetype body = std::max<qsizetype>(size - kHeaderSize, 0);
+    const qsizetype inFile = (body + m_recordSize - 1) / m_recordSize;
+    qsizetype shown = inFile;
+    if (m_dual) {
+        // Two runs per record; records after the run count is reached are not shown.
+        const std::int64_t pairsCounted =
+            m_header.numRuns > 0 ? (std::int64_t(m_header.numRuns) + 1) / 2 : 0;
+        shown = std::min<qsizetype>(shown, pairsCounted);
+    }
+    m_records = static_cast<int>(std::min<qsizetype>(shown, (INT_MAX - 1) / 2));
+
+    m_shortRecord = -1;
+    if (body % m_recordSize != 0 && inFile - 1 < m_records) {
+        m_shortRecord = static_cast<int>(inFile - 1);
+        if (m_shortRecord > 0)
+            std::memcpy(dataBuff.data(), record(m_shortRecord - 1),
+                        static_cast<std::size_t>(m_recordSize));
+        const qsizetype start = kHeaderSize + qsizetype(m_shortRecord) * m_recordSize;
+        std::memcpy(dataBuff.data(), m_bytes.constData() + start,
+                    static_cast<std::size_t>(size - start));
+        m_shortRecordBytes = dataBuff;
+    }
+
+    const std::int64_t numRuns = m_header.numRuns;
+    if (m_dual) {
+        const std::int64_t recCnt = 2 * std::int64_t(m_records);
+        m_rows = static_cast<int>(recCnt + 1);
+        // Integer division truncating toward zero, as the pair numbers always were.
+        m_firstNumber = (numRuns - recCnt) / 2 + 1;
+        const std::int64_t last = numRuns / 2;
+        m_numberedPairs = std::clamp<std::int64_t>(last - m_firstNumber + 1, 0, m_records);
+    } else {
+        m_rows = m_records + 1;
+        m_firstNumber = numRuns - m_records + 1;
+        m_numberedPairs = 0;
+    }
+    endResetModel();
+}
+
+Result<void> ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        clearRuns();
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to open"), path, file.errorString()));
+    }
+    // Reading into an array of the file's size keeps the model at the file's size
+    // (readAll would grow its array in steps and keep the slack).
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got >= 0)
+        bytes.truncate(got);
+    if (got < 0 || file.error() != QFileDevice::NoError) {
+        clearRuns();
+        return inOutFailure(
+            fileFailure(QStringLiteral("Unable to read"), path, file.errorString()));
+    }
+    load(bytes, decimalSeparator);
+    return {};
+}
+
+void ViewerModel::clearRuns()
+{
+    if (m_rows <= 1 || m_cleared)
+        return;
+    m_cleared = true;
+    emit dataChanged(index(1, 0), index(m_rows - 1, m_columns - 1));
+}
+
+bool ViewerModel::isWinnerRow(int row) const
+{
+    if (!m_dual || m_cleared || row < 1 || row >= m_rows)
+        return false;
+    const std::uint8_t winner = record((row - 1) / 2)[two_lane::kWinner.offset];
+    return (row % 2 == 1) ? winner == 'L' : winner == 'R';
+}
+
+QString ViewerModel::cellText(int row, int column) const
+{
+    if (!m_loaded || row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return {};
+    if (row == 0) {
+        static const QString single[] = {"Run Number", "Lane",   "Entry", "RT", "VRT",
+                                         "60ft",       "Mid ET", "",      "ET"};
+        static const QString dual[] = {"Run Number", "Lane", "Entry", "Dial",
+                                       "RT",         "",     "ET",    "MOV"};
+        const int speedColumn = m_dual ? 5 : 7;
+        if (column == speedColumn)
+            return speedHeading(m_header.mode);
+        return m_dual ? dual[column] : single[column];
+    }
+    if (m_cleared)
+        return {};
+    return runCell(row, column);
+}
+
+const std::uint8_t *ViewerModel::record(int index) const
+{
+    if (index == m_shortRecord)
+        return m_shortRecordBytes.data();
+    return reinterpret_cast<const std::uint8_t *>(m_bytes.constData()) + kHeaderSize
+           + qsizetype(index) * m_recordSize;
+}
+
+QString ViewerModel::runCell(int row, int column) const
+{
+    if (m_dual)
+        return dualCell(record((row - 1) / 2), row, column);
+    return singleLaneCell(record(row - 1), row, column);
+}
+
+QString ViewerModel::render(const std::uint8_t *rec, const RecordField &field) const
+{
+    return renderField(rec, field, m_separator);
+}
+
+QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column) const
+{
+    using namespace single_lane;
+    const std::uint8_t mode = m_header.mode;
+    const std::uint8_t msk1 = m_header.sensorMsk1;
+    const std::uint8_t msk2 = m_header.sensorMsk2;
+    switch (column) {
+    case 0:
+        return QString::number(m_firstNumber + row - 1);
+    case 1:
+        return rec[kLane.offset] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
+    case 2:
+        return characters(rec, kEntry);
+    case 3:
+        return render(rec, kReaction);
+    case 4:
+        return ((msk2 & 4) && !(mode & 2)) ? render(rec, kVrt) : QString();
+    case 5:
+        return (msk2 & 8) ? render(rec, kSixtyFoot) : QString();
+    case 6:
+        return (msk1 & 1) ? render(rec, kMidEt) : QString();
+    case 7:
+        return (msk1 & 2) ? render(rec, kSpeed) : QString();
+    case 8:
+        return (msk1 & 4) ? render(rec, kEt) : QString();
+    default:
+        return {};
+    }
+}
+
+QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) const
+{
+    using namespace two_lane;
+    const bool left = row % 2 == 1;
+    const int lane = left ? 0 : kRightLane;
+    const std::uint8_t mode = m_header.mode;
+    const std::uint8_t msk1 = m_header.sensorMsk1;
+    switch (column) {
+    case 0: {
+        const std::int64_t pair = (row - 1) / 2;
+        if (!left || pair >= m_numberedPairs)
+            return {};
+        return QString::number(m_firstNumber + pair);
+    }
+    case 1:
+        return left ? QStringLiteral("Left") : QStringLiteral("Right");
+    case 2:
+        return characters(rec, kEntry.at(lane));
+    case 3:
+        return dialText(rec, kDial.at(lane));
+    case 4:
+        return render(rec, kReaction.at(lane));
+    case 5: {
+        const bool shown = (mode & 16) || (!(mode & 2) && (msk1 & 4));
+        return shown ? render(rec, kSpeed.at(lane)) : QString();
+    }
+    case 6:
+        return (msk1 & 8) ? render(rec, kEt.at(lane)) : QString();
+    case 7:
+        if (!isWinnerRow(row))
+            return {};
+        return isFoul(rec) ? QStringLiteral("FOUL") : render(rec, kMargin);
+    default:
+        return {};
+    }
+}
+
+} // namespace varrow::racefiles

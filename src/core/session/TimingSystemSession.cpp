@@ -1,0 +1,163 @@
+#include "session/TimingSystemSession.h"
+
+#include "link/Connect.h"
+#include "link/Messages.h"
+#include "link/Protocol.h"
+
+namespace varrow {
+
+namespace {
+
+std::size_t kindIndex(link::Panel kind)
+{
+    return kind == link::Panel::TwoLane ? 1 : 0;
+}
+
+} // namespace
+
+TimingSystemSession::TimingSystemSession(SessionEnvironment env, QObject *parent)
+    : QObject(parent)
+    , m_env(std::move(env))
+    , m_link(m_env.inactivity, m_env.opener)
+{
+}
+
+TimingSystemSession::~TimingSystemSession() = default;
+
+Result<int> TimingSystemSession::discoverPort() const
+{
+    return platform::discoverPort(m_env.ports ? m_env.ports() : QStringList());
+}
+
+const std::optional<link::Layout> &TimingSystemSession::lastLayout(link::Panel kind) const
+{
+    return m_lastLayout[kindIndex(kind)];
+}
+
+void TimingSystemSession::announceState(LinkState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+Result<void> TimingSystemSession::connect()
+{
+    if (m_link.portNumber() == 0) {
+        const Result<int> found = discoverPort();
+        if (!found)
+            return found.failure();
+        m_link.setPortNumber(*found);
+    }
+    if (m_link.portNumber() == 0)
+        return refusal(QStringLiteral("Halvex Port Not Found"));
+    const QString stamp = link::dateTimeStamp(m_env.now());
+    const link::ConnectReport r = link::connectExchange(m_link, stamp, m_env.decimalSeparator);
+    if (r.version) {
+        m_version = r.version;
+        emit versionReceived(*r.version);
+    }
+    if (r.showDiagnostics)
+        emit diagnosticsAvailable(*r.showDiagnostics);
+    using Outcome = link::ConnectReport::Outcome;
+    switch (r.outcome) {
+    case Outcome::Connected:
+        break;
+    case Outcome::VersionNotNumber:
+        // The port stays open: the next connect click disconnects.
+        announceState(LinkState::Unconfirmed);
+        return runtimeFailure(r.message);
+    default:
+        return refusal(r.message);
+    }
+    m_serialNumber = r.serialNumber;
+    emit serialNumberReceived(*r.serialNumber);
+    m_connectedAt = m_env.now();
+    announceState(LinkState::Connected);
+    return {};
+}
+
+Result<void> TimingSystemSession::disconnect()
+{
+    const bool confirmed = link::disconnectExchange(m_link);
+    if (!confirmed)
+        return refusal(QStringLiteral("Error Disconnecting from Halvex"));
+    return {};
+}
+
+void TimingSystemSession::sayGoodbye()
+{
+    if (!m_link.isOpen())
+        return;
+    // A goodbye only: the reply is not examined and nothing is shown.
+    (void)link::disconnectExchange(m_link);
+    close();
+}
+
+void TimingSystemSession::close()
+{
+    m_link.close();
+    m_layout.reset();
+    m_state = LinkState::Closed;
+    // Announced every time: the windows refresh their closed display after any time-out.
+    emit stateChanged(LinkState::Closed);
+}
+
+Result<link::Layout> TimingSystemSession::readLayout()
+{
+    Result<link::Layout> layout = link::readLayout(m_link);
+    if (!layout)
+        return layout;
+    m_layout = *layout;
+    m_lastLayout[kindIndex(layout->panel)] = *layout;
+    m_lastKind = layout->panel;
+    emit layoutChanged(*layout);
+    return layout;
+}
+
+Result<link::Settings> TimingSystemSession::readSettings()
+{
+    const Result<QByteArray> reply = link::readSettings(m_link);
+    if (!reply)
+        return reply.failure();
+    // Sign code 8 names the speed unit of the layout last read (miles before any).
+    QString speedCaption = QStringLiteral("MPH");
+    if (m_lastKind && lastLayout(*m_lastKind))
+        speedCaption = lastLayout(*m_lastKind)->speedCaption;
+    const link::Settings settings = link::decodeSettings(*reply, speedCaption);
+    for (std::size_t i = 0; i < settings.values.size(); ++i) {
+        if (settings.values[i])
+            m_settings.values[i] = settings.values[i];
+    }
+    emit settingsChanged(settings);
+    return settings;
+}
+
+racefiles::DownloadResult TimingSystemSession::download(const QString &storeFolder,
+                                                        const racefiles::DownloadProgress &progress)
+{
+    return racefiles::downloadRaceFiles(m_link, storeFolder, progress);
+}
+
+Result<void> TimingSystemSession::deleteAllOnDevice()
+{
+    return racefiles::deleteAllOnDevice(m_link);
+}
+
+void TimingSystemSession::startDiagnostics()
+{
+    m_link.send(link::protocol::kDiagnosticsStart);
+}
+
+Result<diag::Status> TimingSystemSession::pollStatus()
+{
+    return diag::pollStatus(m_link);
+}
+
+void TimingSystemSession::endDiagnostics()
+{
+    m_link.send(link::protocol::kDiagnosticsEnd);
+}
+
+} // namespace varrow

@@ -1,0 +1,102 @@
+#include "Dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace varrow::ui {
+
+namespace {
+
+class RealDialogs final : public Dialogs
+{
+  public:
+    MsgAnswer showMessage(QWidget *parent, const Message &m) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(m.caption);
+        box.setText(m.text);
+        switch (m.icon) {
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Error:
+        case MsgIcon::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        }
+        if (m.buttons == MsgButtons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            // Closing the box without an answer counts as No.
+            box.setEscapeButton(QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MsgAnswer::Ok;
+    }
+
+    QString askSaveFile(QWidget *parent, const SaveRequest &r) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(r.defaultSuffix);
+        dialog.setNameFilter(r.filter);
+        dialog.setDirectory(r.initialFolder);
+        dialog.setSizeGripEnabled(true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    void runModal(QDialog &window) override { window.exec(); }
+};
+
+RealDialogs g_real;
+Dialogs *g_current = &g_real;
+
+MsgAnswer show(QWidget *parent, QString caption, const QString &text, MsgIcon icon,
+               MsgButtons buttons)
+{
+    return dialogs().showMessage(parent, Message{std::move(caption), text, icon, buttons});
+}
+
+} // namespace
+
+Dialogs &dialogs()
+{
+    return *g_current;
+}
+
+void installDialogs(Dialogs *replacement)
+{
+    g_current = replacement ? replacement : &g_real;
+}
+
+void errorBox(QWidget *parent, const QString &text)
+{
+    show(parent, QStringLiteral("Error"), text, MsgIcon::Error, MsgButtons::Ok);
+}
+
+void warningBox(QWidget *parent, const QString &text)
+{
+    show(parent, QStringLiteral("Warning"), text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void stopBox(QWidget *parent, const QString &text)
+{
+    show(parent, QString::fromLatin1(kAppTitle), text, MsgIcon::Stop, MsgButtons::Ok);
+}
+
+bool askYesNo(QWidget *parent, const QString &text)
+{
+    return show(parent, QString::fromLatin1(kAppTitle), text, MsgIcon::None, MsgButtons::YesNo)
+           == MsgAnswer::Yes;
+}
+
+} // namespace varrow::ui

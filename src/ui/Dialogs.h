@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace varrow::ui {
+
+// The program's title: captions the questions and the default exception box.
+inline constexpr const char *kAppTitle = "Varrow Connect";
+
+enum class MsgIcon { None, Error, Warning, Stop };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct Message
+{
+    QString caption;
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+struct SaveRequest
+{
+    QString defaultSuffix; // "txt", "csv"
+    QString filter;        // "*.txt"
+    QString initialFolder;
+};
+
+// Every message box, save dialog and modal window of the program goes through here,
+// so tests can answer them and read what was shown.
+class Dialogs
+{
+  public:
+    virtual ~Dialogs() = default;
+    virtual MsgAnswer showMessage(QWidget *parent, const Message &message) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString askSaveFile(QWidget *parent, const SaveRequest &request) = 0;
+    virtual void runModal(QDialog &window) = 0;
+};
+
+Dialogs &dialogs();
+// Replaces the real dialogs (nullptr puts them back); the caller keeps ownership.
+void installDialogs(Dialogs *replacement);
+
+// The program's fixed kinds of box.
+void errorBox(QWidget *parent, const QString &text);   // caption "Error", error icon, OK
+void warningBox(QWidget *parent, const QString &text); // caption "Warning", warning icon, OK
+void stopBox(QWidget *parent, const QString &text);    // the default exception box
+bool askYesNo(QWidget *parent, const QString &text);   // no icon, Yes/No; true on Yes
+
+} // namespace varrow::ui

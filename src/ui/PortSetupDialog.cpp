@@ -1,0 +1,123 @@
+#include "PortSetupDialog.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Widgets.h"
+#include "platform/Runtime.h"
+#include "session/TimingSystemSession.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace varrow::ui {
+
+PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Setup"));
+    setFixedSize(291, 136);
+    setFont(tahoma(11));
+
+    // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
+    portCaption = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"),
+                                16, 34, arial(15, true));
+
+    portEdit = new QLineEdit(this);
+    portEdit->setObjectName(QStringLiteral("Edit1"));
+    portEdit->setGeometry(151, 31, 97, 25);
+    portEdit->setFont(arial(15));
+    portEdit->setToolTip(QStringLiteral("Halvex COM Port"));
+    portEdit->setMaxLength(3);
+    portEdit->installEventFilter(this);
+    portCaption->setBuddy(portEdit);
+
+    const auto button = [this](const char *name, const char *caption, int x) {
+        auto *b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, 76, 75, 37);
+        b->setFont(arial(15));
+        // Neither button answers Enter or Escape.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    saveButton = button("Button1", "Save", 55);
+    cancelButton = button("Button2", "Cancel", 159);
+    onClick(saveButton, this, [this] { onSaveClicked(); });
+    onClick(cancelButton, this, [this] { onCancelClicked(); });
+    setTabOrder(portEdit, saveButton);
+    setTabOrder(saveButton, cancelButton);
+}
+
+void PortSetupDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    handle(this, [this] { showKnownPort(); });
+}
+
+void PortSetupDialog::showKnownPort()
+{
+    // With no number known the field keeps whatever it held.
+    if (m_session.portNumber() != 0)
+        portEdit->setText(QString::number(m_session.portNumber()));
+    portEdit->setFocus();
+}
+
+bool PortSetupDialog::acceptsKey(QChar key)
+{
+    return key == QChar(8) || key == QChar(9) || (key >= QChar('0') && key <= QChar('9'));
+}
+
+bool PortSetupDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == portEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Keys without a character (arrows, Delete) and shortcuts such as paste pass;
+        // every typed character the filter refuses, Enter and Escape included, is dropped.
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!key->text().isEmpty() && !shortcut && !acceptsKey(key->text().front()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PortSetupDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore(); // no default or cancel button in this dialog
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void PortSetupDialog::onSaveClicked()
+{
+    const QString text = portEdit->text();
+    if (!text.isEmpty()) {
+        const Result<int> number = parseInt(text);
+        if (!number) {
+            // A text that is no number (pasted past the key filter): the dialog stays open.
+            stopBox(this, number.error());
+            return;
+        }
+        if (*number != 0)
+            m_session.setPortNumber(*number);
+    }
+    close();
+}
+
+void PortSetupDialog::onCancelClicked()
+{
+    close();
+}
+
+} // namespace varrow::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace varrow {
+class TimingSystemSession;
+}
+
+namespace varrow::ui {
+
+// The port setup dialog: the operator types the port number the timing system is on.
+class PortSetupDialog : public QDialog
+{
+  public:
+    PortSetupDialog(TimingSystemSession &session, QWidget *parent = nullptr);
+
+    QLabel *portCaption;
+    QLineEdit *portEdit;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
+
+    // Typed characters: only backspace, tab and the digits reach the field.
+    static bool acceptsKey(QChar key);
+    void onSaveClicked();
+    void onCancelClicked();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void showKnownPort();
+
+    TimingSystemSession &m_session;
+};
+
+} // namespace varrow::ui

@@ -1,0 +1,115 @@
+#include "RaceFileViewer.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "Widgets.h"
+#include "racefiles/Store.h"
+#include "racefiles/ViewerModel.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace varrow::ui {
+
+namespace {
+
+// Each cell is painted whole: its background, then its text 2 pixels in from the
+// top-left corner, in the row's colour. Selection and focus change nothing, so the
+// winner's row stays green and the banding readable while the operator clicks around.
+class GridDelegate final : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        painter->setFont(option.font);
+        painter->setClipRect(option.rect);
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
+                               QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_store(store)
+    , m_regional(std::move(regional))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("View Race File"));
+    setFixedSize(914, 596);
+    setFont(tahoma(11));
+
+    viewingCaption = new QLabel(QStringLiteral("Viewing:"), this);
+    viewingCaption->setObjectName(QStringLiteral("Label1"));
+    viewingCaption->setGeometry(32, 10, 114, 32);
+    viewingCaption->setFont(arial(27, true));
+    fileNameLabel = new AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, tahoma(27));
+
+    m_model = new ViewerModel(this);
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setGeometry(32, 48, 850, 497);
+    grid->setFont(arial(15));
+    grid->setModel(m_model);
+    grid->setItemDelegate(new GridDelegate(grid));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Button1"));
+    closeButton->setGeometry(801, 551, 81, 37);
+    closeButton->setFont(arial(16));
+    closeButton->setAutoDefault(false);
+    onClick(closeButton, this, [this] { close(); });
+}
+
+bool RaceFileViewer::dual() const
+{
+    return m_model->dual();
+}
+
+void RaceFileViewer::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        handle(this, [this] { onActivate(); });
+}
+
+void RaceFileViewer::onActivate()
+{
+    const QString path = m_store.selectedPath();
+    if (path.isEmpty()) {
+        fileNameLabel->setText(QStringLiteral("No File Selected"));
+        return;
+    }
+    m_model->clearRuns();
+    fileNameLabel->setText(QFileInfo(path).fileName());
+    const Result<void> loaded = m_model->loadFile(path, m_regional.decimalSeparator());
+    if (!loaded) {
+        stopBox(this, loaded.error());
+        return;
+    }
+    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    grid->scrollToTop();
+}
+
+} // namespace varrow::ui

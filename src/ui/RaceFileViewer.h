@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Regional.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace varrow::racefiles {
+class RaceFileStore;
+class ViewerModel;
+} // namespace varrow::racefiles
+
+namespace varrow::ui {
+
+class AutoLabel;
+using racefiles::ViewerModel;
+
+// The race file viewer: the store's selected file, as a table. It reads the file every
+// time it is shown.
+class RaceFileViewer : public QDialog
+{
+  public:
+    RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
+                   QWidget *parent = nullptr);
+
+    ViewerModel &model() const { return *m_model; }
+    bool dual() const;
+
+    QLabel *viewingCaption;
+    AutoLabel *fileNameLabel;
+    QTableView *grid;
+    QPushButton *closeButton;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void onActivate();
+
+    const racefiles::RaceFileStore &m_store;
+    platform::Regional m_regional;
+    ViewerModel *m_model;
+};
+
+} // namespace varrow::ui
