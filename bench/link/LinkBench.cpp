@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <ctime>
 #include <thread>
-#include <time.h>
 #include <vector>
 
 namespace {

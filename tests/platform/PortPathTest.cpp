@@ -17,13 +17,13 @@ TEST(WindowsDevicePath, ShortNamesThenTheDeviceNamespaceCutAtTheLimit)
         {-3, ""},
         {1, "COM1"},
         {9, "COM9"},
-        {10, "\\\\.\\COM10"},
-        {99, "\\\\.\\COM99"},
-        {100, "\\\\.\\COM100"},
-        {255, "\\\\.\\COM255"},
-        {999, "\\\\.\\COM999"},
-        {1000, "\\\\.\\COM100"},
-        {1234, "\\\\.\\COM123"},
+        {10, R"(\\.\COM10)"},
+        {99, R"(\\.\COM99)"},
+        {100, R"(\\.\COM100)"},
+        {255, R"(\\.\COM255)"},
+        {999, R"(\\.\COM999)"},
+        {1000, R"(\\.\COM100)"},
+        {1234, R"(\\.\COM123)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(windowsDevicePath(c.portNumber), QString::fromLatin1(c.path)) << c.portNumber;

@@ -159,8 +159,8 @@ TEST_F(MergeTest, RefusalsChangeNothing)
 
 TEST_F(MergeTest, RunCountMustFitItsFiveDigits)
 {
-    put("a.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35 * 50000, 'x'));
-    put("b.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35 * 49999, 'y'));
+    put("a.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(qsizetype{35} * 50000, 'x'));
+    put("b.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(qsizetype{35} * 49999, 'y'));
     put("c.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35, 'z'));
     const auto before = snapshot(store());
 

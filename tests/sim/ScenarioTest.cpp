@@ -93,7 +93,7 @@ TEST(Scenario, TextFormatErrorsNameTheLine)
              Case{"version", "line 1: version takes 1 value"},
              Case{"\nfrobnicate 3", "line 2: unknown keyword 'frobnicate'"},
              Case{"serial \"HX12", "line 1: unterminated quoted text"},
-             Case{"serial \"\\x4\"", "line 1: \\x needs two hexadecimal digits"},
+             Case{R"(serial "\x4")", R"(line 1: \x needs two hexadecimal digits)"},
              Case{"fault teleport silence", "line 1: unknown exchange 'teleport'"},
              Case{"fault probe explode", "line 1: unknown fault kind 'explode'"},
              Case{"fault probe short", "line 1: fault short needs a byte count"},

@@ -374,6 +374,7 @@ TEST(Simulator, RecordsEveryByteAndExchange)
 
     const auto served = sim.served();
     std::vector<Exchange> kinds;
+    kinds.reserve(served.size());
     for (const ServedExchange &s : served) {
         kinds.push_back(s.what);
     }

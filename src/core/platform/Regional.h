@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
-#include <utility>
 
 namespace varrow::platform {
 
@@ -12,8 +11,8 @@ namespace varrow::platform {
 class Regional
 {
   public:
-    explicit Regional(QLocale locale = QLocale::system())
-        : m_locale(std::move(locale))
+    explicit Regional(const QLocale &locale = QLocale::system())
+        : m_locale(locale)
     {
     }
 

@@ -106,7 +106,7 @@ QString freeTargetPath(const QString &storeFolder, const QString &name)
 }
 
 DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
-                                 DownloadProgress progress)
+                                 const DownloadProgress &progress)
 {
     DownloadResult result;
     // Every piece of the reply has a fixed length and nothing frames it: each receive

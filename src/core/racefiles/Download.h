@@ -41,7 +41,7 @@ using DownloadProgress = std::function<void(int current, int total)>;
 // its device name plus ".txt", or the first free "-1", "-2", ... variant: an existing
 // file is never overwritten. A file only appears under its final name once complete.
 DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
-                                 DownloadProgress progress = {});
+                                 const DownloadProgress &progress = {});
 
 // The device name as a plain file name that stays inside the store and can be created:
 // each "\" "/" ":" "*" "?" '"' "<" ">" "|" and each control character (codes 0-31 and

@@ -72,6 +72,48 @@ class Writer
     RenderedNumber &m_out;
 };
 
+constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t v = 1;
+    for (std::uint64_t &power : powers) {
+        power = v;
+        v *= 10;
+    }
+    return powers;
+}();
+
+// The common case, which needs no rounding: a field with no more significant digits than
+// the rendering keeps, shown with as many decimals as it has. Its digits are written as
+// they are, the separator `decimals` digits from the end, zeros filled in before it.
+RenderedNumber plainFixed(bool negative, std::uint64_t magnitude, int decimals)
+{
+    char reversed[24];
+    int n = 0;
+    const bool sign = negative && magnitude != 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (n <= decimals)
+        reversed[n++] = '0';
+
+    RenderedNumber out;
+    char *to = out.chars.data();
+    int size = 0;
+    if (sign)
+        to[size++] = '-';
+    for (int i = n - 1; i >= decimals; --i)
+        to[size++] = reversed[i];
+    if (decimals > 0) {
+        out.separatorAt = size;
+        to[size++] = '.';
+        for (int i = decimals - 1; i >= 0; --i)
+            to[size++] = reversed[i];
+    }
+    out.size = size;
+    return out;
+}
+
 } // namespace
 
 std::int32_t fieldValue(const std::uint8_t *bytes, int first, int last)
@@ -102,14 +144,18 @@ Header decodeHeader(const std::uint8_t *eightBytes)
 
 RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int precision, int decimals)
 {
-    const int p = std::clamp(precision, 2, 18);
-    const int d = std::clamp(decimals, 0, 18);
-    const int k = std::clamp(fieldDecimals, 0, 9);
-
     bool negative = field < 0;
     const std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(field))
                  : static_cast<std::uint64_t>(field);
+    // Most fields are shown with their own decimals and need no rounding at all.
+    if (decimals == fieldDecimals && fieldDecimals >= 0 && fieldDecimals <= 9 && precision >= 2
+        && precision <= 18 && magnitude < kPowersOfTen[static_cast<std::size_t>(precision)])
+        return plainFixed(negative, magnitude, fieldDecimals);
+
+    const int p = std::clamp(precision, 2, 18);
+    const int d = std::clamp(decimals, 0, 18);
+    const int k = std::clamp(fieldDecimals, 0, 9);
 
     // The rounding works on the field's own decimal digits, so a half is decided on the
     // exact value: the rounded magnitude is the digits `r` times 10^q.
@@ -182,6 +228,12 @@ RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int preci
 
 RenderedNumber renderSpeedAscii(std::int32_t field)
 {
+    // The usual speeds round without carrying into another digit: their digits are
+    // written at once (the general rule below gives the same text).
+    if (field >= 1000 && field <= 9999)
+        return plainFixed(false, static_cast<std::uint64_t>(field + 5) / 10, 1);
+    if (field >= 10000 && field <= 99949)
+        return plainFixed(false, static_cast<std::uint64_t>(field + 50) / 100, 0);
     if (field > 9999)
         return renderFixedAscii(field, 2, 3, 0);
     if (field > 999)
@@ -214,8 +266,41 @@ bool isFoul(const std::uint8_t *twoLaneRecord)
            || fieldValue(twoLaneRecord, two_lane::kReaction.at(two_lane::kRightLane)) < 0;
 }
 
+char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
+                      std::string_view separator)
+{
+    const std::uint8_t *digits = record + field.offset;
+    for (int i = 0; i < field.length; ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            return nullptr;
+    }
+    int first = 0;
+    while (first < field.length - field.scale - 1 && digits[first] == '0')
+        ++first;
+    if (field.rendering != Rendering::Fixed || field.length - first > field.precision)
+        return nullptr;
+    const int whole = field.length - field.scale;
+    for (int i = first; i < whole; ++i)
+        *to++ = static_cast<char>(digits[i]);
+    if (field.scale > 0) {
+        for (const char c : separator)
+            *to++ = c;
+        for (int i = whole; i < field.length; ++i)
+            *to++ = static_cast<char>(digits[i]);
+    }
+    return to;
+}
+
 RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field)
 {
+    if (field.rendering == Rendering::Fixed) {
+        RenderedNumber out;
+        if (const char *end = writePlainField(out.chars.data(), record, field, "."); end) {
+            out.size = static_cast<int>(end - out.chars.data());
+            out.separatorAt = field.scale > 0 ? out.size - field.scale - 1 : -1;
+            return out;
+        }
+    }
     const std::int32_t value = fieldValue(record, field);
     if (field.rendering == Rendering::Speed)
         return renderSpeedAscii(value);

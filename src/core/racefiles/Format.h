@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // The race file as the timing system writes it: an 8-byte header, then fixed-size
 // records back to back, with no separators, lengths or checksums. Numeric fields are
@@ -128,6 +129,14 @@ QString renderFixed(std::int32_t field, int fieldDecimals, int precision, int de
 QString renderSpeed(std::int32_t field, QChar decimalSeparator);
 
 QString toQString(const RenderedNumber &number, QChar decimalSeparator);
+
+// The common case of a Fixed field, written straight to `to` with `separator` (at most
+// the field's length and the separator's): bytes that are plain digits and fit the
+// precision are their own rendering, the leading zeros of the whole part dropped and the
+// separator put before the last `scale` digits. Returns the end of what it wrote, or
+// nullptr (nothing written) when the field needs the general rendering below.
+char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
+                      std::string_view separator);
 
 // A Fixed or Speed field of a record, rendered by its own rule.
 RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field);
