@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures
 # and builds the given CMake presets. Usage: scripts/setup.sh [preset ...] (default: dev)
+#        scripts/setup.sh --packages-only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,11 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick    # the window screenshots and their test
   dpkg-dev                                    # the Debian package's dependencies
   poppler-utils                               # pdftotext/pdftoppm: the time slip tests and pictures
+  # The Windows build (scripts/windows.sh): the cross compiler with POSIX threads, the
+  # host Qt tools its Qt build uses, GoogleTest's source, Wine for its tests, NSIS for
+  # its installer, unshare for the device-less namespace every Wine run happens in.
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  qt6-base-dev-tools googletest wine wine64 nsis util-linux
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +32,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "${1:-}" = "--packages-only" ] && exit 0
 
 presets=("$@")
 [ ${#presets[@]} -eq 0 ] && presets=(dev)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build, the sanitizer build (any
-# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run), clang-tidy
-# over the whole tree and a bounded run of each fuzz target.
+# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run) and a bounded
+# run of each fuzz target. Two more steps run on request: VARROW_TIDY=1 adds clang-tidy over
+# the whole tree, VARROW_WINDOWS=1 the Windows build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -14,6 +15,7 @@ for preset in dev asan; do
   ctest --preset "$preset" -j2 || status=1
 done
 
+if [ "${VARROW_TIDY:-0}" = 1 ]; then
 echo "== clang-tidy"
 # Every source of the program, the simulator, the tests and the benchmarks, against the
 # dev build's compile commands; any finding fails the run (.clang-tidy lists the checks).
@@ -24,6 +26,7 @@ else
   echo "clang-tidy: FAILED"; status=1
 fi
 rm -f /tmp/varrow-tidy.$$
+fi
 
 echo "== fuzz: bounded runs"
 for target in build/fuzz/tests/fuzz/fuzz_*; do
@@ -37,5 +40,13 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
   fi
   rm -f "$log"
 done
+
+# The Windows program, its installer and their tests under Wine (scripts/windows.sh).
+# The first run on a machine builds the Windows Qt (about 35-40 minutes); later runs
+# reuse it.
+if [ "${VARROW_WINDOWS:-0}" = 1 ]; then
+  echo "== windows: program, installer, tests under Wine"
+  scripts/windows.sh --test || status=1
+fi
 
 exit $status

@@ -1,7 +1,11 @@
 #include "link/Link.h"
 
 #include "platform/PortPath.h"
+#ifdef Q_OS_WIN
+#include "platform/WinSerialPort.h"
+#else
 #include "platform/SerialPort.h"
+#endif
 
 #include <algorithm>
 #include <thread>
@@ -15,7 +19,11 @@ std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber)
     const QString path = platform::devicePath(portNumber);
     if (path.isEmpty())
         return nullptr;
+#ifdef Q_OS_WIN
+    return platform::WinSerialPort::open(path);
+#else
     return platform::SerialPort::open(path);
+#endif
 }
 
 Link::Link(std::chrono::milliseconds inactivity, Opener opener)

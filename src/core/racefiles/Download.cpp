@@ -63,19 +63,16 @@ QString saveWhole(const QString &storeFolder, const QString &target, const char 
         return failure(temp.errorString());
     if (temp.write(bytes, size) != size || !temp.flush())
         return failure(temp.errorString()); // the temporary file goes with `temp`
-    temp.close();
-    if (temp.error() != QFileDevice::NoError)
-        return failure(temp.errorString());
     // A temporary file is private to its owner; the race file gets the permissions of
     // any file the operator saves, so it can be shared and backed up like the others.
-    QFile finished(temp.fileName());
-    finished.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                            | QFileDevice::WriteUser | QFileDevice::ReadGroup
-                            | QFileDevice::ReadOther);
-    // QFile::rename refuses an existing target, so a file that appeared meanwhile is
-    // never overwritten.
-    if (!finished.rename(target))
-        return failure(finished.errorString());
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The rename goes through the temporary file itself: it still holds the file open
+    // (closing a QTemporaryFile keeps its handle), and Windows refuses to move a file
+    // that another handle has open, so a second QFile would fail there. The rename
+    // refuses an existing target, so a file that appeared meanwhile is never overwritten.
+    if (!temp.rename(target))
+        return failure(temp.errorString());
     temp.setAutoRemove(false);
     return {};
 }
