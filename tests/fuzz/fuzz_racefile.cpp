@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.open(QIODevice::ReadOnly);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QString error;
-    (void)varrow::racefiles::exportCsv(in, out, buf, u'.', error);
+    (void)varrow::racefiles::exportCsv(in, out, buf, u'.');
 
     QBuffer source;
     source.setData(bytes);
