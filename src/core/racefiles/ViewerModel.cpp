@@ -19,16 +19,11 @@ const QColor kLightCyan(165, 255, 255);
 const QColor kGreen(0, 128, 0);
 const QColor kBlack(0, 0, 0);
 
-QString characters(const std::uint8_t *rec, const RecordField &field)
-{
-    return fieldCharacters(rec, field);
-}
-
 // The viewer shows the dial from its four characters as they stand, with a plain point:
 // a leading "0" is dropped ("0950" is 9.50, "1234" is 12.34).
 QString dialText(const std::uint8_t *rec, const RecordField &dial)
 {
-    const QString c = characters(rec, dial);
+    const QString c = fieldCharacters(rec, dial);
     if (c[0] == u'0')
         return c.mid(1, 1) + u'.' + c.mid(2, 2);
     return c.left(2) + u'.' + c.mid(2, 2);
@@ -240,7 +235,7 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
     case 1:
         return rec[kLane.offset] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
     case 2:
-        return characters(rec, kEntry);
+        return fieldCharacters(rec, kEntry);
     case 3:
         return render(rec, kReaction);
     case 4:
@@ -273,7 +268,7 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
     case 1:
         return left ? QStringLiteral("Left") : QStringLiteral("Right");
     case 2:
-        return characters(rec, kEntry.at(lane));
+        return fieldCharacters(rec, kEntry.at(lane));
     case 3:
         return dialText(rec, kDial.at(lane));
     case 4:
