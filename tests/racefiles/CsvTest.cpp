@@ -117,6 +117,39 @@ TEST(CsvExport, ShortPartsKeepWhatTheBufferHeld)
     EXPECT_EQ(lines[2], "R,00099,0.512,0.450,1.234,5.678,123,9.876\r");
 }
 
+// Long files are read a part at a time: every record and a short last one come out the
+// same wherever a part ends, and the buffer ends holding the last record as read.
+TEST(CsvExport, LongFilesWhereverTheReadsEnd)
+{
+    const int counts[] = {1, 2, 4095, 4096, 4097, 8193};
+    for (const int count : counts) {
+        for (const int tail : {0, 20}) {
+            QByteArray file = raceHeader("99999", '0', '8', '0');
+            QByteArray expected = "99999,0,8,0\r\n";
+            QByteArray last;
+            for (int i = 0; i < count; ++i) {
+                Pair p = examplePair();
+                p.left.entry = QByteArray::number(i % 100000).rightJustified(5, '0');
+                last = twoLaneRecord(p);
+                file += last;
+                expected += csvTwoLaneLines(bytesOf(last), u'.');
+            }
+            if (tail > 0) {
+                Pair p = examplePair();
+                p.left.letter = 'X';
+                const QByteArray cut = twoLaneRecord(p).left(tail);
+                file += cut;
+                last = cut + last.mid(tail);
+                expected += csvTwoLaneLines(bytesOf(last), u'.');
+            }
+            std::array<std::uint8_t, 999> buf{};
+            EXPECT_EQ(exportBytes(file, buf), expected) << count << " records, tail " << tail;
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(buf.data()), last.size()), last)
+                << count << " records, tail " << tail;
+        }
+    }
+}
+
 TEST(CsvExport, ReadAndWriteFailuresAreReported)
 {
     TempDir dir;

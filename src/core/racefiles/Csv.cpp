@@ -18,7 +18,7 @@ namespace varrow::racefiles {
 namespace {
 
 constexpr std::size_t kFlushAt = std::size_t{256} << 10;
-constexpr qint64 kReadChunk = qint64{1} << 20;
+constexpr std::size_t kRecordsPerRead = 4096;
 
 // The most text one record can give: three lines of at most eight fields, each field
 // at most a rendered number with a separator of up to four bytes, and the commas.
@@ -169,24 +169,20 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
     if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
         return inOutFailure(QStringLiteral("The record buffer is too small"));
 
-    // The whole race file first, then one pass over its bytes: whole records are
-    // rendered where they lie, only a short last record goes through `buf`.
-    QByteArray bytes;
-    if (const qint64 size = raceFile.size(); size > 0 && !raceFile.isSequential())
-        bytes.reserve(size + kReadChunk);
-    for (;;) {
-        const qsizetype at = bytes.size();
-        bytes.resize(at + kReadChunk);
-        const qint64 got = raceFile.read(bytes.data() + at, kReadChunk);
-        if (got < 0)
-            return inOutFailure(
-                QStringLiteral("Unable to read the race file: %1").arg(raceFile.errorString()));
-        bytes.resize(at + got);
-        if (got == 0 || raceFile.atEnd())
-            break;
-    }
-    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-    const auto total = static_cast<std::size_t>(bytes.size());
+    // Reads until `room` bytes are in or the file ends; the count read.
+    const auto readUpTo = [&](std::uint8_t *to, qint64 room) -> Result<qint64> {
+        qint64 got = 0;
+        while (got < room) {
+            const qint64 n = raceFile.read(reinterpret_cast<char *>(to) + got, room - got);
+            if (n < 0)
+                return inOutFailure(QStringLiteral("Unable to read the race file: %1")
+                                        .arg(raceFile.errorString()));
+            if (n == 0)
+                break;
+            got += n;
+        }
+        return got;
+    };
 
     const std::string separator = separatorBytes(decimalSeparator);
     // Lines are collected and written in blocks; a block only ever holds whole lines.
@@ -204,35 +200,42 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
     };
 
     // A read overwrites only the bytes the file delivers: a short header or a short last
-    // record is completed by what `buf` held before, as the record-at-a-time reader did.
-    const auto readInto = [&](std::size_t from, std::size_t size) {
-        std::copy_n(data + from, std::min(size, total - from), buf.begin());
-    };
-    readInto(0, std::min<std::size_t>(total, kHeaderSize));
+    // record is completed by what `buf` held before (the header, or the record before
+    // it), as the record-at-a-time reader did.
+    if (const Result<qint64> got = readUpTo(buf.data(), kHeaderSize); !got)
+        return got.failure();
     pending = headerLine(pending, buf.data());
     const bool single = isSingleLane(modeValue(buf[5]));
-    const std::size_t size = single ? kSingleRecordSize : kDualRecordSize;
+    const auto size = static_cast<std::size_t>(single ? kSingleRecordSize : kDualRecordSize);
 
-    std::size_t at = kHeaderSize;
-    for (; at < total; at += size) {
-        const std::uint8_t *rec = data + at;
-        if (total - at < size) {
-            // Before the short record, `buf` held the record before it (or the header).
-            if (at > kHeaderSize)
-                readInto(at - size, size);
-            readInto(at, size);
-            rec = buf.data();
+    // The records are read a fixed number at a time and rendered where they lie, so the
+    // memory used does not grow with the file.
+    const std::size_t chunkSize = size * kRecordsPerRead;
+    const auto chunk = std::make_unique<std::uint8_t[]>(chunkSize);
+    for (;;) {
+        const Result<qint64> got = readUpTo(chunk.get(), static_cast<qint64>(chunkSize));
+        if (!got)
+            return got.failure();
+        const auto count = static_cast<std::size_t>(*got);
+        std::size_t at = 0;
+        for (; count - at >= size; at += size) {
+            pending = single ? singleLaneLine(pending, chunk.get() + at, separator)
+                             : twoLaneLines(pending, chunk.get() + at, separator);
+            if (static_cast<std::size_t>(pending - block.get()) >= kFlushAt) {
+                if (Result<void> written = flush(); !written)
+                    return written;
+            }
         }
-        pending = single ? singleLaneLine(pending, rec, separator)
-                         : twoLaneLines(pending, rec, separator);
-        if (static_cast<std::size_t>(pending - block.get()) >= kFlushAt) {
-            if (Result<void> written = flush(); !written)
-                return written;
+        if (at > 0) // `buf` ends as the last read left it
+            std::copy_n(chunk.get() + at - size, size, buf.begin());
+        if (at < count) {
+            std::copy_n(chunk.get() + at, count - at, buf.begin());
+            pending = single ? singleLaneLine(pending, buf.data(), separator)
+                             : twoLaneLines(pending, buf.data(), separator);
         }
+        if (count < chunkSize)
+            break;
     }
-    // `buf` ends as the last read left it.
-    if (at > kHeaderSize && total - (at - size) >= size)
-        readInto(at - size, size);
     return flush();
 }
 
