@@ -227,13 +227,18 @@ TEST(CsvExportFile, RefusesToWriteOntoTheRaceFileItself)
     const QByteArray race = raceHeader("00002", '0', '8', '0') + twoLaneRecord(examplePair());
     dir.writeFile("race.txt", race);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    ASSERT_TRUE(QFile::link(dir.filePath("race.txt"), dir.filePath("link.csv")));
-    const QString targets[] = {
+    QStringList targets = {
         dir.filePath("race.txt"),
         dir.path() + "/sub/../race.txt",
         dir.path() + "/./race.txt",
-        dir.filePath("link.csv"),
     };
+#ifndef Q_OS_WIN
+    // (On Windows a link made this way is a shortcut: a file of its own.)
+    ASSERT_TRUE(QFile::link(dir.filePath("race.txt"), dir.filePath("link.csv")));
+    targets.append(dir.filePath("link.csv"));
+#endif
+    if (!dir.namesKeepLetterCase())
+        targets.append(dir.filePath("RACE.TXT"));
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
         const auto before = folderContents(dir);

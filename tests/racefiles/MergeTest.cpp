@@ -101,7 +101,8 @@ TEST_F(MergeTest, TargetAnywhere)
     };
     const Case cases[] = {
         {"b.txt", {"b.txt"}},       // one of the sources: it stays
-        {"B.txt", {"B.txt"}},       // another name on this file system
+        // another name where letter case makes names differ, else the same source
+        {"B.txt", {m_dir.namesKeepLetterCase() ? "B.txt" : "b.txt"}},
         {"./b.txt", {"b.txt"}},     // a source spelled another way: still the same file
         {"old.txt", {"old.txt"}},   // an existing unselected file is overwritten
         {"temp.pts", {"temp.pts"}}, // even the merge's own scratch name
@@ -233,7 +234,9 @@ TEST_F(MergeTest, FailuresWritingTheMergedFileNameTheTarget)
         QString expected;
     };
     const Case cases[] = {
-        {"cannot create", true, "Unable to create " + shown + ": No such file or directory"},
+        {"cannot create", true,
+         "Unable to create " + shown + ": "
+             + m_dir.openErrorText("no-such-folder/x", QIODevice::WriteOnly)},
         {"disk full", false, "Unable to write " + shown + ": No space left on device"},
     };
     for (const Case &c : cases) {

@@ -71,8 +71,9 @@ TEST_F(StatisticsTest, HandWorkedStoreGivesItsFigures)
     EXPECT_FALSE(s.has(SpeedUnit::Kph));
     EXPECT_EQ(statisticsHeadings(SpeedUnit::Mph), store::kExpectedHeadings);
     EXPECT_EQ(rowsOf(s.entries), store::kExpectedRows);
+    const QString missing = dir.openErrorText(store::kUnreadable, QIODevice::ReadOnly);
     EXPECT_EQ(skippedTexts(s), (QStringList{"B.txt (short last record of 10 bytes not counted)",
-                                            "gone.txt (cannot be read: No such file or directory)",
+                                            "gone.txt (cannot be read: " + missing + ")",
                                             "notes.txt (not a race file)"}));
 }
 

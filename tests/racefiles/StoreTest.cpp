@@ -60,8 +60,12 @@ TEST(Store, ListsRaceFilesByNameInAnyLetterCase)
                              ".hidden.txt", "temp.pts", "notes.csv", "a.txtx", "txt"})
         store.writeFile(name, "00000100");
     QDir(store.path()).mkdir("folder.txt");
-    EXPECT_EQ(listRaceFiles(store.path()),
-              QStringList({"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt", "Z.txt"}));
+    // Where letter case makes no other name, "a.txt" was written into "A.TXT".
+    const QStringList expected =
+        store.namesKeepLetterCase()
+            ? QStringList{"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt", "Z.txt"}
+            : QStringList{"10.txt", "2.txt", "A.TXT", "b.txt", "c.Txt", "Z.txt"};
+    EXPECT_EQ(listRaceFiles(store.path()), expected);
     EXPECT_TRUE(listRaceFiles(store.filePath("missing")).isEmpty());
 }
 

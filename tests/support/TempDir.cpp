@@ -30,4 +30,20 @@ QByteArray TempDir::readFile(const QString &name) const
     return f.readAll();
 }
 
+bool TempDir::namesKeepLetterCase() const
+{
+    writeFile(QStringLiteral("letter-case-probe"), {});
+    const bool kept = !QFileInfo::exists(filePath(QStringLiteral("LETTER-CASE-PROBE")));
+    QFile::remove(filePath(QStringLiteral("letter-case-probe")));
+    return kept;
+}
+
+QString TempDir::openErrorText(const QString &name, QIODevice::OpenMode mode) const
+{
+    QFile f(filePath(name));
+    if (f.open(mode))
+        throw std::runtime_error("expected opening " + f.fileName().toStdString() + " to fail");
+    return f.errorString();
+}
+
 } // namespace varrow::test

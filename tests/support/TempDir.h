@@ -18,6 +18,14 @@ class TempDir
     void writeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readFile(const QString &name) const;
 
+    // Whether names in this folder that differ only in letter case are different files
+    // (Linux) or the same file (Windows).
+    bool namesKeepLetterCase() const;
+    // The system's own text for opening `name` (relative to the folder) in `mode`, for
+    // tests of messages that carry it: "No such file or directory" on Linux, "File not
+    // found." or "Path not found." on Windows.
+    QString openErrorText(const QString &name, QIODevice::OpenMode mode) const;
+
   private:
     QTemporaryDir m_dir;
 };

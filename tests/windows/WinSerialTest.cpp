@@ -103,7 +103,7 @@ TEST_F(WinSerial, DownloadSavesEveryFileWhole)
     ASSERT_FALSE(served.files.empty());
 
     link::Link link = openLink();
-    const auto report = link::connectExchange(link, QStringLiteral("0461215101200"), u'.');
+    const auto report = link::connectExchange(link, QStringLiteral("0461215101200"));
     ASSERT_EQ(report.outcome, link::ConnectReport::Outcome::Connected)
         << report.message.toStdString();
 
