@@ -72,6 +72,7 @@ QByteArray read(const QString &path)
 double timed(const std::vector<std::string> &command, const std::string &out = "/dev/null")
 {
     std::vector<char *> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string &a : command)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);

@@ -122,7 +122,7 @@ class QtRunChart final : public RunChart
         double etLo = INFINITY, etHi = -INFINITY, rtLo = 0, rtHi = 0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const racefiles::EntryRun &r = runs[i];
-            const double x = double(i + 1);
+            const auto x = double(i + 1);
             if (r.et) {
                 et.append({x, *r.et / 1000.0});
                 etLo = std::min(etLo, *r.et / 1000.0);

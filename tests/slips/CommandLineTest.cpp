@@ -59,7 +59,7 @@ QByteArray exportedByTheWindow(const QString &race, QChar separator, const TempD
     EXPECT_TRUE(exported) << exported.error().toStdString();
     QFile f(csv);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     f.close();
     QFile::remove(csv);
     return bytes;
@@ -159,7 +159,7 @@ QString unwritableFolder(const TempDir &dir)
 {
     if (geteuid() == 0)
         return QStringLiteral("/sys");
-    const QString folder = dir.filePath("read-only");
+    QString folder = dir.filePath("read-only");
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     return folder;

@@ -35,7 +35,7 @@ QList<Slip> slipsOf(const QByteArray &file, const QString &name)
 
 QString writePdf(const test::TempDir &dir, const QList<Slip> &slips, SlipPaper paper)
 {
-    const QString path = dir.filePath("slips.pdf");
+    QString path = dir.filePath("slips.pdf");
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     writeSlipsPdf(out, slips, paper, "slips");

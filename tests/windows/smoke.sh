@@ -137,6 +137,9 @@ wait_window_gone() {
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
+# The program's visible windows, one id a line, sorted.
+program_windows() { xdotool search --onlyvisible --class 'varrow-connect' 2>/dev/null | sort || true; }
+
 # The main window's client area, found by its yellow background: sets $mx $my.
 find_main_client() {
   wait_window "Varrow Connect"
@@ -199,7 +202,8 @@ keep main-connected
 click $((mx + 440 + 15 + 39)) $((my + 16 + 42 + 20))
 store=""
 for _ in $(seq 150); do
-  store=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/Dunmarrow/Halvex/Varrow' 2>/dev/null | head -1)
+  # Documents may be a link to a folder of the home Wine was given.
+  store=$(find -L "$WINEPREFIX/drive_c/users" -maxdepth 6 -type d -path '*/Dunmarrow/Halvex/Varrow' 2>/dev/null | head -1)
   [ -n "$store" ] && [ -f "$store/TUNE0613.txt" ] && break
   sleep 0.2
 done
@@ -229,11 +233,18 @@ click $((wx + 801 + 40)) $((wy + 551 + 18))
 wait_window_gone "View Race File"
 pass "viewer opened and closed"
 
-# Export the same file: the save dialog starts in the store; a name and Enter.
+# Export the same file: the save dialog starts in the store; a name and Enter. Without a
+# window manager the system's dialog may have no title to look for: it is the program's
+# new large window.
+program_windows >"$work/windows-before"
 click $((mx + 440 + 15 + 39)) $((my + 16 + 226 + 20))
 dialog=""
 for _ in $(seq 150); do
-  dialog=$(xdotool search --onlyvisible --name '^(Save As|Save)$' 2>/dev/null | head -1 || true)
+  program_windows >"$work/windows-now" # (no /dev/fd in the sandbox for <(...))
+  for id in $(comm -13 "$work/windows-before" "$work/windows-now"); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] && dialog=$id && break
+  done
   [ -n "$dialog" ] && break
   sleep 0.2
 done

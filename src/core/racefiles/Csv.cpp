@@ -22,7 +22,8 @@ constexpr std::size_t kRecordsPerRead = 4096;
 
 // The most text one record can give: three lines of at most eight fields, each field
 // at most a rendered number with a separator of up to four bytes, and the commas.
-constexpr std::size_t kRecordRoom = 3 * 8 * (sizeof(RenderedNumber::chars) + 4 + 1) + 3 * 2;
+constexpr std::size_t kRecordRoom =
+    std::size_t{3} * 8 * (sizeof(RenderedNumber::chars) + 4 + 1) + std::size_t{3} * 2;
 
 // Builds lines straight into memory with room for a whole record: the separator's bytes
 // in the system's encoding are worked out once, every digit is plain ASCII.

@@ -20,7 +20,7 @@ bool isMaskDigit(char c)
 
 QString notARaceFileReason(QByteArrayView header)
 {
-    const QString notOne = QStringLiteral("not a race file");
+    QString notOne = QStringLiteral("not a race file");
     if (header.size() < kHeaderSize)
         return notOne;
     for (int i = 0; i < 5; ++i) {

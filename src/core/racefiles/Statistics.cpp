@@ -14,7 +14,7 @@ namespace varrow::racefiles {
 
 namespace {
 
-__extension__ typedef __int128 Wide;
+__extension__ using Wide = __int128;
 
 // The renderings of the times: a reaction time's and an ET's, the same in both layouts.
 constexpr const RecordField &kReactionRendering = two_lane::kReaction;
@@ -306,8 +306,8 @@ std::int32_t roundedMean(std::int64_t sum, std::int64_t count, const RecordField
 // ((2m + 1) n u)^2, which integer arithmetic decides without a square root's error.
 std::int32_t roundedDeviation(const EntryFigures &f)
 {
-    const WideSum n = WideSum(f.etCount);
-    const WideSum sum = WideSum(std::uint64_t(f.etSum));
+    const auto n = WideSum(f.etCount);
+    const auto sum = WideSum(std::uint64_t(f.etSum));
     const WideSum v4 = 4 * (n * f.etSumOfSquares - sum * sum);
     return roundedForRendering(
         [&](Wide unit) {
@@ -380,7 +380,7 @@ std::vector<EntryFigures> Statistics::entriesIn(SpeedUnit unit) const
     return out;
 }
 
-Statistics computeStatistics(const QStringList &paths, std::stop_token stop,
+Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop,
                              const StatisticsProgress &progress)
 {
     Statistics result;
@@ -395,7 +395,7 @@ Statistics computeStatistics(const QStringList &paths, std::stop_token stop,
 }
 
 std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
-                                std::stop_token stop)
+                                const std::stop_token &stop)
 {
     std::vector<EntryRun> runs;
     std::vector<SkippedFile> skipped;

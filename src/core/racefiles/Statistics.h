@@ -46,7 +46,7 @@ enum class SpeedUnit { Mph, Kph };
 // The five entry characters as stored in the record.
 using EntryKey = std::array<std::uint8_t, 5>;
 
-__extension__ typedef unsigned __int128 WideSum; // sums of squares of many ETs
+__extension__ using WideSum = unsigned __int128; // sums of squares of many ETs
 
 struct EntryFigures
 {
@@ -95,7 +95,7 @@ using StatisticsProgress = std::function<void(int done, int total)>;
 
 // Reads the race files at `paths` (never writes them) and sums up each entry's runs. A
 // stop request ends the work soon, with `cancelled` set and the figures incomplete.
-Statistics computeStatistics(const QStringList &paths, std::stop_token stop = {},
+Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop = {},
                              const StatisticsProgress &progress = {});
 
 // One run of an entry, for its chart.
@@ -110,7 +110,7 @@ struct EntryRun
 // The runs of one entry in one unit, in file order (the files in the order of `paths`,
 // in each record the left lane first), under the same rules as computeStatistics.
 std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
-                                std::stop_token stop = {});
+                                const std::stop_token &stop = {});
 
 // ---- The table ---------------------------------------------------------------------------
 
