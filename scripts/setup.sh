@@ -11,7 +11,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev            # the statistics chart (Qt Charts needs the OpenGL module)
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
-  clang-tidy                                  # the static checks in scripts/test.sh
+  clang-tidy python3                          # the static checks (scripts/tidy.py)
   fonts-liberation                            # Arial-compatible metrics for the windows
   xvfb xauth x11-utils xdotool imagemagick    # the window screenshots and their test
   dpkg-dev                                    # the Debian package's dependencies

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build, the sanitizer build (any
-# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run) and a bounded
-# run of each fuzz target. Two more steps run on request: VARROW_TIDY=1 adds clang-tidy over
-# the whole tree, VARROW_WINDOWS=1 the Windows build with its tests under Wine.
+# AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run), clang-tidy
+# over the whole tree, a bounded run of each fuzz target, and the Windows program with its
+# installer and tests under Wine. VARROW_WINDOWS=0 leaves the Windows step out (the first
+# run on a machine builds the Windows Qt, about 35-40 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -15,18 +16,11 @@ for preset in dev asan; do
   ctest --preset "$preset" -j2 || status=1
 done
 
-if [ "${VARROW_TIDY:-0}" = 1 ]; then
 echo "== clang-tidy"
 # Every source of the program, the simulator, the tests and the benchmarks, against the
 # dev build's compile commands; any finding fails the run (.clang-tidy lists the checks).
-if run-clang-tidy -p build/dev -j2 -quiet "$(pwd)/(src|tests|bench|tools)/.*\.cpp$" >/tmp/varrow-tidy.$$ 2>&1; then
-  echo "clang-tidy: clean"
-else
-  grep -E "(warning|error):" /tmp/varrow-tidy.$$ || tail -20 /tmp/varrow-tidy.$$
-  echo "clang-tidy: FAILED"; status=1
-fi
-rm -f /tmp/varrow-tidy.$$
-fi
+# Sources found clean before, unchanged to the last included byte, are not checked again.
+scripts/tidy.py build/dev || status=1
 
 echo "== fuzz: bounded runs"
 for target in build/fuzz/tests/fuzz/fuzz_*; do
@@ -44,7 +38,7 @@ done
 # The Windows program, its installer and their tests under Wine (scripts/windows.sh).
 # The first run on a machine builds the Windows Qt (about 35-40 minutes); later runs
 # reuse it.
-if [ "${VARROW_WINDOWS:-0}" = 1 ]; then
+if [ "${VARROW_WINDOWS:-1}" = 1 ]; then
   echo "== windows: program, installer, tests under Wine"
   scripts/windows.sh --test || status=1
 fi
