@@ -1,24 +1,19 @@
 #include "CommandLine.h"
 
-#include "Dialogs.h"
-#include "SlipSheet.h"
+#include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/Csv.h"
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/Statistics.h"
 #include "racefiles/Store.h"
-#include "racefiles/ViewerModel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -28,13 +23,13 @@
 
 namespace varrow::app {
 
-namespace {
-
 void printError(const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
 }
+
+namespace {
 
 // Scripts read standard error for the program's own messages; the toolkit's notes about
 // its surroundings (no runtime folder, no display) are not among them.
@@ -44,42 +39,11 @@ void toolkitMessage(QtMsgType type, const QMessageLogContext &, const QString &t
         printError(text);
 }
 
-// What the arguments ask for, decided before any application object exists, because
-// the slips need the fonts of a graphical one and the other work starts faster without.
-struct Request
-{
-    enum class Work { Help, Version, Csv, Slips, Stats } work = Work::Help;
-    QString raceFile;
-    QStringList raceFiles; // --stats
-    QString output;        // empty: standard output (CSV only)
-    ui::SlipPaper paper = ui::SlipPaper::A4;
-};
-
 struct Parsed
 {
     std::optional<Request> request;
     QString usageError;
 };
-
-ui::SlipPaper defaultPaper()
-{
-    // Letter where the operator's regional settings measure in inches, A4 elsewhere.
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-               ? ui::SlipPaper::Letter
-               : ui::SlipPaper::A4;
-}
-
-std::optional<ui::SlipPaper> paperNamed(const QString &name)
-{
-    const QString n = name.toLower();
-    if (n == u"a4")
-        return ui::SlipPaper::A4;
-    if (n == u"letter")
-        return ui::SlipPaper::Letter;
-    if (n == u"roll")
-        return ui::SlipPaper::Roll;
-    return std::nullopt;
-}
 
 class Arguments
 {
@@ -150,15 +114,8 @@ class Arguments
                 return {std::nullopt, QStringLiteral("--slips takes one race file and one "
                                                      "PDF file: --slips RACEFILE OUT.pdf")};
             r.output = files.constFirst();
-            r.paper = defaultPaper();
-            if (m_parser.isSet(m_paper)) {
-                const auto paper = paperNamed(m_parser.value(m_paper));
-                if (!paper)
-                    return {std::nullopt,
-                            QStringLiteral("Unknown paper '%1': give a4, letter or roll.")
-                                .arg(m_parser.value(m_paper))};
-                r.paper = *paper;
-            }
+            if (m_parser.isSet(m_paper))
+                r.paper = m_parser.value(m_paper);
         } else if (stats) {
             r.work = Request::Work::Stats;
             r.raceFiles = files;
@@ -185,6 +142,8 @@ class Arguments
     QCommandLineOption m_paper;
     QCommandLineOption m_stats;
 };
+
+} // namespace
 
 // A race file opened for reading; it must start with a race file's header.
 bool openRaceFile(QFile &file, QString &error)
@@ -234,6 +193,8 @@ bool commitOutput(QSaveFile &out, QString &error)
     return true;
 }
 
+namespace {
+
 bool exportCsv(const Request &r, QString &error)
 {
     QFile race(r.raceFile);
@@ -269,29 +230,6 @@ bool exportCsv(const Request &r, QString &error)
         error = exported.error();
         return false;
     }
-    return commitOutput(out, error);
-}
-
-bool writeSlips(const Request &r, QString &error)
-{
-    QFile race(r.raceFile);
-    if (!openRaceFile(race, error))
-        return false;
-    const QByteArray bytes = race.readAll();
-    if (race.error() != QFileDevice::NoError) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
-                                       race.errorString());
-        return false;
-    }
-    racefiles::ViewerModel model;
-    model.load(bytes, platform::Regional().decimalSeparator());
-    const QString name = QFileInfo(r.raceFile).fileName();
-    const QList<racefiles::Slip> slips = racefiles::allSlips(model, name);
-
-    QSaveFile out(r.output);
-    if (!openOutput(out, error))
-        return false;
-    ui::writeSlipsPdf(out, slips, r.paper, name);
     return commitOutput(out, error);
 }
 
@@ -372,7 +310,7 @@ int writeStatistics(const Request &r)
 
 } // namespace
 
-int runCommandLine(int argc, char **argv)
+int runCommandLine(int argc, char **argv, const SlipsCommand &slips)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -381,50 +319,46 @@ int runCommandLine(int argc, char **argv)
     const Parsed parsed = args.parse(arguments);
     qInstallMessageHandler(toolkitMessage);
 
-    // The slips are painted with fonts, which takes a graphical application object; no
-    // display is needed for that, so none is asked for.
-    std::unique_ptr<QCoreApplication> app;
-    if (parsed.request && parsed.request->work == Request::Work::Slips) {
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // The slips are painted with fonts, which takes the window libraries: that work has
+    // an application object of its own.
+    if (parsed.request && parsed.request->work == Request::Work::Slips)
+        return slips(argc, argv, *parsed.request);
+
+    const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varrow-connect"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARROW_VERSION));
 
     if (!parsed.request) {
         printError(parsed.usageError);
-        printError(QStringLiteral("Try 'varrow-connect --help' for more information."));
+        printUsageHint();
         return kExitUsage;
     }
     const Request &r = *parsed.request;
     QString error;
-    bool done = true;
     switch (r.work) {
     case Request::Work::Help:
         std::fputs(args.parser().helpText().toLocal8Bit().constData(), stdout);
         return kExitDone;
     case Request::Work::Version:
-        std::fprintf(stdout, "%s %s\n", ui::kAppTitle, VARROW_VERSION);
+        std::fprintf(stdout, "%s %s\n", platform::kProgramTitle, VARROW_VERSION);
         return kExitDone;
     case Request::Work::Csv:
-        done = exportCsv(r, error);
-        break;
-    case Request::Work::Slips:
-        done = writeSlips(r, error);
-        break;
+        if (!exportCsv(r, error)) {
+            printError(error);
+            return kExitFileFailure;
+        }
+        return kExitDone;
     case Request::Work::Stats:
         return writeStatistics(r);
-    }
-    if (!done) {
-        printError(error);
-        return kExitFileFailure;
+    case Request::Work::Slips:
+        break; // handed over above
     }
     return kExitDone;
+}
+
+void printUsageHint()
+{
+    printError(QStringLiteral("Try 'varrow-connect --help' for more information."));
 }
 
 } // namespace varrow::app

@@ -1,14 +1,45 @@
 #pragma once
 
-// The program's file work without a window: the CSV export, the time slips as a PDF
-// (and, once wired, the statistics). Started when the program is given arguments.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QFile;
+class QSaveFile;
+
+// The program's file work without a window: the CSV export, the statistics table and
+// the time slips as a PDF. Started when the program is given arguments.
 namespace varrow::app {
 
 // Exit statuses: done; a file could not be read or written; the arguments are wrong.
 enum ExitStatus { kExitDone = 0, kExitFileFailure = 1, kExitUsage = 2 };
 
-// Parses the arguments, does the work, prints failures on standard error and returns
-// the exit status. argv[0] is the program.
-int runCommandLine(int argc, char **argv);
+// What the arguments ask for.
+struct Request
+{
+    enum class Work { Help, Version, Csv, Slips, Stats } work = Work::Help;
+    QString raceFile;
+    QStringList raceFiles; // --stats
+    QString output;        // empty: standard output (CSV only)
+    QString paper;         // --slips: as given, empty for the regional settings' paper
+};
+
+// The time slips, which need the window libraries: given the program's arguments and
+// what they ask for, returns the exit status.
+using SlipsCommand = std::function<int(int argc, char **argv, const Request &request)>;
+
+// Parses the arguments, does the work (the slips through `slips`), prints failures on
+// standard error and returns the exit status. argv[0] is the program.
+int runCommandLine(int argc, char **argv, const SlipsCommand &slips);
+
+// The pieces the slips share with the rest of the file work. Each failure is returned
+// as the text the window would show.
+void printError(const QString &text);
+void printUsageHint();
+// Opens a race file for reading; it must start with a race file's header.
+bool openRaceFile(QFile &file, QString &error);
+// Opens an output file that appears only when complete; never one over a race file.
+bool openOutput(QSaveFile &out, QString &error);
+bool commitOutput(QSaveFile &out, QString &error);
 
 } // namespace varrow::app

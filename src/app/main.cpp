@@ -1,9 +1,10 @@
-// Start-up. With arguments the program does file work without a window and exits.
-// Without: the session and the race file store, then the main window (it prepares the
-// store and lists it), the port setup dialog, the diagnostics window and the race file
-// viewer, which stay hidden until a button opens them.
+// Start-up of the program with its windows. With arguments it does file work without a
+// window and exits. Without: the session and the race file store, then the main window
+// (it prepares the store and lists it), the port setup dialog, the diagnostics window and
+// the race file viewer, which stay hidden until a button opens them.
 #include "Application.h"
 #include "CommandLine.h"
+#include "SlipsCommand.h"
 #include "DiagnosticsWindow.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
@@ -14,7 +15,7 @@
 int main(int argc, char **argv)
 {
     if (argc > 1)
-        return varrow::app::runCommandLine(argc, argv);
+        return varrow::app::runCommandLine(argc, argv, varrow::app::writeSlipsCommand);
 
     varrow::ui::Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Program.h"
+
 #include <QString>
 #include <functional>
 
@@ -10,7 +12,7 @@ class QWidget;
 namespace varrow::ui {
 
 // The program's title: captions the questions and the default exception box.
-inline constexpr const char *kAppTitle = "Varrow Connect";
+inline constexpr const char *kAppTitle = platform::kProgramTitle;
 
 enum class MsgIcon { None, Error, Warning, Stop };
 enum class MsgButtons { Ok, YesNo };

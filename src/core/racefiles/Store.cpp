@@ -130,3 +130,5 @@ QString RaceFileStore::selectedPath() const
 }
 
 } // namespace varrow::racefiles
+
+#include "moc_Store.cpp" // (see src/core/CMakeLists.txt)

@@ -289,3 +289,5 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
 }
 
 } // namespace varrow::racefiles
+
+#include "moc_ViewerModel.cpp" // (see src/core/CMakeLists.txt)

@@ -161,3 +161,5 @@ void TimingSystemSession::endDiagnostics()
 }
 
 } // namespace varrow
+
+#include "moc_TimingSystemSession.cpp" // (see src/core/CMakeLists.txt)

@@ -1,0 +1,94 @@
+#include "SlipsCommand.h"
+
+#include "SlipSheet.h"
+#include "platform/Regional.h"
+#include "racefiles/Slip.h"
+#include "racefiles/Store.h"
+#include "racefiles/ViewerModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSaveFile>
+#include <optional>
+
+namespace varrow::app {
+
+namespace {
+
+ui::SlipPaper defaultPaper()
+{
+    // Letter where the operator's regional settings measure in inches, A4 elsewhere.
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? ui::SlipPaper::Letter
+               : ui::SlipPaper::A4;
+}
+
+std::optional<ui::SlipPaper> paperNamed(const QString &name)
+{
+    const QString n = name.toLower();
+    if (n == u"a4")
+        return ui::SlipPaper::A4;
+    if (n == u"letter")
+        return ui::SlipPaper::Letter;
+    if (n == u"roll")
+        return ui::SlipPaper::Roll;
+    return std::nullopt;
+}
+
+bool writeSlips(const Request &r, ui::SlipPaper paper, QString &error)
+{
+    QFile race(r.raceFile);
+    if (!openRaceFile(race, error))
+        return false;
+    const QByteArray bytes = race.readAll();
+    if (race.error() != QFileDevice::NoError) {
+        error = racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
+                                       race.errorString());
+        return false;
+    }
+    racefiles::ViewerModel model;
+    model.load(bytes, platform::Regional().decimalSeparator());
+    const QString name = QFileInfo(r.raceFile).fileName();
+    const QList<racefiles::Slip> slips = racefiles::allSlips(model, name);
+
+    QSaveFile out(r.output);
+    if (!openOutput(out, error))
+        return false;
+    ui::writeSlipsPdf(out, slips, paper, name);
+    return commitOutput(out, error);
+}
+
+} // namespace
+
+int writeSlipsCommand(int argc, char **argv, const Request &request)
+{
+    // The slips are painted with fonts, which takes a graphical application object; no
+    // display is needed for that, so none is asked for.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    const QGuiApplication app(argc, argv);
+
+    ui::SlipPaper paper = defaultPaper();
+    if (!request.paper.isEmpty()) {
+        const auto named = paperNamed(request.paper);
+        if (!named) {
+            printError(QStringLiteral("Unknown paper '%1': give a4, letter or roll.")
+                           .arg(request.paper));
+            printUsageHint();
+            return kExitUsage;
+        }
+        paper = *named;
+    }
+    QString error;
+    if (!writeSlips(request, paper, error)) {
+        printError(error);
+        return kExitFileFailure;
+    }
+    return kExitDone;
+}
+
+} // namespace varrow::app
