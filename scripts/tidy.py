@@ -64,8 +64,11 @@ def check(entry, salt, cache, build):
                          capture_output=True)
     if pre.returncode != 0:
         return source, False, "cannot preprocess:\n" + pre.stderr.decode(errors="replace")
+    # Paths into the repository (a test's data folder, the build's programs) are written
+    # relative to it, so another clone of the same sources finds the same keys.
+    text = pre.stdout.replace(REPO.encode(), b"@REPO@")
     key = hashlib.sha256(salt + os.path.relpath(source, REPO).encode() + b"\0"
-                         + pre.stdout).hexdigest()
+                         + text).hexdigest()
     mark = os.path.join(cache, key)
     if os.path.exists(mark):
         return source, True, None
