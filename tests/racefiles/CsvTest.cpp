@@ -1,4 +1,5 @@
 #include "racefiles/Csv.h"
+#include "racefiles/Format.h"
 #include "FailingDevices.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
@@ -70,6 +71,22 @@ TEST(CsvLines, TwoLaneRecordGivesLeftRightAndResult)
               " ,FOUL\r");
     EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(clean)), u',').split('\n').at(0),
               "L,00007,9,50,0,512,152,9,876\r");
+}
+
+// The CSV writes the usual speeds straight from their digits; every speed field must
+// still come out as the speed rendering has it.
+TEST(CsvLines, EverySpeedAsTheSpeedRenderingWritesIt)
+{
+    Pair p = examplePair();
+    for (int v = 0; v <= 99999; ++v) {
+        p.left.speed = QByteArray::number(v).rightJustified(5, '0');
+        const QByteArray left = csvTwoLaneLines(bytesOf(twoLaneRecord(p)), u'.').split('\n').at(0);
+        const QByteArray speed = left.split(',').at(4);
+        ASSERT_EQ(QString::fromLatin1(speed), renderSpeed(v, u'.')) << v;
+    }
+    p.left.speed = "01234";
+    EXPECT_EQ(csvTwoLaneLines(bytesOf(twoLaneRecord(p)), u',').split('\n').at(0),
+              "L,00007,9,50,0,512,12,3,9,876\r");
 }
 
 TEST(CsvLines, HeaderLineCopiesTheBytesAsStored)

@@ -116,16 +116,6 @@ RenderedNumber plainFixed(bool negative, std::uint64_t magnitude, int decimals)
 
 } // namespace
 
-std::int32_t fieldValue(const std::uint8_t *bytes, int first, int last)
-{
-    // Unsigned arithmetic gives the 32-bit wrap the timing system's files may need
-    // (any byte is accepted) without signed overflow.
-    std::uint32_t v = 0;
-    for (int i = first; i <= last; ++i)
-        v = v * 10U + static_cast<std::uint32_t>(static_cast<int>(bytes[i]) - 48);
-    return static_cast<std::int32_t>(v);
-}
-
 Header decodeHeader(const std::uint8_t *eightBytes)
 {
     auto mask = [](std::uint8_t byte) {
@@ -230,10 +220,12 @@ RenderedNumber renderSpeedAscii(std::int32_t field)
 {
     // The usual speeds round without carrying into another digit: their digits are
     // written at once (the general rule below gives the same text).
-    if (field >= 1000 && field <= 9999)
-        return plainFixed(false, static_cast<std::uint64_t>(field + 5) / 10, 1);
-    if (field >= 10000 && field <= 99949)
-        return plainFixed(false, static_cast<std::uint64_t>(field + 50) / 100, 0);
+    RenderedNumber out;
+    if (const char *end = writePlainSpeed(out.chars.data(), field, "."); end) {
+        out.size = static_cast<int>(end - out.chars.data());
+        out.separatorAt = field <= 9999 ? out.size - 2 : -1;
+        return out;
+    }
     if (field > 9999)
         return renderFixedAscii(field, 2, 3, 0);
     if (field > 999)
@@ -284,31 +276,6 @@ bool speedFilled(const Header &h)
     if (isSingleLane(h.mode))
         return (h.sensorMsk1 & 2) != 0;
     return (h.mode & 16) || (!(h.mode & 2) && (h.sensorMsk1 & 4));
-}
-
-char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
-                      std::string_view separator)
-{
-    const std::uint8_t *digits = record + field.offset;
-    for (int i = 0; i < field.length; ++i) {
-        if (digits[i] < '0' || digits[i] > '9')
-            return nullptr;
-    }
-    int first = 0;
-    while (first < field.length - field.scale - 1 && digits[first] == '0')
-        ++first;
-    if (field.rendering != Rendering::Fixed || field.length - first > field.precision)
-        return nullptr;
-    const int whole = field.length - field.scale;
-    for (int i = first; i < whole; ++i)
-        *to++ = static_cast<char>(digits[i]);
-    if (field.scale > 0) {
-        for (const char c : separator)
-            *to++ = c;
-        for (int i = whole; i < field.length; ++i)
-            *to++ = static_cast<char>(digits[i]);
-    }
-    return to;
 }
 
 RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field)

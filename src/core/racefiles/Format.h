@@ -19,7 +19,15 @@ inline constexpr int kMaxRunCount = 99999;   // the header's five digits
 
 // Bytes first..last (inclusive) of a record, each contributing its character code less
 // 48 as one decimal place. Wraps modulo 2^32, so any byte run has a defined value.
-std::int32_t fieldValue(const std::uint8_t *bytes, int first, int last);
+inline std::int32_t fieldValue(const std::uint8_t *bytes, int first, int last)
+{
+    // Unsigned arithmetic gives the 32-bit wrap the timing system's files may need
+    // (any byte is accepted) without signed overflow.
+    std::uint32_t v = 0;
+    for (int i = first; i <= last; ++i)
+        v = v * 10U + static_cast<std::uint32_t>(static_cast<int>(bytes[i]) - 48);
+    return static_cast<std::int32_t>(v);
+}
 
 // How a field's bytes become text.
 enum class Rendering {
@@ -156,13 +164,68 @@ QString toQString(const RenderedNumber &number, QChar decimalSeparator);
 // A value of a Fixed or Speed field (a mean, say), rendered by the field's rule.
 RenderedNumber renderValueAscii(std::int32_t value, const RecordField &field);
 QString renderValue(std::int32_t value, const RecordField &field, QChar decimalSeparator);
-// The common case of a Fixed field, written straight to `to` with `separator` (at most
-// the field's length and the separator's): bytes that are plain digits and fit the
-// precision are their own rendering, the leading zeros of the whole part dropped and the
-// separator put before the last `scale` digits. Returns the end of what it wrote, or
-// nullptr (nothing written) when the field needs the general rendering below.
-char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
-                      std::string_view separator);
+// The usual speeds (10.00 to 999.49 in hundredths) round without carrying into another
+// digit: their digits are written straight to `to`, one decimal below 100 and none
+// above, with `separator`. Returns the end of what it wrote, or nullptr (nothing
+// written) for a speed that needs the general rule.
+inline char *writePlainSpeed(char *to, std::int32_t field, std::string_view separator)
+{
+    const auto digits3 = [&to](std::uint32_t v) { // 100..999
+        *to++ = static_cast<char>('0' + v / 100);
+        *to++ = static_cast<char>('0' + v / 10 % 10);
+        *to++ = static_cast<char>('0' + v % 10);
+    };
+    if (field >= 10000 && field <= 99949) {
+        digits3(static_cast<std::uint32_t>(field + 50) / 100);
+        return to;
+    }
+    if (field >= 1000 && field <= 9999) {
+        const auto tenths = static_cast<std::uint32_t>(field + 5) / 10; // 100..1000
+        const std::uint32_t whole = tenths / 10;                         // 10..100
+        if (whole >= 100)
+            *to++ = static_cast<char>('0' + whole / 100);
+        *to++ = static_cast<char>('0' + whole / 10 % 10);
+        *to++ = static_cast<char>('0' + whole % 10);
+        for (const char c : separator)
+            *to++ = c;
+        *to++ = static_cast<char>('0' + tenths % 10);
+        return to;
+    }
+    return nullptr;
+}
+
+// The common case of a Fixed or Speed field, written straight to `to` with `separator`
+// (at most the field's length and the separator's): bytes that are plain digits and fit
+// the precision are their own rendering, the leading zeros of the whole part dropped and
+// the separator put before the last `scale` digits; a speed by writePlainSpeed. Returns
+// the end of what it wrote, or nullptr (nothing written) when the field needs the
+// general rendering below.
+inline char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
+                             std::string_view separator)
+{
+    const std::uint8_t *digits = record + field.offset;
+    for (int i = 0; i < field.length; ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            return nullptr;
+    }
+    if (field.rendering == Rendering::Speed)
+        return writePlainSpeed(to, fieldValue(record, field.offset, field.last()), separator);
+    int first = 0;
+    while (first < field.length - field.scale - 1 && digits[first] == '0')
+        ++first;
+    if (field.rendering != Rendering::Fixed || field.length - first > field.precision)
+        return nullptr;
+    const int whole = field.length - field.scale;
+    for (int i = first; i < whole; ++i)
+        *to++ = static_cast<char>(digits[i]);
+    if (field.scale > 0) {
+        for (const char c : separator)
+            *to++ = c;
+        for (int i = whole; i < field.length; ++i)
+            *to++ = static_cast<char>(digits[i]);
+    }
+    return to;
+}
 
 // A Fixed or Speed field of a record, rendered by its own rule.
 RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field);
