@@ -25,7 +25,7 @@ if compgen -G "/dev/ttyS*" >/dev/null; then
   exec "$repo/scripts/wine-sandbox.sh" "$0" "$installer" "$sim_bin" ${keep_dir:+--keep-screenshots "$keep_dir"}
 fi
 
-for tool in Xvfb xdotool xdpyinfo import convert; do
+for tool in Xvfb xdotool xdpyinfo import convert pdftotext; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -263,6 +263,27 @@ crlf=$(grep -c $'\r$' "$store/brkt-export.csv" || true)
 [ "$lines" -gt 1 ] && [ "$lines" -eq "$crlf" ] || fail "the CSV file has $lines lines, $crlf of them ending in CR LF"
 grep -q 'FOUL' "$store/brkt-export.csv" || fail "the CSV file shows no FOUL for pair 2's red light"
 pass "Export wrote brkt-export.csv ($lines lines, CR LF)"
+
+# The command line through the installed console companion, as a command prompt runs it
+# for `varrow-connect`: the same CSV bytes as the Export button, the slips handed to the
+# windowed program and their status passed back, errors on standard error.
+cli='C:\Program Files\Varrow Connect\bin\varrow-connect.com'
+[ -f "$install_dir/bin/varrow-connect.com" ] || fail "the installer put no varrow-connect.com in place"
+store_win=$(windows_path "$store")
+version=$(wine_run "$cli" --version 2>&1) || fail "--version failed: $version"
+[[ "$version" == "Varrow Connect "* ]] || fail "--version printed '$version'"
+wine_run "$cli" --csv "$store_win\BRKT0612.txt" >"$work/stdout.csv" 2>"$work/cli.err" ||
+  fail "--csv to standard output failed: $(cat "$work/cli.err")"
+cmp -s "$work/stdout.csv" "$store/brkt-export.csv" || fail "--csv wrote other bytes than Export"
+wine_run "$cli" --slips "$store_win\BRKT0612.txt" "$store_win\slips.pdf" 2>"$work/cli.err" ||
+  fail "--slips failed: $(cat "$work/cli.err")"
+pdftotext "$store/slips.pdf" - | grep -q FOUL || fail "the slips PDF shows no FOUL"
+rm -f "$store/slips.pdf"
+rc=0
+wine_run "$cli" --csv "$store_win\missing.txt" >/dev/null 2>"$work/cli.err" || rc=$?
+[ "$rc" -eq 1 ] && grep -q "^Unable to open .*missing.txt: " "$work/cli.err" ||
+  fail "--csv of a missing file: status $rc, '$(cat "$work/cli.err")'"
+pass "varrow-connect.com: --version, --csv as Export writes it, --slips, a missing file (status 1)"
 
 # Disconnect, then Exit.
 wait_window "Varrow Connect"
