@@ -5,6 +5,7 @@
 #include "DiagnosticsWindow.h"
 #include "MainWindow.h"
 #include "Simulator.h"
+#include "racefiles/RaceFileStore.h"
 #include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 

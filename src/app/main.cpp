@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
+#include "racefiles/RaceFileStore.h"
 #include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 

@@ -9,6 +9,7 @@
 #include "Widgets.h"
 #include "racefiles/Csv.h"
 #include "racefiles/Merge.h"
+#include "racefiles/RaceFileStore.h"
 #include "racefiles/Store.h"
 
 #include <QCloseEvent>

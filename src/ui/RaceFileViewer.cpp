@@ -5,6 +5,7 @@
 #include "SlipSheet.h"
 #include "Widgets.h"
 #include "racefiles/Slip.h"
+#include "racefiles/RaceFileStore.h"
 #include "racefiles/Store.h"
 #include "racefiles/ViewerModel.h"
 

@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "Widgets.h"
+#include "racefiles/RaceFileStore.h"
 #include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 

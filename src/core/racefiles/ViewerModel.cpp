@@ -289,5 +289,3 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
 }
 
 } // namespace varrow::racefiles
-
-#include "moc_ViewerModel.cpp" // (see src/core/CMakeLists.txt)

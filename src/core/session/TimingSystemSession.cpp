@@ -161,5 +161,3 @@ void TimingSystemSession::endDiagnostics()
 }
 
 } // namespace varrow
-
-#include "moc_TimingSystemSession.cpp" // (see src/core/CMakeLists.txt)
