@@ -63,34 +63,32 @@ class LineWriter
         put(n.chars.data() + n.separatorAt + 1,
             static_cast<std::size_t>(n.size - n.separatorAt - 1));
     }
-    // Bytes fields as they are, numbers by their field's rendering.
-    void field(const std::uint8_t *rec, const RecordField &field)
+    // Bytes fields as they are, numbers by their field's rendering. The field is a
+    // template argument so that each one's offset, length and scale are constants in
+    // the export's loop.
+    template <RecordField F> void field(const std::uint8_t *rec)
     {
-        if (field.rendering == Rendering::Bytes)
-            raw(rec, field);
-        else if (char *end = writePlainField(m_at, rec, field, m_separator); end)
+        if constexpr (F.rendering == Rendering::Bytes)
+            raw(rec, F);
+        else if (char *end = writePlainField(m_at, rec, F, m_separator); end)
             m_at = end;
         else
-            number(renderFieldAscii(rec, field));
+            number(renderFieldAscii(rec, F));
     }
-    void fields(const std::uint8_t *rec, std::initializer_list<RecordField> list)
+    // One line: the fields with commas between them.
+    template <RecordField First, RecordField... Rest> void line(const std::uint8_t *rec)
     {
-        bool first = true;
-        for (const RecordField &f : list) {
-            if (!first)
-                comma();
-            first = false;
-            field(rec, f);
-        }
+        field<First>(rec);
+        ((comma(), field<Rest>(rec)), ...);
         endLine();
     }
 
     // One lane of a two-lane record: lane letter, entry, dial, RT, speed, ET.
-    void laneLine(const std::uint8_t *rec, int laneOffset)
+    template <int LaneOffset> void laneLine(const std::uint8_t *rec)
     {
         using namespace two_lane;
-        fields(rec, {kLane.at(laneOffset), kEntry.at(laneOffset), kDial.at(laneOffset),
-                     kReaction.at(laneOffset), kSpeed.at(laneOffset), kEt.at(laneOffset)});
+        line<kLane.at(LaneOffset), kEntry.at(LaneOffset), kDial.at(LaneOffset),
+             kReaction.at(LaneOffset), kSpeed.at(LaneOffset), kEt.at(LaneOffset)>(rec);
     }
 
   private:
@@ -120,21 +118,21 @@ char *singleLaneLine(char *at, const std::uint8_t *rec, const std::string &separ
 {
     using namespace single_lane;
     LineWriter w(at, separator);
-    w.fields(rec, {kLane, kEntry, kReaction, kVrt, kSixtyFoot, kMidEt, kSpeed, kEt});
+    w.line<kLane, kEntry, kReaction, kVrt, kSixtyFoot, kMidEt, kSpeed, kEt>(rec);
     return w.end();
 }
 
 char *twoLaneLines(char *at, const std::uint8_t *rec, const std::string &separator)
 {
     LineWriter w(at, separator);
-    w.laneLine(rec, 0);
-    w.laneLine(rec, two_lane::kRightLane);
+    w.laneLine<0>(rec);
+    w.laneLine<two_lane::kRightLane>(rec);
     w.raw(rec, two_lane::kWinner);
     w.comma();
     if (isFoul(rec))
         w.text("FOUL");
     else
-        w.field(rec, two_lane::kMargin);
+        w.field<two_lane::kMargin>(rec);
     w.endLine();
     return w.end();
 }
