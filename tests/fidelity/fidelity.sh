@@ -73,44 +73,15 @@ pass() { echo "ok   $*"; }
 
 # ---- the display -----------------------------------------------------------------------
 
-start_display() {
-  local n
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    n=$((100 + RANDOM % 400))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  fail "no free X display for Xvfb (last log: $(tail -1 "$work/xvfb.log"))"
-}
+# shellcheck source=../support/display-and-simulator.sh
+source "$here/../support/display-and-simulator.sh"
 
 # ---- the simulator and the program ------------------------------------------------------
 
 # Starts the simulator and sets $port to the number to type in Setup.
 start_simulator() {
-  : >"$work/sim.out"
-  "$sim_bin" --scenario "$scenario" "$@" >"$work/sim.out" 2>&1 &
-  sim_pid=$!
-  local line=""
-  for _ in $(seq 100); do
-    line=$(grep -m1 'type port number' "$work/sim.out" || true)
-    [ -n "$line" ] && break
-    kill -0 "$sim_pid" 2>/dev/null || fail "the simulator stopped: $(cat "$work/sim.out")"
-    sleep 0.1
-  done
-  [ -n "$line" ] || fail "the simulator did not report its port: $(cat "$work/sim.out")"
-  port=$(sed -E 's/.*type port number ([0-9]+) .*/\1/' <<<"$line")
+  launch_simulator "$sim_bin" --scenario "$scenario" "$@"
+  port=$(sed -E 's/.*type port number ([0-9]+) .*/\1/' <<<"$sim_ready")
   if ! [[ "$port" =~ ^9[0-9][0-9]$ ]]; then
     fail "the simulator's port number '$port' is not a pseudo-terminal number (900 to 999); refusing to type it"
   fi
@@ -153,31 +124,7 @@ wait_program_end() {
   fail "the program is still running 10 s after $1"
 }
 
-# ---- windows and the mouse -----------------------------------------------------------------
-
-# Waits for the visible window whose title is exactly $1 and sets $wx $wy $ww $wh to its
-# place and size.
-wait_window() {
-  local title=$1 id=""
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && break
-    [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && fail "the program ended while waiting for \"$title\""
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "the window \"$title\" did not appear within 15 s"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-}
-
-wait_window_gone() {
-  local title=$1
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window \"$title\" is still open 10 s after it was closed"
-}
+# ---- windows and the mouse (wait_window, click: tests/support) ---------------------------
 
 expect_size() {
   local what=$1 w=$2 h=$3
@@ -187,15 +134,7 @@ expect_size() {
   pass "$what: client area ${w}x${h}"
 }
 
-click() {
-  xdotool mousemove --sync "$1" "$2" click 1
-}
-
-# ---- screenshots and colours -----------------------------------------------------------------
-
-shoot() {
-  import -window root "$work/shot.png"
-}
+# ---- screenshots and colours (shoot: tests/support) ------------------------------------
 
 # Keeps the window at $wx $wy $ww $wh as DIR/NAME.png when screenshots are asked for.
 keep() {

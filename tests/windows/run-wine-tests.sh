@@ -30,6 +30,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # shellcheck source=wine-env.sh
 source "$here/wine-env.sh"
+# shellcheck source=../support/display-and-simulator.sh
+source "$here/../support/display-and-simulator.sh"
 scenario=$repo/tests/fidelity/fidelity.scenario
 
 wine_prefix_init

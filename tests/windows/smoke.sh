@@ -60,32 +60,9 @@ pass() { echo "ok   $*"; }
 
 # shellcheck source=wine-env.sh
 source "$here/wine-env.sh"
-
-# ---- the display ------------------------------------------------------------------------
-
-start_display() {
-  local n
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    n=$((100 + RANDOM % 400))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  fail "no free X display for Xvfb"
-}
-
-shoot() { import -window root "$work/shot.png"; }
+# shellcheck source=../support/display-and-simulator.sh
+source "$here/../support/display-and-simulator.sh"
+window_wait_seconds=30 # Wine starts its programs slowly
 
 keep() {
   [ -n "$keep_dir" ] || return 0
@@ -112,30 +89,6 @@ wait_colour() {
   fi
   pass "$what"
 }
-
-# wait_window TITLE: sets $wx $wy $ww $wh to the visible window of exactly that title.
-wait_window() {
-  local title=$1 id=""
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && break
-    [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && fail "the program ended while waiting for \"$title\""
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "the window \"$title\" did not appear within 30 s"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-}
-
-wait_window_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" is still open 10 s after it was closed"
-}
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 # The program's visible windows, one id a line, sorted.
 program_windows() { xdotool search --onlyvisible --class 'varrow-connect' 2>/dev/null | sort || true; }

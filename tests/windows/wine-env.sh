@@ -1,7 +1,7 @@
 # Shared by the Windows test runners (sourced, inside scripts/wine-sandbox.sh): a fresh
 # Wine prefix of their own, the simulator on a pseudo-terminal, and a COM port mapped to
 # it. Expects $repo (the repository) and $work (a scratch folder) to be set, and a
-# fail function.
+# fail function; start_simulator needs tests/support/display-and-simulator.sh sourced.
 
 wine_run() { "$repo/scripts/wine-run.sh" "$@"; }
 
@@ -44,17 +44,8 @@ wine_map_port() {
 
 # start_simulator SIM SCENARIO: starts the simulator, sets $sim_pid and $sim_device.
 start_simulator() {
-  "$1" --scenario "$2" >"$work/sim.out" 2>&1 &
-  sim_pid=$!
-  local line=""
-  for _ in $(seq 100); do
-    line=$(grep -m1 'type port number' "$work/sim.out" || true)
-    [ -n "$line" ] && break
-    kill -0 "$sim_pid" 2>/dev/null || fail "the simulator stopped: $(cat "$work/sim.out")"
-    sleep 0.1
-  done
-  [ -n "$line" ] || fail "the simulator did not report its device: $(cat "$work/sim.out")"
-  sim_device=$(sed -E 's/.*\(device ([^)]+)\).*/\1/' <<<"$line")
+  launch_simulator "$1" --scenario "$2"
+  sim_device=$(sed -E 's/.*\(device ([^)]+)\).*/\1/' <<<"$sim_ready")
 }
 
 # The Windows path of a Linux path (Wine's Z: drive is the Linux root).
