@@ -95,8 +95,7 @@ static_assert(sameRows(kSingleLanePlaces, diag::kSingleLaneDiagRows));
 } // namespace
 
 DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogFlags)
     , m_session(session)
 {
     setObjectName(QStringLiteral("Form3"));

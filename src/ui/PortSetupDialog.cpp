@@ -14,8 +14,7 @@
 namespace varrow::ui {
 
 PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogFlags)
     , m_session(session)
 {
     setObjectName(QStringLiteral("Form2"));

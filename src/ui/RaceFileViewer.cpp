@@ -48,8 +48,7 @@ class GridDelegate final : public QStyledItemDelegate
 
 RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
                                QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogFlags)
     , m_store(store)
     , m_regional(std::move(regional))
 {

@@ -139,8 +139,7 @@ QString unitText(SpeedUnit unit)
 StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &names,
                                    QChar decimalSeparator, const QString &saveFolder,
                                    QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogFlags)
     , m_folder(folder)
     , m_saveFolder(saveFolder)
     , m_separator(decimalSeparator)

@@ -11,6 +11,11 @@ inline const QColor kSilver{192, 192, 192}; // a beam that is not installed
 inline const QColor kGreen{0, 128, 0};      // the link is open; a winner's row
 inline const QColor kRed{255, 0, 0};        // a status bit that is set
 
+// The program's secondary windows: a title bar with the system menu and a close button,
+// no minimise or maximise.
+inline constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 QFont arial(int pixelSize, bool bold = false, bool italic = false);
 QFont tahoma(int pixelSize);
 
