@@ -2,13 +2,15 @@
 # simulator (tests/fidelity/fidelity.sh, tests/windows/smoke.sh); sourced. Expects $work
 # (a scratch folder) and a fail function.
 
-# Starts Xvfb on a free display number: sets DISPLAY and $xvfb_pid.
+# Starts Xvfb on a free display number: sets DISPLAY and $xvfb_pid. -noreset: an X
+# server otherwise starts itself over when its last client leaves, and a program started
+# in that moment (the next part of a test) finds no display.
 start_display() {
   local n
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     n=$((100 + RANDOM % 400))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset -br >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       if xdpyinfo -display ":$n" >/dev/null 2>&1; then
