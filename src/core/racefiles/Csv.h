@@ -9,14 +9,16 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 class QIODevice;
 class QSaveFile;
 
-// The race file as comma-separated lines for a spreadsheet: every field of every record,
-// whatever the timing-point masks say, numbers with the regional decimal separator, CR LF
-// after every line, nothing quoted. Lane letters and entries are copied byte for byte.
+// The CSV export (see CsvLines.h) from and to the toolkit's files and devices.
 namespace varrow::racefiles {
+
+// The decimal separator's bytes as the CSV holds them: the system's encoding, at most four.
+std::string csvSeparatorBytes(QChar decimalSeparator);
 
 // "ccccc,m,a,b" from the eight header bytes as stored (not decoded).
 QByteArray csvHeaderLine(const std::uint8_t *header);
