@@ -3,6 +3,7 @@
 #include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/Csv.h"
+#include "racefiles/CsvLines.h"
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/Statistics.h"
@@ -211,12 +212,17 @@ bool exportCsv(const Request &r, QString &error)
 #endif
         QFile out;
         const auto stdoutFailed = [&] {
-            error = QStringLiteral("Unable to write to standard output: %1").arg(out.errorString());
+            error = QStringLiteral("%1: %2").arg(
+                QLatin1StringView(racefiles::kCsvStandardOutputFailure.data(),
+                                  qsizetype(racefiles::kCsvStandardOutputFailure.size())),
+                out.errorString());
             return false;
         };
         if (!out.open(stdout, QIODevice::WriteOnly))
             return stdoutFailed();
         const Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
+        if (!exported && out.error() != QFileDevice::NoError)
+            return stdoutFailed();
         if (!exported) {
             error = exported.error();
             return false;

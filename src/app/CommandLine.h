@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,9 +12,6 @@ class QSaveFile;
 // The program's file work without a window: the CSV export, the statistics table and
 // the time slips as a PDF. Started when the program is given arguments.
 namespace varrow::app {
-
-// Exit statuses: done; a file could not be read or written; the arguments are wrong.
-enum ExitStatus { kExitDone = 0, kExitFileFailure = 1, kExitUsage = 2 };
 
 // What the arguments ask for.
 struct Request

@@ -1,8 +1,7 @@
-// Start-up of the program scripts start: the file work of the command line over the core
-// alone. Everything that needs a window library (the windows, the time slips) is handed
-// to the window program beside it, with the same arguments.
-//  - Where libraries load at run time, loading the window libraries would cost a script's
-//    CSV export several times the work itself: `varrow-connect` is this program and
+// Start-up of the command line's file work over the core alone. Everything that needs a
+// window library (the windows, the time slips) is handed to the window program beside it,
+// with the same arguments.
+//  - Where libraries load at run time, this is varrow-connect-cli (see Handover.h), and it
 //    becomes (exec) varrow-connect-gui.
 //  - On Windows the window program varrow-connect.exe has no console, so a command
 //    prompt would neither see its output nor wait for it: this program is its console
@@ -17,10 +16,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <unistd.h>
+#include "Handover.h"
 #endif
 
 namespace {
@@ -82,34 +78,6 @@ int handOver(bool wait)
     return int(status);
 }
 
-#else
-
-// Beside this program in the build, in the library folder of an installation.
-std::string windowProgram()
-{
-    std::string self(PATH_MAX, '\0');
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0)
-        return VARROW_WINDOW_PROGRAM;
-    self.resize(static_cast<std::size_t>(n));
-    const std::string dir = self.substr(0, self.rfind('/') + 1);
-    for (const std::string &candidate :
-         {dir + VARROW_WINDOW_PROGRAM, dir + VARROW_WINDOW_PROGRAM_INSTALLED}) {
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return dir + VARROW_WINDOW_PROGRAM;
-}
-
-[[noreturn]] void becomeWindowProgram(char **argv)
-{
-    const std::string program = windowProgram();
-    argv[0] = const_cast<char *>(program.c_str());
-    execv(program.c_str(), argv);
-    std::fprintf(stderr, "Unable to start %s: %s\n", program.c_str(), std::strerror(errno));
-    std::exit(varrow::app::kExitFileFailure);
-}
-
 #endif
 
 } // namespace
@@ -122,10 +90,11 @@ int main(int argc, char **argv)
     return varrow::app::runCommandLine(argc, argv,
                                        [](int, char **, const auto &) { return handOver(true); });
 #else
+    using varrow::app::becomeProgram;
     if (argc <= 1)
-        becomeWindowProgram(argv);
+        becomeProgram(varrow::app::kWindowProgram, argv);
     return varrow::app::runCommandLine(argc, argv, [](int, char **args, const auto &) -> int {
-        becomeWindowProgram(args);
+        becomeProgram(varrow::app::kWindowProgram, args);
     });
 #endif
 }

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# The program scripts start for file work loads the toolkit's core and none of the window
-# libraries (their loading alone took longer than the CSV export of a big race file).
-#   lean-program.sh PROGRAM
+# The programs scripts start for file work load only what the work needs (loading the
+# window libraries took longer than the CSV export of a big race file, and so did loading
+# the toolkit's core):
+#   varrow-connect       no toolkit library at all;
+#   varrow-connect-cli   the toolkit's core and none of the window libraries.
+#   lean-program.sh VARROW_CONNECT VARROW_CONNECT_CLI
 set -euo pipefail
-needed=$(readelf -d "${1:?usage: lean-program.sh PROGRAM}" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-echo "$needed"
-if grep -E 'Qt6(Gui|Widgets|PrintSupport|Charts|OpenGL|SerialPort|DBus)' <<<"$needed"; then
-  echo "FAIL: the command line's program needs the libraries above"
+needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+
+entry=$(needed "${1:?usage: lean-program.sh VARROW_CONNECT VARROW_CONNECT_CLI}")
+echo "varrow-connect: ${entry:-(no shared libraries)}"
+if grep -E 'Qt6' <<<"$entry"; then
+  echo "FAIL: varrow-connect needs the toolkit libraries above"
   exit 1
 fi
-grep -q '^libQt6Core' <<<"$needed" || { echo "FAIL: no Qt Core among the libraries"; exit 1; }
+
+cli=$(needed "${2:?usage: lean-program.sh VARROW_CONNECT VARROW_CONNECT_CLI}")
+echo "varrow-connect-cli:" $cli
+if grep -E 'Qt6(Gui|Widgets|PrintSupport|Charts|OpenGL|SerialPort|DBus)' <<<"$cli"; then
+  echo "FAIL: varrow-connect-cli needs the window libraries above"
+  exit 1
+fi
+grep -q '^libQt6Core' <<<"$cli" || { echo "FAIL: no Qt Core among varrow-connect-cli's libraries"; exit 1; }

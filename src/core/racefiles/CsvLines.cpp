@@ -67,7 +67,7 @@ class LineWriter
         else if (char *end = writePlainField(m_at, rec, F, m_separator); end)
             m_at = end;
         else
-            number(renderFieldAscii(rec, F));
+            number(renderValueAscii(fieldValue(rec, F), F)); // known not to be plain
     }
     // One line: the fields with commas between them.
     template <RecordField First, RecordField... Rest> void line(const std::uint8_t *rec)

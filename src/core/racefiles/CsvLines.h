@@ -37,6 +37,8 @@ enum class CsvStreamEnd { Done, ReadFailed, WriteFailed, BufferTooSmall };
 inline constexpr std::string_view kCsvReadFailure = "Unable to read the race file";
 inline constexpr std::string_view kCsvWriteFailure = "Unable to write the CSV file";
 inline constexpr std::string_view kCsvBufferTooSmall = "The record buffer is too small";
+// The command line's words when the lines it sends to standard output cannot be written.
+inline constexpr std::string_view kCsvStandardOutputFailure = "Unable to write to standard output";
 
 // Writes the CSV lines of the race file `read` delivers through `write`, in blocks of
 // whole lines. Records are read in chunks and rendered where they lie, so the memory used

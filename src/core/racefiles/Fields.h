@@ -164,7 +164,7 @@ RenderedNumber renderValueAscii(std::int32_t value, const RecordField &field);
 // digit: their digits are written straight to `to`, one decimal below 100 and none
 // above, with `separator`. Returns the end of what it wrote, or nullptr (nothing
 // written) for a speed that needs the general rule.
-inline char *writePlainSpeed(char *to, std::int32_t field, std::string_view separator)
+[[gnu::always_inline]] inline char *writePlainSpeed(char *to, std::int32_t field, std::string_view separator)
 {
     const auto digits3 = [&to](std::uint32_t v) { // 100..999
         *to++ = static_cast<char>('0' + v / 100);
@@ -196,7 +196,7 @@ inline char *writePlainSpeed(char *to, std::int32_t field, std::string_view sepa
 // the separator put before the last `scale` digits; a speed by writePlainSpeed. Returns
 // the end of what it wrote, or nullptr (nothing written) when the field needs the
 // general rendering below.
-inline char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
+[[gnu::always_inline]] inline char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
                              std::string_view separator)
 {
     const std::uint8_t *digits = record + field.offset;
