@@ -19,9 +19,8 @@
 #include "Handover.h"
 #endif
 
-namespace {
-
 #ifdef _WIN32
+namespace {
 
 std::wstring windowProgram()
 {
@@ -64,8 +63,7 @@ int handOver(bool wait)
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        std::fprintf(stderr, "Unable to start %ls: error %lu\n", program.c_str(),
-                     GetLastError());
+        std::fprintf(stderr, "Unable to start %ls: error %lu\n", program.c_str(), GetLastError());
         return varrow::app::kExitFileFailure;
     }
     DWORD status = varrow::app::kExitDone;
@@ -78,9 +76,8 @@ int handOver(bool wait)
     return int(status);
 }
 
-#endif
-
 } // namespace
+#endif
 
 int main(int argc, char **argv)
 {

@@ -236,11 +236,9 @@ std::string_view numericLocaleName(const char *(*variable)(const char *name))
 std::optional<std::string_view> csvSeparatorFor(std::string_view localeName)
 {
     const LocaleSeparator *end = kLocaleSeparators + kLocaleSeparatorCount;
-    const LocaleSeparator *found =
-        std::lower_bound(kLocaleSeparators, end, localeName,
-                         [](const LocaleSeparator &entry, std::string_view name) {
-                             return entry.locale < name;
-                         });
+    const LocaleSeparator *found = std::lower_bound(
+        kLocaleSeparators, end, localeName,
+        [](const LocaleSeparator &entry, std::string_view name) { return entry.locale < name; });
     if (found == end || found->locale != localeName)
         return std::nullopt;
     return found->separator;
@@ -251,10 +249,8 @@ std::optional<int> quickCsv(int argc, char **argv)
     if ((argc != 3 && argc != 4) || std::string_view(argv[1]) != "--csv"
         || !plainFileArgument(argv[2]) || (argc == 4 && !plainFileArgument(argv[3])))
         return std::nullopt;
-    const std::optional<std::string_view> separator =
-        csvSeparatorFor(numericLocaleName([](const char *name) -> const char * {
-            return std::getenv(name);
-        }));
+    const std::optional<std::string_view> separator = csvSeparatorFor(
+        numericLocaleName([](const char *name) -> const char * { return std::getenv(name); }));
     if (!separator)
         return std::nullopt;
 

@@ -16,15 +16,16 @@ int main()
     std::map<std::string, std::string> table; // byte order, as the lookup searches it
     const auto add = [&table](const QString &name) {
         const varrow::platform::Regional regional{QLocale(name)};
-        table[name.toStdString()] = varrow::racefiles::csvSeparatorBytes(regional.decimalSeparator());
+        table[name.toStdString()] =
+            varrow::racefiles::csvSeparatorBytes(regional.decimalSeparator());
     };
     const QStringList codesets{QString(), QStringLiteral(".UTF-8"), QStringLiteral(".utf8")};
     for (const QString &name : {QStringLiteral("C"), QStringLiteral("POSIX")}) {
         for (const QString &codeset : codesets)
             add(name + codeset);
     }
-    for (const QLocale &locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
         const QString name = locale.name();
         for (const QString &base : {name, name.section(u'_', 0, 0)}) {
             for (const QString &codeset : codesets)

@@ -5,14 +5,18 @@
 #include "SlipSheet.h"
 #include "StatisticsStore.h"
 #include "TempDir.h"
+#include "platform/Regional.h"
 #include "racefiles/Csv.h"
 #include "racefiles/Statistics.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -112,6 +116,205 @@ TEST_F(CommandLineTest, CsvIsTheExportButtonsBytesInTheRegionalDecimalSeparator)
                 << "no temporary file stays behind";
             QFile::remove(path("out.csv"));
         }
+    }
+}
+
+// The regional settings of numbers the way the environment gives them: LC_ALL, else
+// LC_NUMERIC, else LANG. Empty values count as unset.
+QProcessEnvironment regionalEnvironment(const QString &all, const QString &numeric,
+                                        const QString &lang)
+{
+    QProcessEnvironment env = environment();
+    env.remove("LC_ALL");
+    for (const auto &[name, value] :
+         {std::pair{"LC_ALL", all}, std::pair{"LC_NUMERIC", numeric}, std::pair{"LANG", lang}}) {
+        if (!value.isNull())
+            env.insert(QString::fromLatin1(name), value);
+    }
+    return env;
+}
+
+QChar toolkitSeparator(const QString &locale)
+{
+    return platform::Regional(QLocale(locale)).decimalSeparator();
+}
+
+// The plain export is done by the program scripts start, with no other program or library
+// of ours beside it: a copy of it alone exports in any regional setting the toolkit knows,
+// its separator bytes included. What it does not take on (a setting it does not know, a
+// file it cannot read, other work) it hands over, which the lone copy cannot do.
+TEST_F(CommandLineTest, ThePlainCsvExportNeedsNoOtherProgram)
+{
+    const QString alone = path("bin/varrow-connect");
+    ASSERT_TRUE(QDir().mkpath(path("bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VARROW_CONNECT_PROGRAM), alone));
+    const auto runAlone = [&](const QStringList &arguments, const QProcessEnvironment &env) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(alone, arguments);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return Finished{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    };
+
+    for (const QString locale : {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "fr_CH", "C"}) {
+        const QByteArray expected =
+            exportedByTheWindow(path("pairs.txt"), toolkitSeparator(locale), dir);
+        const Finished toStdout = runAlone({"--csv", path("pairs.txt")}, environment(locale));
+        EXPECT_EQ(toStdout.status, 0) << locale.toStdString() << ": " << toStdout.err.toStdString();
+        EXPECT_EQ(toStdout.out, expected) << locale.toStdString();
+        const Finished toFile =
+            runAlone({"--csv", path("pairs.txt"), path("out.csv")}, environment(locale));
+        EXPECT_EQ(toFile.status, 0) << locale.toStdString() << ": " << toFile.err.toStdString();
+        EXPECT_EQ(dir.readFile("out.csv"), expected) << locale.toStdString();
+        QFile::remove(path("out.csv"));
+    }
+    EXPECT_TRUE(exportedByTheWindow(path("pairs.txt"), toolkitSeparator("ar_EG.UTF-8"), dir)
+                    .contains("\xd9\xab"))
+        << "the Arabic separator takes two bytes";
+
+    // The settings are read as the toolkit reads them.
+    struct Setting
+    {
+        QString all, numeric, lang;
+        QChar separator;
+    };
+    for (const Setting &s :
+         {Setting{"", "de_DE.UTF-8", "en_US.UTF-8", u','}, Setting{{}, {}, "de_DE.UTF-8", u','},
+          Setting{"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", u'.'}, Setting{{}, {}, {}, u'.'}}) {
+        const Finished f =
+            runAlone({"--csv", path("pairs.txt")}, regionalEnvironment(s.all, s.numeric, s.lang));
+        EXPECT_EQ(f.status, 0) << f.err.toStdString();
+        EXPECT_EQ(f.out, exportedByTheWindow(path("pairs.txt"), s.separator, dir))
+            << "LC_ALL=" << s.all.toStdString() << " LC_NUMERIC=" << s.numeric.toStdString()
+            << " LANG=" << s.lang.toStdString();
+    }
+
+    const QStringList handedOver[] = {
+        {"--csv", path("missing.txt")},
+        {"--csv", path("notes.txt")},
+        {"--csv", path("pairs.txt"), path("single.txt")},
+        {"--csv=" + path("pairs.txt")},
+        {"--csv", path("pairs.txt"), "-"},
+        {"--version"},
+    };
+    for (const QStringList &arguments : handedOver) {
+        const Finished f = runAlone(arguments, environment());
+        EXPECT_EQ(f.status, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(f.err.startsWith("Unable to start ")) << f.err.toStdString();
+        EXPECT_EQ(f.out, "");
+    }
+    const Finished unknown = runAlone({"--csv", path("pairs.txt")}, environment("de_DE@euro"));
+    EXPECT_TRUE(unknown.err.startsWith("Unable to start ")) << unknown.err.toStdString();
+    EXPECT_EQ(dir.readFile("single.txt"), singleFile());
+}
+
+// A two-lane race file of `count` records, every one the first of pairsFile().
+QByteArray manyPairs(int count)
+{
+    const QByteArray pairs = pairsFile();
+    QByteArray file =
+        QByteArray::number(std::min(2 * count, 99999)).rightJustified(5, '0') + pairs.mid(5, 3);
+    for (int i = 0; i < count; ++i)
+        file += pairs.mid(8, 56);
+    return file;
+}
+
+// Whatever the export meets, the program's own export and the toolkit's (which it hands
+// over to, and which `--csv=FILE` always reaches) end the same way: the same status, output,
+// messages, files and permissions.
+TEST_F(CommandLineTest, ThePlainCsvExportEndsAsTheToolkitsExport)
+{
+    struct Case
+    {
+        const char *what;
+        QString race;
+        QString out;                                    // empty: standard output
+        std::function<void(const TempDir &)> prepare{}; // beyond the race files
+        QString locale = QStringLiteral("en_US.UTF-8");
+        QString standardOutputFile{};
+    };
+    QByteArray shortLast = pairsFile();
+    shortLast.chop(20);
+    const Case cases[] = {
+        {"two lanes", "pairs.txt", {}},
+        {"one lane, comma", "single.txt", {}, {}, "de_DE.UTF-8"},
+        {"two bytes for the separator", "pairs.txt", "out.csv", {}, "ar_EG.UTF-8"},
+        {"a short last record", "short.txt", "out.csv",
+         [&](const TempDir &d) { d.writeFile("short.txt", shortLast); }},
+        {"only a header",
+         "header.txt",
+         {},
+         [](const TempDir &d) { d.writeFile("header.txt", "000000C0"); }},
+        {"a new file", "pairs.txt", "out.csv"},
+        {"over an earlier CSV, its permissions kept", "pairs.txt", "old.csv",
+         [](const TempDir &d) {
+             d.writeFile("old.csv", "kept\r\n");
+             QFile::setPermissions(d.filePath("old.csv"), QFileDevice::ReadOwner
+                                                              | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup);
+         }},
+        {"over a race file", "pairs.txt", "single.txt"},
+        {"onto itself", "pairs.txt", "pairs.txt"},
+        {"over a folder", "pairs.txt", "folder",
+         [](const TempDir &d) { QDir(d.path()).mkdir("folder"); }},
+        {"into a folder that is not there", "pairs.txt", "nowhere/out.csv"},
+        {"a missing race file", "missing.txt", {}},
+        {"no race file", "notes.txt", "out.csv"},
+        {"an empty file", "empty.txt", {}, [](const TempDir &d) { d.writeFile("empty.txt", {}); }},
+        {"a folder as the race file",
+         "folder",
+         {},
+         [](const TempDir &d) { QDir(d.path()).mkdir("folder"); }},
+        {"a full disk", "pairs.txt", {}, {}, "en_US.UTF-8", "/dev/full"},
+        {"a full disk, more than one block",
+         "big.txt",
+         {},
+         [](const TempDir &d) { d.writeFile("big.txt", manyPairs(20000)); },
+         "en_US.UTF-8",
+         "/dev/full"},
+    };
+
+    struct Outcome
+    {
+        Finished finished;
+        QMap<QString, QPair<QByteArray, int>> files; // bytes and permissions
+        bool operator==(const Outcome &o) const
+        {
+            return finished.status == o.finished.status && finished.out == o.finished.out
+                   && finished.err == o.finished.err && files == o.files;
+        }
+    };
+    const auto outcome = [&](const Case &c, const QString &csvOption) {
+        const TempDir d;
+        d.writeFile("pairs.txt", pairsFile());
+        d.writeFile("single.txt", singleFile());
+        d.writeFile("notes.txt", "Entry list for Saturday\r\n");
+        if (c.prepare)
+            c.prepare(d);
+        QStringList arguments =
+            csvOption == "--csv" ? QStringList{"--csv", c.race} : QStringList{csvOption + c.race};
+        if (!c.out.isEmpty())
+            arguments << c.out;
+        QProcess p;
+        p.setProcessEnvironment(environment(c.locale));
+        p.setWorkingDirectory(d.path());
+        if (!c.standardOutputFile.isEmpty())
+            p.setStandardOutputFile(c.standardOutputFile);
+        p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        Outcome o{{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()}, {}};
+        for (const QString &name : QDir(d.path()).entryList(QDir::Files | QDir::Hidden))
+            o.files[name] = {d.readFile(name), int(QFile::permissions(d.filePath(name)))};
+        return o;
+    };
+    for (const Case &c : cases) {
+        const Outcome plain = outcome(c, "--csv");
+        const Outcome toolkit = outcome(c, "--csv=");
+        EXPECT_TRUE(plain == toolkit)
+            << c.what << "\n  plain:   " << plain.finished.status << " "
+            << plain.finished.err.toStdString() << plain.files.keys().join(u' ').toStdString()
+            << "\n  toolkit: " << toolkit.finished.status << " "
+            << toolkit.finished.err.toStdString() << toolkit.files.keys().join(u' ').toStdString();
     }
 }
 

@@ -57,8 +57,8 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
         [&](std::uint8_t *to, std::int64_t room) {
             return raceFile.read(reinterpret_cast<char *>(to), room);
         },
-        [&](const char *bytes, std::int64_t size) { return csv.write(bytes, size) == size; },
-        buf, csvSeparatorBytes(decimalSeparator));
+        [&](const char *bytes, std::int64_t size) { return csv.write(bytes, size) == size; }, buf,
+        csvSeparatorBytes(decimalSeparator));
     const auto failure = [](std::string_view words, const QString &reason) {
         return inOutFailure(QStringLiteral("%1: %2").arg(latin1(words), reason));
     };

@@ -99,7 +99,6 @@ inline bool leftEarly(std::int32_t reactionTime)
 // In a two-lane record a foul in either lane takes the place of the margin of victory.
 bool isFoul(const std::uint8_t *twoLaneRecord);
 
-
 struct Header
 {
     std::int32_t numRuns = 0;
@@ -157,14 +156,14 @@ struct RenderedNumber
 RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int precision, int decimals);
 RenderedNumber renderSpeedAscii(std::int32_t field);
 
-
 // A value of a Fixed or Speed field (a mean, say), rendered by the field's rule.
 RenderedNumber renderValueAscii(std::int32_t value, const RecordField &field);
 // The usual speeds (10.00 to 999.49 in hundredths) round without carrying into another
 // digit: their digits are written straight to `to`, one decimal below 100 and none
 // above, with `separator`. Returns the end of what it wrote, or nullptr (nothing
 // written) for a speed that needs the general rule.
-[[gnu::always_inline]] inline char *writePlainSpeed(char *to, std::int32_t field, std::string_view separator)
+[[gnu::always_inline]] inline char *writePlainSpeed(char *to, std::int32_t field,
+                                                    std::string_view separator)
 {
     const auto digits3 = [&to](std::uint32_t v) { // 100..999
         *to++ = static_cast<char>('0' + v / 100);
@@ -177,7 +176,7 @@ RenderedNumber renderValueAscii(std::int32_t value, const RecordField &field);
     }
     if (field >= 1000 && field <= 9999) {
         const auto tenths = static_cast<std::uint32_t>(field + 5) / 10; // 100..1000
-        const std::uint32_t whole = tenths / 10;                         // 10..100
+        const std::uint32_t whole = tenths / 10;                        // 10..100
         if (whole >= 100)
             *to++ = static_cast<char>('0' + whole / 100);
         *to++ = static_cast<char>('0' + whole / 10 % 10);
@@ -196,8 +195,9 @@ RenderedNumber renderValueAscii(std::int32_t value, const RecordField &field);
 // the separator put before the last `scale` digits; a speed by writePlainSpeed. Returns
 // the end of what it wrote, or nullptr (nothing written) when the field needs the
 // general rendering below.
-[[gnu::always_inline]] inline char *writePlainField(char *to, const std::uint8_t *record, const RecordField &field,
-                             std::string_view separator)
+[[gnu::always_inline]] inline char *writePlainField(char *to, const std::uint8_t *record,
+                                                    const RecordField &field,
+                                                    std::string_view separator)
 {
     const std::uint8_t *digits = record + field.offset;
     for (int i = 0; i < field.length; ++i) {
