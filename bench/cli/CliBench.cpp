@@ -1,6 +1,8 @@
 // The command line as a script runs it, start-up included:
 //   --csv on a merged two-lane file of 100,000 records (5.6 MB), beside `cat` of the same
-//   file to a file; goal: under 3 times cat.
+//   file to a file; goal: under 3 times cat. To a named file the export also has the file
+//   on the disk before it takes the name, so that case is shown beside a copy that does the
+//   same (dd conv=fdatasync) as well.
 //   --slips on 1,000 single-lane runs and on 1,000 two-lane records; goal: under 2 s.
 // The runs alternate between a command and its baseline so both see the same machine;
 // the medians are printed. Each output is checked once before the timing starts.
@@ -135,6 +137,8 @@ int main(int argc, char **argv)
         return 1;
     timed({program, "--csv", at("big.txt"), at("big.csv")});
     timed({program, "--csv", at("big.txt")}, at("stdout.csv"));
+    timed({"/bin/dd", "if=" + at("big.txt"), "of=" + at("synced.txt"), "bs=1M", "conv=fdatasync",
+           "status=none"});
     timed({"/bin/cat", at("big.txt")}, at("copy.txt"));
     timed({program, "--slips", at("single.txt"), at("single.pdf")});
     timed({program, "--slips", at("pairs.txt"), at("pairs.pdf")});
@@ -142,6 +146,7 @@ int main(int argc, char **argv)
     if (expected.isEmpty() || read(dir.filePath("big.csv")) != expected
         || read(dir.filePath("stdout.csv")) != expected
         || read(dir.filePath("copy.txt")) != read(dir.filePath("big.txt"))
+        || read(dir.filePath("synced.txt")) != read(dir.filePath("big.txt"))
         || !read(dir.filePath("single.pdf")).startsWith("%PDF")
         || !read(dir.filePath("pairs.pdf")).startsWith("%PDF")) {
         std::fprintf(stderr, "an output is not what it should be\n");
@@ -159,6 +164,13 @@ int main(int argc, char **argv)
          "/dev/null",
          {"/bin/cat", at("big.txt")},
          at("copy.txt")},
+        {"--csv big.txt big.csv",
+         "dd conv=fdatasync",
+         {program, "--csv", at("big.txt"), at("big.csv")},
+         "/dev/null",
+         {"/bin/dd", "if=" + at("big.txt"), "of=" + at("synced.txt"), "bs=1M", "conv=fdatasync",
+          "status=none"},
+         "/dev/null"},
         {"--csv big.txt > out",
          "cat big.txt > copy",
          {program, "--csv", at("big.txt")},
