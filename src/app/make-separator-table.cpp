@@ -1,18 +1,20 @@
-// Writes the table of SeparatorTable.h to standard output as C++: for the name of every
+// Writes the table of SeparatorTable.h as C++ to the file given: for the name of every
 // regional setting the toolkit knows, and for its language alone, each as it stands and
 // with the codesets the systems name ("de_DE", "de_DE.UTF-8", "de_DE.utf8", "de" ...), the
 // decimal separator the toolkit gives for exactly that text, as the CSV export writes it.
 #include "platform/Regional.h"
 #include "racefiles/Csv.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QString>
-#include <cstdio>
 #include <map>
 #include <string>
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc != 2)
+        return 2;
     std::map<std::string, std::string> table; // byte order, as the lookup searches it
     const auto add = [&table](const QString &name) {
         const varrow::platform::Regional regional{QLocale(name)};
@@ -33,18 +35,22 @@ int main()
         }
     }
 
-    std::printf("// Made by make-separator-table from the toolkit's regional data.\n"
-                "#include \"SeparatorTable.h\"\n\n"
-                "namespace varrow::app {\n\n"
-                "constinit const LocaleSeparator kLocaleSeparators[] = {\n");
+    QByteArray text = "// Made by make-separator-table from the toolkit's regional data.\n"
+                      "#include \"SeparatorTable.h\"\n\n"
+                      "namespace varrow::app {\n\n"
+                      "constinit const LocaleSeparator kLocaleSeparators[] = {\n";
     for (const auto &[name, separator] : table) {
-        std::printf("    {\"%s\", \"", name.c_str());
+        text += "    {\"" + QByteArray::fromStdString(name) + "\", \"";
         for (const char c : separator)
-            std::printf("\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        std::printf("\"},\n");
+            text += "\\x"
+                    + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        text += "\"},\n";
     }
-    std::printf("};\n\nconst std::size_t kLocaleSeparatorCount = %zu;\n\n"
-                "} // namespace varrow::app\n",
-                table.size());
+    text += "};\n\nconst std::size_t kLocaleSeparatorCount = " + QByteArray::number(table.size())
+            + ";\n\n} // namespace varrow::app\n";
+
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
+        return 1;
     return 0;
 }
