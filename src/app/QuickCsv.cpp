@@ -221,18 +221,19 @@ std::optional<int> toFile(int race, const std::string &target, std::string_view 
     return kExitDone;
 }
 
-} // namespace
-
-std::string_view numericLocaleName(const char *(*variable)(const char *name))
+// The regional settings of numbers as the toolkit reads them from the environment: LC_ALL,
+// else LC_NUMERIC, else LANG, else "C".
+std::string_view numericLocaleName()
 {
     for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char *value = variable(name);
+        const char *value = std::getenv(name);
         if (value != nullptr && value[0] != '\0')
             return value;
     }
     return "C";
 }
 
+// The separator's bytes for that name, or nothing when the table does not know it.
 std::optional<std::string_view> csvSeparatorFor(std::string_view localeName)
 {
     const LocaleSeparator *end = kLocaleSeparators + kLocaleSeparatorCount;
@@ -244,13 +245,14 @@ std::optional<std::string_view> csvSeparatorFor(std::string_view localeName)
     return found->separator;
 }
 
+} // namespace
+
 std::optional<int> quickCsv(int argc, char **argv)
 {
     if ((argc != 3 && argc != 4) || std::string_view(argv[1]) != "--csv"
         || !plainFileArgument(argv[2]) || (argc == 4 && !plainFileArgument(argv[3])))
         return std::nullopt;
-    const std::optional<std::string_view> separator = csvSeparatorFor(
-        numericLocaleName([](const char *name) -> const char * { return std::getenv(name); }));
+    const std::optional<std::string_view> separator = csvSeparatorFor(numericLocaleName());
     if (!separator)
         return std::nullopt;
 
