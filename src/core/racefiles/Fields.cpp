@@ -85,7 +85,7 @@ constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
 // The common case, which needs no rounding: a field with no more significant digits than
 // the rendering keeps, shown with as many decimals as it has. Its digits are written as
 // they are, the separator `decimals` digits from the end, zeros filled in before it.
-RenderedNumber plainFixed(bool negative, std::uint64_t magnitude, int decimals)
+void plainFixed(RenderedNumber &out, bool negative, std::uint64_t magnitude, int decimals)
 {
     char reversed[24];
     int n = 0;
@@ -97,7 +97,6 @@ RenderedNumber plainFixed(bool negative, std::uint64_t magnitude, int decimals)
     while (n <= decimals)
         reversed[n++] = '0';
 
-    RenderedNumber out;
     char *to = out.chars.data();
     int size = 0;
     if (sign)
@@ -111,7 +110,6 @@ RenderedNumber plainFixed(bool negative, std::uint64_t magnitude, int decimals)
             to[size++] = reversed[i];
     }
     out.size = size;
-    return out;
 }
 
 } // namespace
@@ -149,14 +147,18 @@ Header decodeHeader(const std::uint8_t *eightBytes)
 
 RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int precision, int decimals)
 {
+    // One object for every way out, built where the caller wants it.
+    RenderedNumber out;
     bool negative = field < 0;
     const std::uint64_t magnitude =
         negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(field))
                  : static_cast<std::uint64_t>(field);
     // Most fields are shown with their own decimals and need no rounding at all.
     if (decimals == fieldDecimals && fieldDecimals >= 0 && fieldDecimals <= 9 && precision >= 2
-        && precision <= 18 && magnitude < kPowersOfTen[static_cast<std::size_t>(precision)])
-        return plainFixed(negative, magnitude, fieldDecimals);
+        && precision <= 18 && magnitude < kPowersOfTen[static_cast<std::size_t>(precision)]) {
+        plainFixed(out, negative, magnitude, fieldDecimals);
+        return out;
+    }
 
     const int p = std::clamp(precision, 2, 18);
     const int d = std::clamp(decimals, 0, 18);
@@ -191,7 +193,6 @@ RenderedNumber renderFixedAscii(std::int32_t field, int fieldDecimals, int preci
     }
     const int intDigits = std::max(rn + q, 0);
 
-    RenderedNumber out;
     Writer w(out);
     if (negative)
         w.put('-');
