@@ -32,8 +32,8 @@ using CsvByteReader = std::function<std::int64_t(std::uint8_t *to, std::int64_t 
 using CsvByteWriter = std::function<bool(const char *bytes, std::int64_t size)>;
 
 enum class CsvStreamEnd { Done, ReadFailed, WriteFailed, BufferTooSmall };
-// The first words of the message for each way the stream can fail; the reason follows
-// after ": ".
+// The message for each way the stream can fail; after a failed read or write its reason
+// follows after ": ".
 inline constexpr std::string_view kCsvReadFailure = "Unable to read the race file";
 inline constexpr std::string_view kCsvWriteFailure = "Unable to write the CSV file";
 inline constexpr std::string_view kCsvBufferTooSmall = "The record buffer is too small";
