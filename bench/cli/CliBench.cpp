@@ -8,6 +8,7 @@
 // the medians are printed. Each output is checked once before the timing starts.
 // Usage: bench_cli [rounds] (default 21)
 #include "racefiles/Csv.h"
+#include "racefiles/Fields.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
     unsetenv("QT_QPA_PLATFORM");
 
     // The outputs, checked before anything is timed.
-    std::array<std::uint8_t, 569> buf{};
+    std::array<std::uint8_t, varrow::racefiles::kDualRecordSize> buf{};
     if (!varrow::racefiles::exportCsvFile(dir.filePath("big.txt"), dir.filePath("expected.csv"),
                                           buf, u'.'))
         return 1;

@@ -203,7 +203,7 @@ bool exportCsv(const Request &r, QString &error)
         return false;
     // The window exports through the link's receive buffer; here nothing was received,
     // so its bytes are zero, as they are when the program has just started.
-    std::array<std::uint8_t, 569> buf{};
+    std::array<std::uint8_t, racefiles::kDualRecordSize> buf{};
     const QChar separator = platform::Regional().decimalSeparator();
     if (r.output.isEmpty()) {
 #ifdef Q_OS_WIN
@@ -212,10 +212,8 @@ bool exportCsv(const Request &r, QString &error)
 #endif
         QFile out;
         const auto stdoutFailed = [&] {
-            error = QStringLiteral("%1: %2").arg(
-                QLatin1StringView(racefiles::kCsvStandardOutputFailure.data(),
-                                  qsizetype(racefiles::kCsvStandardOutputFailure.size())),
-                out.errorString());
+            error =
+                racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure, out.errorString());
             return false;
         };
         if (!out.open(stdout, QIODevice::WriteOnly))

@@ -136,7 +136,7 @@ Streamed stream(int from, int to, std::string_view separator)
 {
     // Nothing was received over the link here: the buffer's bytes are zero, as they are
     // in the window right after start-up.
-    std::array<std::uint8_t, 569> buf{};
+    std::array<std::uint8_t, racefiles::kDualRecordSize> buf{};
     int error = 0;
     const racefiles::CsvStreamEnd end = racefiles::streamCsvLines(
         [&](std::uint8_t *at, std::int64_t room) {

@@ -33,6 +33,11 @@ template <typename Lines> QByteArray linesOf(Lines lines)
 
 } // namespace
 
+QString csvFailureText(std::string_view words, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(latin1(words), reason);
+}
+
 QByteArray csvHeaderLine(const std::uint8_t *header)
 {
     return linesOf([&](char *at) { return writeCsvHeaderLine(at, header); });
@@ -59,16 +64,13 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
         },
         [&](const char *bytes, std::int64_t size) { return csv.write(bytes, size) == size; }, buf,
         csvSeparatorBytes(decimalSeparator));
-    const auto failure = [](std::string_view words, const QString &reason) {
-        return inOutFailure(QStringLiteral("%1: %2").arg(latin1(words), reason));
-    };
     switch (end) {
     case CsvStreamEnd::Done:
         return {};
     case CsvStreamEnd::ReadFailed:
-        return failure(kCsvReadFailure, raceFile.errorString());
+        return inOutFailure(csvFailureText(kCsvReadFailure, raceFile.errorString()));
     case CsvStreamEnd::WriteFailed:
-        return failure(kCsvWriteFailure, csv.errorString());
+        return inOutFailure(csvFailureText(kCsvWriteFailure, csv.errorString()));
     case CsvStreamEnd::BufferTooSmall:
         break;
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 class QIODevice;
 class QSaveFile;
@@ -19,6 +20,8 @@ namespace varrow::racefiles {
 
 // The decimal separator's bytes as the CSV holds them: the system's encoding, at most four.
 std::string csvSeparatorBytes(QChar decimalSeparator);
+// The export's message for a failed read or write (CsvLines.h): its words, ": ", the reason.
+QString csvFailureText(std::string_view words, const QString &reason);
 
 // "ccccc,m,a,b" from the eight header bytes as stored (not decoded).
 QByteArray csvHeaderLine(const std::uint8_t *header);

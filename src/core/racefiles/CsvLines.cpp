@@ -1,7 +1,5 @@
 #include "racefiles/CsvLines.h"
 
-#include "racefiles/Fields.h"
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -12,11 +10,6 @@ namespace {
 
 constexpr std::size_t kFlushAt = std::size_t{256} << 10;
 constexpr std::size_t kRecordsPerRead = 4096;
-
-// The most text one record can give: three lines of at most eight fields, each field
-// at most a rendered number with a separator of up to four bytes, and the commas.
-constexpr std::size_t kRecordRoom =
-    std::size_t{3} * 8 * (sizeof(RenderedNumber::chars) + 4 + 1) + std::size_t{3} * 2;
 
 // Builds lines straight into memory with room for a whole record: the separator's bytes
 // in the system's encoding are worked out once, every digit is plain ASCII.
@@ -90,7 +83,9 @@ class LineWriter
     std::string_view m_separator;
 };
 
-char *headerLine(char *at, const std::uint8_t *h)
+} // namespace
+
+char *writeCsvHeaderLine(char *at, const std::uint8_t *h)
 {
     LineWriter w(at, {});
     w.put(reinterpret_cast<const char *>(h), 5);
@@ -102,7 +97,7 @@ char *headerLine(char *at, const std::uint8_t *h)
     return w.end();
 }
 
-char *singleLaneLine(char *at, const std::uint8_t *rec, std::string_view separator)
+char *writeCsvSingleLaneLine(char *at, const std::uint8_t *rec, std::string_view separator)
 {
     using namespace single_lane;
     LineWriter w(at, separator);
@@ -110,7 +105,7 @@ char *singleLaneLine(char *at, const std::uint8_t *rec, std::string_view separat
     return w.end();
 }
 
-char *twoLaneLines(char *at, const std::uint8_t *rec, std::string_view separator)
+char *writeCsvTwoLaneLines(char *at, const std::uint8_t *rec, std::string_view separator)
 {
     LineWriter w(at, separator);
     w.laneLine<0>(rec);
@@ -123,25 +118,6 @@ char *twoLaneLines(char *at, const std::uint8_t *rec, std::string_view separator
         w.field<two_lane::kMargin>(rec);
     w.endLine();
     return w.end();
-}
-
-} // namespace
-
-const std::size_t kCsvRecordRoom = kRecordRoom;
-
-char *writeCsvHeaderLine(char *to, const std::uint8_t *header)
-{
-    return headerLine(to, header);
-}
-
-char *writeCsvSingleLaneLine(char *to, const std::uint8_t *record, std::string_view separator)
-{
-    return singleLaneLine(to, record, separator);
-}
-
-char *writeCsvTwoLaneLines(char *to, const std::uint8_t *record, std::string_view separator)
-{
-    return twoLaneLines(to, record, separator);
 }
 
 CsvStreamEnd streamCsvLines(const CsvByteReader &read, const CsvByteWriter &write,
@@ -166,7 +142,7 @@ CsvStreamEnd streamCsvLines(const CsvByteReader &read, const CsvByteWriter &writ
     };
 
     // Lines are collected and written in blocks; a block only ever holds whole lines.
-    const auto block = std::make_unique_for_overwrite<char[]>(kFlushAt + kRecordRoom);
+    const auto block = std::make_unique_for_overwrite<char[]>(kFlushAt + kCsvRecordRoom);
     char *pending = block.get();
     const auto flush = [&] {
         const auto size = static_cast<std::int64_t>(pending - block.get());
@@ -179,7 +155,7 @@ CsvStreamEnd streamCsvLines(const CsvByteReader &read, const CsvByteWriter &writ
     // it), as the record-at-a-time reader did.
     if (readUpTo(buf.data(), kHeaderSize) < 0)
         return CsvStreamEnd::ReadFailed;
-    pending = headerLine(pending, buf.data());
+    pending = writeCsvHeaderLine(pending, buf.data());
     const bool single = isSingleLane(modeValue(buf[5]));
     const auto size = static_cast<std::size_t>(single ? kSingleRecordSize : kDualRecordSize);
 
@@ -192,8 +168,8 @@ CsvStreamEnd streamCsvLines(const CsvByteReader &read, const CsvByteWriter &writ
         const auto count = static_cast<std::size_t>(got);
         std::size_t at = 0;
         for (; count - at >= size; at += size) {
-            pending = single ? singleLaneLine(pending, chunk.get() + at, separator)
-                             : twoLaneLines(pending, chunk.get() + at, separator);
+            pending = single ? writeCsvSingleLaneLine(pending, chunk.get() + at, separator)
+                             : writeCsvTwoLaneLines(pending, chunk.get() + at, separator);
             if (static_cast<std::size_t>(pending - block.get()) >= kFlushAt && !flush())
                 return CsvStreamEnd::WriteFailed;
         }
@@ -201,8 +177,8 @@ CsvStreamEnd streamCsvLines(const CsvByteReader &read, const CsvByteWriter &writ
             std::copy_n(chunk.get() + at - size, size, buf.begin());
         if (at < count) {
             std::copy_n(chunk.get() + at, count - at, buf.begin());
-            pending = single ? singleLaneLine(pending, buf.data(), separator)
-                             : twoLaneLines(pending, buf.data(), separator);
+            pending = single ? writeCsvSingleLaneLine(pending, buf.data(), separator)
+                             : writeCsvTwoLaneLines(pending, buf.data(), separator);
         }
         if (count < chunkSize)
             break;

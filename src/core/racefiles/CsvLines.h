@@ -1,5 +1,7 @@
 #pragma once
 
+#include "racefiles/Fields.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,11 @@
 // encoding (at most four).
 namespace varrow::racefiles {
 
-// The most text the lines of one record (or the header) can take.
-extern const std::size_t kCsvRecordRoom;
+// The most text the lines of one record (or the header) can take: three lines of at most
+// eight fields, each at most a rendered number with a separator of up to four bytes, and
+// the commas.
+inline constexpr std::size_t kCsvRecordRoom =
+    std::size_t{3} * 8 * (sizeof(RenderedNumber::chars) + 4 + 1) + std::size_t{3} * 2;
 
 // Each writes its lines at `to` and returns their end.
 // "ccccc,m,a,b" from the eight header bytes as stored (not decoded).
