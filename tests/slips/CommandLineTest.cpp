@@ -44,11 +44,12 @@ QProcessEnvironment environment(const QString &locale = QStringLiteral("en_US.UT
     return env;
 }
 
-Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment())
+Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment(),
+             const QString &program = QStringLiteral(VARROW_CONNECT_PROGRAM))
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
+    p.start(program, arguments);
     EXPECT_TRUE(p.waitForFinished(60000)) << arguments.join(u' ').toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -149,11 +150,7 @@ TEST_F(CommandLineTest, ThePlainCsvExportNeedsNoOtherProgram)
     ASSERT_TRUE(QDir().mkpath(path("bin")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VARROW_CONNECT_PROGRAM), alone));
     const auto runAlone = [&](const QStringList &arguments, const QProcessEnvironment &env) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(alone, arguments);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return Finished{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        return run(arguments, env, alone);
     };
 
     for (const QString locale : {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "fr_CH", "C"}) {
