@@ -10,9 +10,8 @@
 # (configure options, toolchain file, this script's module list), so a change to any of
 # them builds a fresh Qt beside the old one instead of reusing a stale one.
 #
-# Qt Charts is built into the same prefix after Qt base when Debian's archive serves its
-# source; when it does not, the prefix has no Qt6Charts and the program builds without
-# the chart (VARROW_HAVE_CHARTS off).
+# Only what the Windows program uses is built: Qt Core, Gui, Widgets, Print Support and
+# Test, with their Windows plugins; no examples, tests or tools (the host's serve).
 #
 # Environment: VARROW_QT_CACHE (default /var/cache/varrow-connect),
 #              VARROW_QT_WORK (scratch space for sources and build trees,
@@ -56,6 +55,8 @@ qt_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no
   -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
@@ -165,31 +166,9 @@ nice -n 19 cmake --build "$build" -j"$jobs" >>"$build/build.log" 2>&1 || {
 cmake --install "$build" >"$build/install.log" 2>&1
 log "Qt base built in $(($(date +%s) - start)) s"
 
-# ---- Qt Charts (optional) ---------------------------------------------------------------
-charts_src=$(fetch_source qt6-charts)
-if [ -n "$charts_src" ]; then
-  cbuild="$work_root/build-qtcharts-$key"
-  rm -rf "$cbuild"
-  mkdir -p "$cbuild"
-  cstart=$(date +%s)
-  log "building Qt Charts (log: $cbuild/build.log)"
-  if (cd "$cbuild" && nice -n 19 "$prefix/bin/qt-cmake" -G Ninja "$charts_src" \
-    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    >"$cbuild/configure.log" 2>&1) &&
-    nice -n 19 cmake --build "$cbuild" -j"$jobs" >"$cbuild/build.log" 2>&1 &&
-    cmake --install "$cbuild" >"$cbuild/install.log" 2>&1; then
-    log "Qt Charts built in $(($(date +%s) - cstart)) s"
-  else
-    log "Qt Charts did not build; the program builds without the chart"
-  fi
-else
-  log "no Qt Charts source in the archive; the program builds without the chart"
-fi
-
 mkdir -p "$prefix/build-logs"
 cp "$build"/*.log "$prefix/build-logs/"
-[ -n "${cbuild:-}" ] && cp "$cbuild"/*.log "$prefix/build-logs/" 2>/dev/null || true
 touch "$prefix/.complete"
-rm -rf "$build" "${cbuild:-}"
+rm -rf "$build"
 log "Qt ready in $prefix after $(($(date +%s) - start)) s"
 echo "$prefix"

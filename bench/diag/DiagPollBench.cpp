@@ -6,7 +6,6 @@
 #include "MainWindow.h"
 #include "Simulator.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/Statistics.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "SlipSheet.h"
 #include "platform/Regional.h"
 #include "racefiles/Slip.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFile>

@@ -10,7 +10,6 @@
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 
 int main(int argc, char **argv)

@@ -10,7 +10,6 @@
 #include "racefiles/Csv.h"
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Store.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Widgets.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 #include "session/TimingSystemSession.h"
 
 #include <QKeyEvent>

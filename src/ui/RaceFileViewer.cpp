@@ -6,7 +6,6 @@
 #include "Widgets.h"
 #include "racefiles/Slip.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Store.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The chart of an entry's runs, drawn with Qt Charts.
 #include "RunChart.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 
 #include <QChart>
 #include <QChartView>

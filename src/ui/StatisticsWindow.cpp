@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "RunChart.h"
 #include "Widgets.h"
-#include "racefiles/Store.h"
+#include "racefiles/RaceFileStore.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "racefiles/Download.h"
 #include "SimSession.h"
 #include "TempDir.h"
-#include "racefiles/Store.h"
+#include "racefiles/RaceFileStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/PortPath.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "FailingDevices.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 #include "racefiles/Format.h"
 
 #include <QBuffer>

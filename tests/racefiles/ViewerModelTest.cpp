@@ -1,7 +1,7 @@
 #include "racefiles/ViewerModel.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>

@@ -9,7 +9,6 @@
 #include "TempDir.h"
 #include "Widgets.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Store.h"
 #include "session/TimingSystemSession.h"
 
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "link/Messages.h"
 #include "link/Protocol.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 namespace varrow::link {
 

@@ -1,6 +1,6 @@
 #include "platform/PortPath.h"
 
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <array>
 

@@ -29,6 +29,11 @@ inline Failure refusal(QString text)
 {
     return {FailureKind::Refused, std::move(text)};
 }
+// The failure of a file or folder operation, with "I/O error" when nothing says more.
+inline Failure inOutFailure(const QString &what)
+{
+    return runtimeFailure(what.isEmpty() ? QStringLiteral("I/O error") : what);
+}
 
 // A value, or the failure that stopped it: the one way the core reports errors.
 template <typename T> class [[nodiscard]] Result

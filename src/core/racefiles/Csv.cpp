@@ -1,8 +1,8 @@
 #include "racefiles/Csv.h"
 
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 #include "racefiles/CsvLines.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "link/Link.h"
 #include "link/Messages.h"
 #include "link/Protocol.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <QDir>
 #include <QFile>

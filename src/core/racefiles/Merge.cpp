@@ -1,8 +1,8 @@
 #include "racefiles/Merge.h"
 
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 #include "racefiles/Format.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
-#include "racefiles/Store.h"
+#include "racefiles/FilePaths.h"
 
 #include <QFile>
 #include <QFileInfo>

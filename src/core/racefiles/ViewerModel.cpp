@@ -1,7 +1,7 @@
 #include "racefiles/ViewerModel.h"
 
-#include "platform/Runtime.h"
-#include "racefiles/Store.h"
+#include "platform/Numbers.h"
+#include "racefiles/FilePaths.h"
 
 #include <QColor>
 #include <QFile>

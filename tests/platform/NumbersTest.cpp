@@ -1,4 +1,4 @@
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 

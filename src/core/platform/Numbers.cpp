@@ -1,4 +1,4 @@
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <QLocale>
 #include <cmath>
@@ -106,9 +106,5 @@ Result<double> parseFloat(const QString &text, QChar decimalSeparator)
     return value;
 }
 
-Failure inOutFailure(const QString &what)
-{
-    return runtimeFailure(what.isEmpty() ? QStringLiteral("I/O error") : what);
-}
 
 } // namespace varrow

@@ -1,6 +1,6 @@
-#include "racefiles/Store.h"
+#include "racefiles/RaceFileStore.h"
 #include "TempDir.h"
-#include "platform/Runtime.h"
+#include "platform/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+// Paths as the file system sees them, and the operator's text for a failed file operation.
+namespace varrow::racefiles {
+
+// The path as the standard library's file system functions take it.
+std::filesystem::path fsPath(const QString &path);
+
+// Two paths name the same existing file as the file system sees it: another spelling,
+// letter case on a case-insensitive volume, links and "." or ".." parts included.
+bool sameFile(const QString &a, const QString &b);
+
+// The operator's text for a failed file operation: "<action> <path>: <reason>".
+QString fileFailure(const QString &action, const QString &path, const QString &reason);
+
+} // namespace varrow::racefiles
