@@ -26,7 +26,12 @@ echo "ok   installed: $programs"
 program=$work/usr/bin/varrow-connect
 mkdir "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"
-bare() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C.UTF-8 "$@"; }
+# Nothing of the caller's environment but a sanitizer build's settings.
+bare() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C.UTF-8 \
+    ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS+"LSAN_OPTIONS=$LSAN_OPTIONS"} \
+    ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} "$@"
+}
 
 # A two-lane race file of two records.
 record='L000070950005121523409876R000111050-00121489010123L00250'
@@ -39,7 +44,7 @@ bare "$program" --csv "$work/race.txt" >"$work/installed.csv" || fail "--csv fai
 bare "$build/src/app/varrow-connect" --csv "$work/race.txt" >"$work/built.csv"
 [ -s "$work/installed.csv" ] && cmp -s "$work/installed.csv" "$work/built.csv" ||
   fail "--csv of the installed program differs from the built one's"
-bare "$program" --stats "$work/race.txt" | grep -q '1' || fail "--stats printed no table"
+bare "$program" --stats "$work/race.txt" | grep -q '^00011 ' || fail "--stats printed no row of entry 00011"
 bare "$program" --slips "$work/race.txt" "$work/slips.pdf" || fail "--slips failed"
 head -c 4 "$work/slips.pdf" | grep -q '%PDF' || fail "--slips wrote no PDF"
 rc=0
