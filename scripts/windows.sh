@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its installer on this Linux machine:
 #   build/windows/src/.../varrow-connect.exe      one statically linked windowed program
+#   build/windows/src/.../varrow-connect.com      its console companion for command prompts
 #   build/windows/varrow-connect-<version>-win64.exe   its installer
 # The cross compiler (mingw-w64) and a static Windows Qt come from Debian: the first
 # run builds Qt from Debian's source into a cache outside the repository (about 35-40
@@ -26,9 +27,11 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j2
 cmake --build --preset windows --target package >/dev/null
 exe=$(find build/windows/src -name varrow-connect.exe -type f | head -1)
+com=$(find build/windows/src -name varrow-connect.com -type f | head -1)
 installer=$(ls build/windows/varrow-connect-*-win64.exe)
 echo "== windows: program and installer built in $((SECONDS - t1)) s"
 echo "   $exe ($(du -h "$exe" | cut -f1))"
+echo "   $com ($(du -h "$com" | cut -f1)), its console companion"
 echo "   $installer ($(du -h "$installer" | cut -f1))"
 
 [ "$run_tests" -eq 1 ] || exit 0

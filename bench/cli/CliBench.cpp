@@ -1,8 +1,9 @@
-// The command line as a script runs it, start-up included:
-//   --csv on a merged two-lane file of 100,000 records (5.6 MB), beside `cat` of the same
-//   file to a file; goal: under 3 times cat. To a named file the export also has the file
-//   on the disk before it takes the name, so that case is shown beside a copy that does the
-//   same (dd conv=fdatasync) as well.
+// The command line as a script runs it, start-up included, each beside a baseline timed
+// in the same run:
+//   --csv of a merged two-lane file of 100,000 records (5.6 MB), to standard output and to
+//   a named file, beside the same export done inside this process (what the window's
+//   Export button does, without the program's start-up); goal: the whole process well
+//   under 0.1 s. --version shows the start-up alone, beside `cat` of the race file.
 //   --slips on 1,000 single-lane runs and on 1,000 two-lane records; goal: under 2 s.
 // The runs alternate between a command and its baseline so both see the same machine;
 // the medians are printed. Each output is checked once before the timing starts.
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -99,6 +101,38 @@ double timed(const std::vector<std::string> &command, const std::string &out = "
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+double since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The export inside this process, as the window's Export button does it: into a named file
+// (through a temporary file that takes the name at the end) or, as a script's redirection
+// gives the program, onto a file opened and emptied. In milliseconds.
+double exportedHere(const QString &race, const QString &csv, bool named)
+{
+    std::array<std::uint8_t, varrow::racefiles::kDualRecordSize> buf{};
+    const auto start = std::chrono::steady_clock::now();
+    varrow::Result<void> exported;
+    if (named) {
+        exported = varrow::racefiles::exportCsvFile(race, csv, buf, u'.');
+    } else {
+        QFile in(race);
+        QFile out(csv);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::exit(1);
+        exported = varrow::racefiles::exportCsv(in, out, buf, u'.');
+    }
+    const double ms = since(start);
+    if (!exported) {
+        std::fprintf(stderr, "the export in this process failed: %s\n",
+                     qPrintable(exported.error()));
+        std::exit(1);
+    }
+    return ms;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -109,10 +143,8 @@ struct Pair
 {
     const char *name;
     const char *baselineName;
-    std::vector<std::string> command;
-    std::string commandOut;
-    std::vector<std::string> baseline;
-    std::string baselineOut;
+    std::function<double()> command;
+    std::function<double()> baseline;
 };
 
 } // namespace
@@ -131,23 +163,28 @@ int main(int argc, char **argv)
     unsetenv("DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
 
+    const std::vector<std::string> csvToStdout{program, "--csv", at("big.txt")};
+    const std::vector<std::string> csvToFile{program, "--csv", at("big.txt"), at("big.csv")};
+    const std::vector<std::string> version{program, "--version"};
+    const std::vector<std::string> cat{"/bin/cat", at("big.txt")};
+    const std::vector<std::string> singleSlips{program, "--slips", at("single.txt"),
+                                               at("single.pdf")};
+    const std::vector<std::string> pairSlips{program, "--slips", at("pairs.txt"), at("pairs.pdf")};
+
     // The outputs, checked before anything is timed.
-    std::array<std::uint8_t, varrow::racefiles::kDualRecordSize> buf{};
-    if (!varrow::racefiles::exportCsvFile(dir.filePath("big.txt"), dir.filePath("expected.csv"),
-                                          buf, u'.'))
-        return 1;
-    timed({program, "--csv", at("big.txt"), at("big.csv")});
-    timed({program, "--csv", at("big.txt")}, at("stdout.csv"));
-    timed({"/bin/dd", "if=" + at("big.txt"), "of=" + at("synced.txt"), "bs=1M", "conv=fdatasync",
-           "status=none"});
-    timed({"/bin/cat", at("big.txt")}, at("copy.txt"));
-    timed({program, "--slips", at("single.txt"), at("single.pdf")});
-    timed({program, "--slips", at("pairs.txt"), at("pairs.pdf")});
+    exportedHere(dir.filePath("big.txt"), dir.filePath("expected.csv"), true);
+    exportedHere(dir.filePath("big.txt"), dir.filePath("here.csv"), false);
+    timed(csvToFile);
+    timed(csvToStdout, at("stdout.csv"));
+    timed(version, at("version.txt"));
+    timed(cat, at("copy.txt"));
+    timed(singleSlips);
+    timed(pairSlips);
     const QByteArray expected = read(dir.filePath("expected.csv"));
-    if (expected.isEmpty() || read(dir.filePath("big.csv")) != expected
-        || read(dir.filePath("stdout.csv")) != expected
+    if (expected.size() < 7000000 || read(dir.filePath("here.csv")) != expected
+        || read(dir.filePath("big.csv")) != expected || read(dir.filePath("stdout.csv")) != expected
+        || !read(dir.filePath("version.txt")).startsWith("Varrow Connect ")
         || read(dir.filePath("copy.txt")) != read(dir.filePath("big.txt"))
-        || read(dir.filePath("synced.txt")) != read(dir.filePath("big.txt"))
         || !read(dir.filePath("single.pdf")).startsWith("%PDF")
         || !read(dir.filePath("pairs.pdf")).startsWith("%PDF")) {
         std::fprintf(stderr, "an output is not what it should be\n");
@@ -158,51 +195,32 @@ int main(int argc, char **argv)
                 static_cast<long long>(QFile(dir.filePath("big.txt")).size()),
                 static_cast<long long>(expected.size()));
 
+    const QString big = dir.filePath("big.txt");
     const Pair pairs[] = {
-        {"--csv big.txt big.csv",
-         "cat big.txt > copy",
-         {program, "--csv", at("big.txt"), at("big.csv")},
-         "/dev/null",
-         {"/bin/cat", at("big.txt")},
-         at("copy.txt")},
-        {"--csv big.txt big.csv",
-         "dd conv=fdatasync",
-         {program, "--csv", at("big.txt"), at("big.csv")},
-         "/dev/null",
-         {"/bin/dd", "if=" + at("big.txt"), "of=" + at("synced.txt"), "bs=1M", "conv=fdatasync",
-          "status=none"},
-         "/dev/null"},
-        {"--csv big.txt > out",
-         "cat big.txt > copy",
-         {program, "--csv", at("big.txt")},
-         at("stdout.csv"),
-         {"/bin/cat", at("big.txt")},
-         at("copy.txt")},
-        {"--slips single.txt (1,000 runs)",
-         "--version",
-         {program, "--slips", at("single.txt"), at("single.pdf")},
-         "/dev/null",
-         {program, "--version"},
-         "/dev/null"},
-        {"--slips pairs.txt (1,000 pairs)",
-         "--version",
-         {program, "--slips", at("pairs.txt"), at("pairs.pdf")},
-         "/dev/null",
-         {program, "--version"},
-         "/dev/null"},
+        {"--csv big.txt > out", "export in-process, to a file",
+         [&] { return timed(csvToStdout, at("stdout.csv")); },
+         [&] { return exportedHere(big, dir.filePath("here.csv"), false); }},
+        {"--csv big.txt big.csv", "export in-process, as Export", [&] { return timed(csvToFile); },
+         [&] { return exportedHere(big, dir.filePath("expected.csv"), true); }},
+        {"--version", "cat big.txt > copy", [&] { return timed(version); },
+         [&] { return timed(cat, at("copy.txt")); }},
+        {"--slips single.txt (1,000 runs)", "--version", [&] { return timed(singleSlips); },
+         [&] { return timed(version); }},
+        {"--slips pairs.txt (1,000 pairs)", "--version", [&] { return timed(pairSlips); },
+         [&] { return timed(version); }},
     };
-    std::printf("%-34s %12s   %-22s %12s %8s\n", "command", "median ms", "baseline", "median ms",
-                "ratio");
+    std::printf("%-34s %10s   %-30s %10s %9s\n", "command (whole process)", "median ms", "baseline",
+                "median ms", "more ms");
     for (const Pair &p : pairs) {
         std::vector<double> command;
         std::vector<double> baseline;
         for (int i = 0; i < rounds; ++i) {
-            baseline.push_back(timed(p.baseline, p.baselineOut));
-            command.push_back(timed(p.command, p.commandOut));
+            baseline.push_back(p.baseline());
+            command.push_back(p.command());
         }
         const double c = median(command);
         const double b = median(baseline);
-        std::printf("%-34s %12.1f   %-22s %12.1f %8.2f\n", p.name, c, p.baselineName, b, c / b);
+        std::printf("%-34s %10.1f   %-30s %10.1f %9.1f\n", p.name, c, p.baselineName, b, c - b);
     }
     return 0;
 }

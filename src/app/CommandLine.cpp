@@ -1,13 +1,15 @@
 #include "CommandLine.h"
 
+#include "SlipsCommand.h"
+#include "SystemArguments.h"
 #include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/Csv.h"
 #include "racefiles/CsvLines.h"
+#include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/Statistics.h"
-#include "racefiles/FilePaths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -314,19 +316,17 @@ int writeStatistics(const Request &r)
 
 } // namespace
 
-int runCommandLine(int argc, char **argv, const SlipsCommand &slips)
+int runCommandLine(int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    useInheritedStandardHandles();
     Arguments args;
-    const Parsed parsed = args.parse(arguments);
+    const Parsed parsed = args.parse(systemArguments(argc, argv));
     qInstallMessageHandler(toolkitMessage);
 
-    // The slips are painted with fonts, which takes the window libraries: that work has
-    // an application object of its own.
+    // The slips are painted with fonts, which takes a graphical application object (and
+    // still no window); the rest of the file work needs the toolkit's core alone.
     if (parsed.request && parsed.request->work == Request::Work::Slips)
-        return slips(argc, argv, *parsed.request);
+        return writeSlipsCommand(argc, argv, *parsed.request);
 
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varrow-connect"));
@@ -355,7 +355,7 @@ int runCommandLine(int argc, char **argv, const SlipsCommand &slips)
     case Request::Work::Stats:
         return writeStatistics(r);
     case Request::Work::Slips:
-        break; // handed over above
+        break; // done above
     }
     return kExitDone;
 }

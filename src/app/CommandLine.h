@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QFile;
 class QSaveFile;
@@ -23,13 +22,10 @@ struct Request
     QString paper;         // --slips: as given, empty for the regional settings' paper
 };
 
-// The time slips, which need the window libraries: given the program's arguments and
-// what they ask for, returns the exit status.
-using SlipsCommand = std::function<int(int argc, char **argv, const Request &request)>;
-
-// Parses the arguments, does the work (the slips through `slips`), prints failures on
-// standard error and returns the exit status. argv[0] is the program.
-int runCommandLine(int argc, char **argv, const SlipsCommand &slips);
+// Reads the arguments, makes the application object the work needs (the toolkit's core;
+// for the slips a graphical one, which opens no window), does the work, prints failures
+// on standard error and returns the exit status. argv[0] is the program.
+int runCommandLine(int argc, char **argv);
 
 // The pieces the slips share with the rest of the file work. Each failure is returned
 // as the text the window would show.

@@ -1,10 +1,10 @@
-// Start-up of the program with its windows. With arguments it does file work without a
-// window and exits. Without: the session and the race file store, then the main window
-// (it prepares the store and lists it), the port setup dialog, the diagnostics window and
-// the race file viewer, which stay hidden until a button opens them.
+// Start-up of varrow-connect. With arguments it does the file work of the command line
+// without a window and exits (CommandLine.h). Without: the session and the race file
+// store, then the main window (it prepares the store and lists it), the port setup
+// dialog, the diagnostics window and the race file viewer, which stay hidden until a
+// button opens them.
 #include "Application.h"
 #include "CommandLine.h"
-#include "SlipsCommand.h"
 #include "DiagnosticsWindow.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
@@ -15,7 +15,7 @@
 int main(int argc, char **argv)
 {
     if (argc > 1)
-        return varrow::app::runCommandLine(argc, argv, varrow::app::writeSlipsCommand);
+        return varrow::app::runCommandLine(argc, argv);
 
     varrow::ui::Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/varrow-connect.png")));

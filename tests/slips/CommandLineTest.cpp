@@ -12,11 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QMap>
 #include <QProcess>
 #include <array>
-#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,12 +43,11 @@ QProcessEnvironment environment(const QString &locale = QStringLiteral("en_US.UT
     return env;
 }
 
-Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment(),
-             const QString &program = QStringLiteral(VARROW_CONNECT_PROGRAM))
+Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(program, arguments);
+    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
     EXPECT_TRUE(p.waitForFinished(60000)) << arguments.join(u' ').toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -94,27 +92,58 @@ class CommandLineTest : public ::testing::Test
     TempDir dir;
 };
 
+QChar toolkitSeparator(const QString &locale)
+{
+    return platform::Regional(QLocale(locale)).decimalSeparator();
+}
+
+// --csv writes what the window's Export button writes, to standard output or to a file, in
+// the decimal separator the regional settings give the window: one byte or two (Arabic),
+// a comma or a point, whatever the file holds.
 TEST_F(CommandLineTest, CsvIsTheExportButtonsBytesInTheRegionalDecimalSeparator)
 {
-    for (const QString race : {"pairs.txt", "single.txt"}) {
-        for (const auto &[locale, separator] : {std::pair{QStringLiteral("en_US.UTF-8"), u'.'},
-                                                std::pair{QStringLiteral("de_DE.UTF-8"), u','}}) {
-            const QByteArray expected = exportedByTheWindow(path(race), separator, dir);
-            ASSERT_TRUE(expected.contains(QByteArray(1, char(separator))));
+    QByteArray shortLast = pairsFile();
+    shortLast.chop(20);
+    dir.writeFile("short.txt", shortLast);
+    dir.writeFile("header.txt", "000000C0");
+    const QStringList withOutput{"header.txt", "notes.txt", "out.csv",
+                                 "pairs.txt",  "short.txt", "single.txt"};
+    // An earlier CSV of the name is replaced, its permissions kept.
+    const auto permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
 
-            const Finished toStdout = run({"--csv", path(race)}, environment(locale));
-            EXPECT_EQ(toStdout.status, 0) << toStdout.err.toStdString();
-            EXPECT_EQ(toStdout.out, expected) << race.toStdString() << " " << locale.toStdString();
-            EXPECT_EQ(toStdout.err, "");
+    struct Setting
+    {
+        QString locale;
+        QByteArray separator; // its bytes in the CSV
+    };
+    for (const Setting &s :
+         {Setting{"en_US.UTF-8", "."}, Setting{"de_DE.UTF-8", ","},
+          Setting{"ar_EG.UTF-8", "\xd9\xab"}, Setting{"fr_CH", ","}, Setting{"C", "."}}) {
+        const std::string locale = s.locale.toStdString();
+        for (const QString race : {"pairs.txt", "single.txt", "short.txt", "header.txt"}) {
+            const std::string what = locale + " " + race.toStdString();
+            const QByteArray expected =
+                exportedByTheWindow(path(race), toolkitSeparator(s.locale), dir);
+            if (race != "header.txt") {
+                ASSERT_TRUE(expected.contains("0" + s.separator)) << what;
+            }
 
+            const Finished toStdout = run({"--csv", path(race)}, environment(s.locale));
+            EXPECT_EQ(toStdout.status, 0) << what << ": " << toStdout.err.toStdString();
+            EXPECT_EQ(toStdout.out, expected) << what;
+            EXPECT_EQ(toStdout.err, "") << what;
+
+            dir.writeFile("out.csv", "earlier\r\n");
+            ASSERT_TRUE(QFile::setPermissions(path("out.csv"), permissions));
+            const QFileDevice::Permissions earlier = QFile::permissions(path("out.csv"));
             const Finished toFile =
-                run({"--csv", path(race), path("out.csv")}, environment(locale));
-            EXPECT_EQ(toFile.status, 0) << toFile.err.toStdString();
-            EXPECT_EQ(toFile.out, "");
-            EXPECT_EQ(dir.readFile("out.csv"), expected);
-            EXPECT_EQ(entries(dir),
-                      (QStringList{"notes.txt", "out.csv", "pairs.txt", "single.txt"}))
-                << "no temporary file stays behind";
+                run({"--csv", path(race), path("out.csv")}, environment(s.locale));
+            EXPECT_EQ(toFile.status, 0) << what << ": " << toFile.err.toStdString();
+            EXPECT_EQ(toFile.out + toFile.err, "") << what;
+            EXPECT_EQ(dir.readFile("out.csv"), expected) << what;
+            EXPECT_EQ(QFile::permissions(path("out.csv")), earlier) << what;
+            EXPECT_EQ(entries(dir), withOutput) << "no temporary file stays behind: " << what;
             QFile::remove(path("out.csv"));
         }
     }
@@ -135,41 +164,8 @@ QProcessEnvironment regionalEnvironment(const QString &all, const QString &numer
     return env;
 }
 
-QChar toolkitSeparator(const QString &locale)
+TEST_F(CommandLineTest, TheRegionalSettingsAreReadAsTheToolkitReadsThem)
 {
-    return platform::Regional(QLocale(locale)).decimalSeparator();
-}
-
-// The plain export is done by the program scripts start, with no other program or library
-// of ours beside it: a copy of it alone exports in any regional setting the toolkit knows,
-// its separator bytes included. What it does not take on (a setting it does not know, a
-// file it cannot read, other work) it hands over, which the lone copy cannot do.
-TEST_F(CommandLineTest, ThePlainCsvExportNeedsNoOtherProgram)
-{
-    const QString alone = path("bin/varrow-connect");
-    ASSERT_TRUE(QDir().mkpath(path("bin")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VARROW_CONNECT_PROGRAM), alone));
-    const auto runAlone = [&](const QStringList &arguments, const QProcessEnvironment &env) {
-        return run(arguments, env, alone);
-    };
-
-    for (const QString locale : {"en_US.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "fr_CH", "C"}) {
-        const QByteArray expected =
-            exportedByTheWindow(path("pairs.txt"), toolkitSeparator(locale), dir);
-        const Finished toStdout = runAlone({"--csv", path("pairs.txt")}, environment(locale));
-        EXPECT_EQ(toStdout.status, 0) << locale.toStdString() << ": " << toStdout.err.toStdString();
-        EXPECT_EQ(toStdout.out, expected) << locale.toStdString();
-        const Finished toFile =
-            runAlone({"--csv", path("pairs.txt"), path("out.csv")}, environment(locale));
-        EXPECT_EQ(toFile.status, 0) << locale.toStdString() << ": " << toFile.err.toStdString();
-        EXPECT_EQ(dir.readFile("out.csv"), expected) << locale.toStdString();
-        QFile::remove(path("out.csv"));
-    }
-    EXPECT_TRUE(exportedByTheWindow(path("pairs.txt"), toolkitSeparator("ar_EG.UTF-8"), dir)
-                    .contains("\xd9\xab"))
-        << "the Arabic separator takes two bytes";
-
-    // The settings are read as the toolkit reads them.
     struct Setting
     {
         QString all, numeric, lang;
@@ -177,142 +173,60 @@ TEST_F(CommandLineTest, ThePlainCsvExportNeedsNoOtherProgram)
     };
     for (const Setting &s :
          {Setting{"", "de_DE.UTF-8", "en_US.UTF-8", u','}, Setting{{}, {}, "de_DE.UTF-8", u','},
-          Setting{"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", u'.'}, Setting{{}, {}, {}, u'.'}}) {
+          Setting{{}, "ar_EG.UTF-8", "de_DE.UTF-8", QChar(0x066B)},
+          Setting{"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", u'.'},
+          Setting{"de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", u','}, Setting{{}, {}, {}, u'.'}}) {
         const Finished f =
-            runAlone({"--csv", path("pairs.txt")}, regionalEnvironment(s.all, s.numeric, s.lang));
+            run({"--csv", path("pairs.txt")}, regionalEnvironment(s.all, s.numeric, s.lang));
         EXPECT_EQ(f.status, 0) << f.err.toStdString();
         EXPECT_EQ(f.out, exportedByTheWindow(path("pairs.txt"), s.separator, dir))
             << "LC_ALL=" << s.all.toStdString() << " LC_NUMERIC=" << s.numeric.toStdString()
             << " LANG=" << s.lang.toStdString();
     }
+}
 
-    const QStringList handedOver[] = {
-        {"--csv", path("missing.txt")},
-        {"--csv", path("notes.txt")},
-        {"--csv", path("pairs.txt"), path("single.txt")},
-        {"--csv=" + path("pairs.txt")},
-        {"--csv", path("pairs.txt"), "-"},
+// The file work makes no graphical application object but for the slips, which choose a
+// platform without a display themselves: a platform asked for that cannot start (no X
+// display to reach) stops none of the rest.
+TEST_F(CommandLineTest, FileWorkNeedsNoGraphicalPlatform)
+{
+    QProcessEnvironment env = environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    const QStringList work[] = {
+        {"--csv", path("pairs.txt")},
+        {"--csv", path("pairs.txt"), path("out.csv")},
+        {"--stats", path("pairs.txt")},
+        {"--help"},
         {"--version"},
     };
-    for (const QStringList &arguments : handedOver) {
-        const Finished f = runAlone(arguments, environment());
-        EXPECT_EQ(f.status, 1) << arguments.join(u' ').toStdString();
-        EXPECT_TRUE(f.err.startsWith("Unable to start ")) << f.err.toStdString();
-        EXPECT_EQ(f.out, "");
+    for (const QStringList &arguments : work) {
+        const Finished f = run(arguments, env);
+        EXPECT_EQ(f.status, 0) << arguments.join(u' ').toStdString() << ": " << f.err.toStdString();
+        EXPECT_FALSE(f.out.isEmpty() && !arguments.contains(path("out.csv")));
     }
-    const Finished unknown = runAlone({"--csv", path("pairs.txt")}, environment("de_DE@euro"));
-    EXPECT_TRUE(unknown.err.startsWith("Unable to start ")) << unknown.err.toStdString();
-    EXPECT_EQ(dir.readFile("single.txt"), singleFile());
+    EXPECT_EQ(dir.readFile("out.csv"), exportedByTheWindow(path("pairs.txt"), u'.', dir));
 }
 
-// A two-lane race file of `count` records, every one the first of pairsFile().
-QByteArray manyPairs(int count)
+// File names are taken as the system gives them, whatever their letters.
+TEST_F(CommandLineTest, FileNamesInAnyScript)
 {
-    const QByteArray pairs = pairsFile();
-    QByteArray file =
-        QByteArray::number(std::min(2 * count, 99999)).rightJustified(5, '0') + pairs.mid(5, 3);
-    for (int i = 0; i < count; ++i)
-        file += pairs.mid(8, 56);
-    return file;
-}
+    const QString race = path(QStringLiteral("Zürich-Łódź-日本.txt"));
+    const QString csv = path(QStringLiteral("Zürich-Łódź-日本.csv"));
+    const QString pdf = path(QStringLiteral("Zürich-Łódź-日本.pdf"));
+    ASSERT_TRUE(QFile::copy(path("pairs.txt"), race));
+    const QByteArray expected = exportedByTheWindow(race, u'.', dir);
 
-// Whatever the export meets, the program's own export and the toolkit's (which it hands
-// over to, and which `--csv=FILE` always reaches) end the same way: the same status, output,
-// messages, files and permissions.
-TEST_F(CommandLineTest, ThePlainCsvExportEndsAsTheToolkitsExport)
-{
-    struct Case
-    {
-        const char *what;
-        QString race;
-        QString out;                                    // empty: standard output
-        std::function<void(const TempDir &)> prepare{}; // beyond the race files
-        QString locale = QStringLiteral("en_US.UTF-8");
-        QString standardOutputFile{};
-    };
-    QByteArray shortLast = pairsFile();
-    shortLast.chop(20);
-    const Case cases[] = {
-        {"two lanes", "pairs.txt", {}},
-        {"one lane, comma", "single.txt", {}, {}, "de_DE.UTF-8"},
-        {"two bytes for the separator", "pairs.txt", "out.csv", {}, "ar_EG.UTF-8"},
-        {"a short last record", "short.txt", "out.csv",
-         [&](const TempDir &d) { d.writeFile("short.txt", shortLast); }},
-        {"only a header",
-         "header.txt",
-         {},
-         [](const TempDir &d) { d.writeFile("header.txt", "000000C0"); }},
-        {"a new file", "pairs.txt", "out.csv"},
-        {"over an earlier CSV, its permissions kept", "pairs.txt", "old.csv",
-         [](const TempDir &d) {
-             d.writeFile("old.csv", "kept\r\n");
-             QFile::setPermissions(d.filePath("old.csv"), QFileDevice::ReadOwner
-                                                              | QFileDevice::WriteOwner
-                                                              | QFileDevice::ReadGroup);
-         }},
-        {"over a race file", "pairs.txt", "single.txt"},
-        {"onto itself", "pairs.txt", "pairs.txt"},
-        {"over a folder", "pairs.txt", "folder",
-         [](const TempDir &d) { QDir(d.path()).mkdir("folder"); }},
-        {"into a folder that is not there", "pairs.txt", "nowhere/out.csv"},
-        {"a missing race file", "missing.txt", {}},
-        {"no race file", "notes.txt", "out.csv"},
-        {"an empty file", "empty.txt", {}, [](const TempDir &d) { d.writeFile("empty.txt", {}); }},
-        {"a folder as the race file",
-         "folder",
-         {},
-         [](const TempDir &d) { QDir(d.path()).mkdir("folder"); }},
-        {"a full disk", "pairs.txt", {}, {}, "en_US.UTF-8", "/dev/full"},
-        {"a full disk, more than one block",
-         "big.txt",
-         {},
-         [](const TempDir &d) { d.writeFile("big.txt", manyPairs(20000)); },
-         "en_US.UTF-8",
-         "/dev/full"},
-    };
-
-    struct Outcome
-    {
-        Finished finished;
-        QMap<QString, QPair<QByteArray, int>> files; // bytes and permissions
-        bool operator==(const Outcome &o) const
-        {
-            return finished.status == o.finished.status && finished.out == o.finished.out
-                   && finished.err == o.finished.err && files == o.files;
-        }
-    };
-    const auto outcome = [&](const Case &c, const QString &csvOption) {
-        const TempDir d;
-        d.writeFile("pairs.txt", pairsFile());
-        d.writeFile("single.txt", singleFile());
-        d.writeFile("notes.txt", "Entry list for Saturday\r\n");
-        if (c.prepare)
-            c.prepare(d);
-        QStringList arguments =
-            csvOption == "--csv" ? QStringList{"--csv", c.race} : QStringList{csvOption + c.race};
-        if (!c.out.isEmpty())
-            arguments << c.out;
-        QProcess p;
-        p.setProcessEnvironment(environment(c.locale));
-        p.setWorkingDirectory(d.path());
-        if (!c.standardOutputFile.isEmpty())
-            p.setStandardOutputFile(c.standardOutputFile);
-        p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        Outcome o{{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()}, {}};
-        for (const QString &name : QDir(d.path()).entryList(QDir::Files | QDir::Hidden))
-            o.files[name] = {d.readFile(name), int(QFile::permissions(d.filePath(name)))};
-        return o;
-    };
-    for (const Case &c : cases) {
-        const Outcome plain = outcome(c, "--csv");
-        const Outcome toolkit = outcome(c, "--csv=");
-        EXPECT_TRUE(plain == toolkit)
-            << c.what << "\n  plain:   " << plain.finished.status << " "
-            << plain.finished.err.toStdString() << plain.files.keys().join(u' ').toStdString()
-            << "\n  toolkit: " << toolkit.finished.status << " "
-            << toolkit.finished.err.toStdString() << toolkit.files.keys().join(u' ').toStdString();
-    }
+    const Finished toStdout = run({"--csv", race});
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err.toStdString();
+    EXPECT_EQ(toStdout.out, expected);
+    const Finished toFile = run({"--csv", race, csv});
+    EXPECT_EQ(toFile.status, 0) << toFile.err.toStdString();
+    EXPECT_EQ(dir.readFile(QFileInfo(csv).fileName()), expected);
+    const Finished slips = run({"--slips", race, pdf});
+    EXPECT_EQ(slips.status, 0) << slips.err.toStdString();
+    EXPECT_TRUE(dir.readFile(QFileInfo(pdf).fileName()).startsWith("%PDF"));
+    const Finished stats = run({"--stats", race});
+    EXPECT_EQ(stats.status, 0) << stats.err.toStdString();
 }
 
 TEST_F(CommandLineTest, SlipsAreWrittenAsAPdfWithoutADisplay)
@@ -407,6 +321,16 @@ TEST_F(CommandLineTest, FailuresAreReportedInTheProgramsWordsAndLeaveFilesAsThey
         EXPECT_EQ(dir.readFile("pairs.txt"), pairs);
         EXPECT_EQ(dir.readFile("single.txt"), singleFile());
     }
+
+    // Standard output that cannot take the lines: a full disk.
+    QProcess full;
+    full.setProcessEnvironment(environment());
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(VARROW_CONNECT_PROGRAM), {"--csv", path("pairs.txt")});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 1);
+    const QByteArray err = full.readAllStandardError();
+    EXPECT_TRUE(err.startsWith("Unable to write to standard output: ")) << err.toStdString();
 }
 
 TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)

@@ -218,8 +218,9 @@ grep -q 'FOUL' "$store/brkt-export.csv" || fail "the CSV file shows no FOUL for 
 pass "Export wrote brkt-export.csv ($lines lines, CR LF)"
 
 # The command line through the installed console companion, as a command prompt runs it
-# for `varrow-connect`: the same CSV bytes as the Export button, the slips handed to the
-# windowed program and their status passed back, errors on standard error.
+# for `varrow-connect`: it forwards to the windowed program, whose output, messages and
+# status come back. The same CSV bytes as the Export button, also for a file name in
+# letters no 8-bit code page holds; the slips; a missing file (status 1); wrong usage (2).
 cli='C:\Program Files\Varrow Connect\bin\varrow-connect.com'
 [ -f "$install_dir/bin/varrow-connect.com" ] || fail "the installer put no varrow-connect.com in place"
 store_win=$(windows_path "$store")
@@ -228,6 +229,13 @@ version=$(wine_run "$cli" --version 2>&1) || fail "--version failed: $version"
 wine_run "$cli" --csv "$store_win\BRKT0612.txt" >"$work/stdout.csv" 2>"$work/cli.err" ||
   fail "--csv to standard output failed: $(cat "$work/cli.err")"
 cmp -s "$work/stdout.csv" "$store/brkt-export.csv" || fail "--csv wrote other bytes than Export"
+unicode="Zürich-Łódź-日本"
+cp "$store/BRKT0612.txt" "$store/$unicode.txt"
+# (Wine reads its arguments in the Linux locale's character set: UTF-8.)
+LC_ALL=C.UTF-8 wine_run "$cli" --csv "$store_win\\$unicode.txt" "$store_win\\$unicode.csv" 2>"$work/cli.err" ||
+  fail "--csv $unicode.txt failed: $(cat "$work/cli.err")"
+cmp -s "$store/$unicode.csv" "$store/brkt-export.csv" || fail "--csv of $unicode.txt wrote other bytes than Export"
+rm -f "$store/$unicode.txt" "$store/$unicode.csv"
 wine_run "$cli" --slips "$store_win\BRKT0612.txt" "$store_win\slips.pdf" 2>"$work/cli.err" ||
   fail "--slips failed: $(cat "$work/cli.err")"
 pdftotext "$store/slips.pdf" - | grep -q FOUL || fail "the slips PDF shows no FOUL"
@@ -236,7 +244,11 @@ rc=0
 wine_run "$cli" --csv "$store_win\missing.txt" >/dev/null 2>"$work/cli.err" || rc=$?
 [ "$rc" -eq 1 ] && grep -q "^Unable to open .*missing.txt: " "$work/cli.err" ||
   fail "--csv of a missing file: status $rc, '$(cat "$work/cli.err")'"
-pass "varrow-connect.com: --version, --csv as Export writes it, --slips, a missing file (status 1)"
+rc=0
+wine_run "$cli" --bogus >/dev/null 2>"$work/cli.err" || rc=$?
+[ "$rc" -eq 2 ] && grep -q "varrow-connect --help" "$work/cli.err" ||
+  fail "wrong usage: status $rc, '$(cat "$work/cli.err")'"
+pass "varrow-connect.com: --version, --csv as Export writes it (also of $unicode.txt), --slips, a missing file (1), wrong usage (2)"
 
 # Disconnect, then Exit.
 wait_window "Varrow Connect"
