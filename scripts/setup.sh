@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev   # the toolkit and its serial module
-  qt6-charts-dev libqt6opengl6-dev            # the statistics chart (Qt Charts needs the OpenGL module)
+  libqcustomplot-dev                          # the statistics chart (QCustomPlot)
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
   clang-tidy python3                          # the static checks (scripts/tidy.py)

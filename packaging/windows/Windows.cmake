@@ -25,8 +25,18 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/varrow-connect.i
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/varrow-connect.ico)
 # A 64-bit program: a 64-bit Unicode installer that installs into the 64-bit Program
 # Files and writes its uninstall entry where 64-bit Windows looks for it.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+#
+# The licence page shows the GNU GPL, which asks for no agreement to install or use the
+# program: the page says so and its button is Next, not I Agree.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+!define MUI_LICENSEPAGE_TEXT_TOP 'Varrow Connect is free software under the GNU General Public License.'
+!define MUI_LICENSEPAGE_TEXT_BOTTOM 'Installing and using the program need no agreement: the licence sets the terms for passing it on or changing it. Click Next to continue.'
+!define MUI_LICENSEPAGE_BUTTON '$(^NextBtn)'")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The licence and the notices of the third-party code linked into the program, beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION bin RENAME LICENSE.txt)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION bin)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

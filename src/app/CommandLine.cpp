@@ -344,7 +344,10 @@ int runCommandLine(int argc, char **argv)
         std::fputs(args.parser().helpText().toLocal8Bit().constData(), stdout);
         return kExitDone;
     case Request::Work::Version:
-        std::fprintf(stdout, "%s %s\n", platform::kProgramTitle, VARROW_VERSION);
+        std::fprintf(stdout,
+                     "%s %s\nLicence: GNU General Public License, version 3 or later "
+                     "(GPL-3.0-or-later)\n",
+                     platform::kProgramTitle, VARROW_VERSION);
         return kExitDone;
     case Request::Work::Csv:
         if (!exportCsv(r, error)) {

@@ -7,23 +7,29 @@
 #include <QWidget>
 #include <vector>
 
+class QCustomPlot;
+class QCPGraph;
+class QCPTextElement;
+
 namespace varrow::ui {
 
-// The chart of one entry's runs in file order: ET and RT per run on two axes, the dial
-// as a line where there is one, fouls marked. Drawn with Qt Charts where the build has
-// it; makeRunChart gives nothing otherwise and the statistics window goes without.
+// The chart of one entry's runs in file order: the ET and the dial on the left axis, the
+// RT on the right one, fouls marked at zero on the RT axis. Drawn with QCustomPlot, the
+// same on every platform.
 class RunChart : public QWidget
 {
   public:
-    using QWidget::QWidget;
+    explicit RunChart(QWidget *parent = nullptr);
 
-    virtual void showRuns(const QString &title, const std::vector<racefiles::EntryRun> &runs) = 0;
-    virtual void clear() = 0;
+    void showRuns(const QString &title, const std::vector<racefiles::EntryRun> &runs);
+    void clear();
     // Writes the chart as it is shown to a PNG file.
-    virtual Result<void> savePng(const QString &path) = 0;
-};
+    Result<void> savePng(const QString &path);
 
-// nullptr when the program is built without charts.
-RunChart *makeRunChart(QWidget *parent);
+  private:
+    QCustomPlot *m_plot;
+    QCPTextElement *m_title;
+    QCPGraph *m_et, *m_dial, *m_rt, *m_fouls;
+};
 
 } // namespace varrow::ui

@@ -191,7 +191,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     skippedList->setMaximumHeight(64);
     skippedList->hide();
 
-    chart = makeRunChart(this);
+    chart = new RunChart(this);
 
     progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("progress"));
@@ -207,7 +207,6 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     saveChartButton = button(QStringLiteral("saveChartButton"), QStringLiteral("Save Chart"));
     saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
     saveChartButton->setEnabled(false);
-    saveChartButton->setVisible(chart != nullptr);
     closeButton = button(QStringLiteral("closeButton"), QStringLiteral("Close"));
 
     auto *right = new QVBoxLayout;
@@ -215,10 +214,8 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     right->addWidget(table, 3);
     right->addWidget(unitNote);
     right->addWidget(skippedList);
-    if (chart) {
-        chart->setMinimumHeight(260);
-        right->addWidget(chart, 4);
-    }
+    chart->setMinimumHeight(260);
+    right->addWidget(chart, 4);
     auto *top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right, 1);
@@ -416,9 +413,7 @@ void StatisticsWindow::showUnit()
 void StatisticsWindow::showSelectedEntry()
 {
     const QModelIndexList rows = table->selectionModel()->selectedRows();
-    saveChartButton->setEnabled(chart && !rows.isEmpty());
-    if (!chart)
-        return;
+    saveChartButton->setEnabled(!rows.isEmpty());
     if (rows.isEmpty()) {
         chart->clear();
         return;
@@ -447,7 +442,7 @@ void StatisticsWindow::exportCsv()
 
 void StatisticsWindow::saveChart()
 {
-    if (!chart || table->selectionModel()->selectedRows().isEmpty())
+    if (table->selectionModel()->selectedRows().isEmpty())
         return;
     const QString path = dialogs().askSaveFile(
         this, SaveRequest{QStringLiteral("png"), QStringLiteral("*.png"), m_saveFolder});

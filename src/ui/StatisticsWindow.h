@@ -45,7 +45,7 @@ class StatisticsWindow : public QDialog
     QTableView *table;
     QLabel *unitNote;
     QListWidget *skippedList;
-    RunChart *chart; // nullptr in a build without charts
+    RunChart *chart;
     QProgressBar *progress;
     QPushButton *cancelButton;
     QLabel *status;

@@ -433,7 +433,9 @@ TEST_F(CommandLineTest, HelpAndVersion)
 
     const Finished version = run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "Varrow Connect 1.0.0\n");
+    EXPECT_EQ(version.out, "Varrow Connect 1.0.0\n"
+                           "Licence: GNU General Public License, version 3 or later "
+                           "(GPL-3.0-or-later)\n");
 }
 
 TEST_F(CommandLineTest, WithoutArgumentsTheWindowStarts)

@@ -15,12 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
-
-#ifdef VARROW_HAVE_CHARTS
-#include <QChart>
-#include <QChartView>
-#include <QXYSeries>
-#endif
+#include <qcustomplot.h>
 
 using namespace varrow;
 using namespace varrow::ui;
@@ -275,73 +270,138 @@ TEST_F(StatisticsWindowTest, ClosingWhileCountingEndsTheCounting)
     });
 }
 
-#ifdef VARROW_HAVE_CHARTS
-
-QXYSeries *series(QChartView &view, const QString &name)
+QCPGraph *graph(const QCustomPlot &plot, const QString &name)
 {
-    for (QAbstractSeries *s : view.chart()->series()) {
-        if (s->name() == name)
-            return qobject_cast<QXYSeries *>(s);
+    for (int i = 0; i < plot.graphCount(); ++i) {
+        if (plot.graph(i)->name() == name)
+            return plot.graph(i);
     }
-    ADD_FAILURE() << "no series " << name.toStdString();
+    ADD_FAILURE() << "no graph " << name.toStdString();
     return nullptr;
 }
 
-QList<double> xs(const QXYSeries *s)
+QList<double> keys(const QCPGraph *g)
 {
     QList<double> out;
-    for (const QPointF &p : s->points())
-        out << p.x();
+    for (const QCPGraphData &d : *g->data())
+        out << d.key;
     return out;
+}
+
+QList<double> values(const QCPGraph *g)
+{
+    QList<double> out;
+    for (const QCPGraphData &d : *g->data())
+        out << d.value;
+    return out;
+}
+
+// How many pixels of the picture are exactly `colour`.
+qsizetype pixelsOf(const QImage &picture, const QColor &colour)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qsizetype n = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x)
+            n += rgb.pixel(x, y) == colour.rgb();
+    }
+    return n;
 }
 
 TEST_F(StatisticsWindowTest, ChartShowsOnePointPerRunOfTheSelectedEntry)
 {
     withWindow([&](StatisticsWindow &w) {
-        ASSERT_NE(w.chart, nullptr);
-        auto *view = w.chart->findChild<QChartView *>();
-        ASSERT_NE(view, nullptr);
+        auto *plot = w.chart->findChild<QCustomPlot *>();
+        ASSERT_NE(plot, nullptr);
         // The first entry is shown at once.
         EXPECT_EQ(w.table->selectionModel()->selectedRows().value(0).row(), 0);
         EXPECT_TRUE(w.saveChartButton->isEnabled());
 
-        selectEntry(w, "  101"); // A1 A2 A3 B1 B3; B3 a foul
-        QXYSeries *et = series(*view, "ET");
-        QXYSeries *rt = series(*view, "RT");
-        QXYSeries *fouls = series(*view, "Foul");
-        QXYSeries *dial = series(*view, "Dial");
+        QCPGraph *et = graph(*plot, "ET");
+        QCPGraph *rt = graph(*plot, "RT");
+        QCPGraph *fouls = graph(*plot, "Foul");
+        QCPGraph *dial = graph(*plot, "Dial");
         ASSERT_TRUE(et && rt && fouls && dial);
-        EXPECT_EQ(xs(et), (QList<double>{1, 2, 3, 4, 5}));
-        EXPECT_EQ(et->points()[1].y(), 9.49);
-        EXPECT_EQ(xs(rt), (QList<double>{1, 2, 3, 4}));
-        EXPECT_EQ(rt->points()[3].y(), 0.45);
-        EXPECT_EQ(xs(fouls), QList<double>{5});
-        EXPECT_EQ(xs(dial), (QList<double>{1, 2})); // no dial in A3, none single-lane
-        EXPECT_EQ(dial->points()[0].y(), 9.5);
+        // The ET and the dial on the left axis, the RT and the fouls on the right one.
+        EXPECT_EQ(et->valueAxis(), plot->yAxis);
+        EXPECT_EQ(dial->valueAxis(), plot->yAxis);
+        EXPECT_EQ(rt->valueAxis(), plot->yAxis2);
+        EXPECT_EQ(fouls->valueAxis(), plot->yAxis2);
+        EXPECT_TRUE(plot->yAxis2->visible());
+        EXPECT_EQ(plot->xAxis->label(), "Run");
+        EXPECT_EQ(plot->yAxis->label(), "ET and dial (s)");
+        EXPECT_EQ(plot->yAxis2->label(), "RT (s)");
+        // Fouls are marks, not a line.
+        EXPECT_EQ(fouls->lineStyle(), QCPGraph::lsNone);
+        EXPECT_FALSE(fouls->scatterStyle().isNone());
+
+        selectEntry(w, "  101"); // A1 A2 A3 B1 B3; B3 a foul, no dial in A3
+        EXPECT_EQ(keys(et), (QList<double>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(values(et), (QList<double>{9.987, 9.49, 9.0, 9.95, 9.8}));
+        EXPECT_EQ(keys(rt), (QList<double>{1, 2, 3, 4}));
+        EXPECT_EQ(values(rt), (QList<double>{0.512, 0.488, 0.496, 0.45}));
+        EXPECT_EQ(keys(fouls), QList<double>{5});
+        EXPECT_EQ(values(fouls), QList<double>{0});   // at zero on the RT axis
+        EXPECT_EQ(keys(dial), (QList<double>{1, 2})); // none single-lane
+        EXPECT_EQ(values(dial), (QList<double>{9.5, 9.5}));
+        // Every point is inside the axes; A3's dial of zero does not pull the left axis
+        // down to zero.
+        EXPECT_LT(plot->xAxis->range().lower, 1);
+        EXPECT_GT(plot->xAxis->range().upper, 5);
+        EXPECT_LT(plot->yAxis->range().lower, 9.0);
+        EXPECT_GT(plot->yAxis->range().lower, 8.5);
+        EXPECT_GT(plot->yAxis->range().upper, 9.987);
+        EXPECT_LT(plot->yAxis2->range().lower, 0);
+        EXPECT_GT(plot->yAxis2->range().upper, 0.512);
+        EXPECT_LT(plot->yAxis2->range().upper, 1);
 
         selectEntry(w, "  214"); // A1 A2 C1: the foul in A2, no ET counted in C1
-        EXPECT_EQ(xs(et), (QList<double>{1, 2}));
-        EXPECT_EQ(xs(rt), (QList<double>{1, 3}));
-        EXPECT_EQ(xs(fouls), QList<double>{2});
+        EXPECT_EQ(keys(et), (QList<double>{1, 2}));
+        EXPECT_EQ(keys(rt), (QList<double>{1, 3}));
+        EXPECT_EQ(keys(fouls), QList<double>{2});
+        EXPECT_GT(plot->xAxis->range().upper, 3);
+        EXPECT_LT(plot->xAxis->range().upper, 5);
 
         // Re-sorting keeps the chart on the same entry.
         clickHeading(*w.table, 1);
-        EXPECT_EQ(xs(fouls), QList<double>{2});
-
-        EXPECT_TRUE(w.saveChartButton->isEnabled());
-        dialogs.savePaths = {docs.filePath("chart.png")};
-        QTest::mouseClick(w.saveChartButton, Qt::LeftButton);
-        ASSERT_EQ(dialogs.saveRequests.size(), 1);
-        EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "png");
-        const QImage picture(docs.filePath("chart.png"), "PNG");
-        EXPECT_EQ(picture.size(), view->size());
+        EXPECT_EQ(keys(fouls), QList<double>{2});
 
         w.table->clearSelection();
-        EXPECT_TRUE(et->points().isEmpty());
+        for (const QCPGraph *g : {et, rt, fouls, dial})
+            EXPECT_TRUE(g->data()->isEmpty()) << g->name().toStdString();
         EXPECT_FALSE(w.saveChartButton->isEnabled());
     });
 }
 
-#endif
+TEST_F(StatisticsWindowTest, SaveChartWritesThePictureOfTheEntryShown)
+{
+    const QColor etBlue(0, 0, 192), rtTeal(0, 128, 128), foulRed(255, 0, 0);
+    withWindow([&](StatisticsWindow &w) {
+        const auto *plot = w.chart->findChild<QCustomPlot *>();
+        ASSERT_NE(plot, nullptr);
+        const auto save = [&](const QString &name) {
+            dialogs.savePaths = {docs.filePath(name)};
+            QTest::mouseClick(w.saveChartButton, Qt::LeftButton);
+            return QImage(docs.filePath(name), "PNG");
+        };
+
+        selectEntry(w, "  101"); // a foul in its fifth run
+        const QImage withFoul = save("101.png");
+        ASSERT_EQ(dialogs.saveRequests.size(), 1);
+        EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "png");
+        EXPECT_EQ(dialogs.saveRequests[0].filter, "*.png");
+        EXPECT_EQ(withFoul.size(), plot->size());
+        EXPECT_GT(pixelsOf(withFoul, etBlue), 0);
+        EXPECT_GT(pixelsOf(withFoul, rtTeal), 0);
+        EXPECT_GT(pixelsOf(withFoul, foulRed), 0);
+
+        selectEntry(w, "  377"); // no foul
+        const QImage clean = save("377.png");
+        EXPECT_EQ(clean.size(), plot->size());
+        EXPECT_GT(pixelsOf(clean, etBlue), 0);
+        // The legend's sample of the foul mark stays; the chart has one mark fewer.
+        EXPECT_LT(pixelsOf(clean, foulRed), pixelsOf(withFoul, foulRed));
+    });
+}
 
 } // namespace
