@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Result.h"
 #include "racefiles/Statistics.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -19,8 +19,8 @@ class RunChart : public QWidget
 
     virtual void showRuns(const QString &title, const std::vector<racefiles::EntryRun> &runs) = 0;
     virtual void clear() = 0;
-    // Writes the chart as it is shown to a PNG file.
-    virtual Result<void> savePng(const QString &path) = 0;
+    // The chart as it is shown, for saving as a picture.
+    virtual QImage picture() = 0;
 };
 
 // nullptr when the program is built without charts.

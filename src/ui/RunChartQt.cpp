@@ -1,10 +1,8 @@
 // The chart of an entry's runs, drawn with Qt Charts.
 #include "RunChart.h"
-#include "racefiles/FilePaths.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QImageWriter>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
@@ -156,14 +154,7 @@ class QtRunChart final : public RunChart
 
     void clear() override { showRuns(QString(), {}); }
 
-    Result<void> savePng(const QString &path) override
-    {
-        QImageWriter writer(path, "png");
-        if (!writer.write(m_view->grab().toImage()))
-            return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to write"), path,
-                                                         writer.errorString()));
-        return {};
-    }
+    QImage picture() override { return m_view->grab().toImage(); }
 
   private:
     QChart *m_chart;
