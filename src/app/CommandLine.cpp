@@ -184,7 +184,7 @@ Result<void> exportCsv(const Request &r)
         };
         if (!out.open(stdout, QIODevice::WriteOnly))
             return stdoutFailed();
-        const Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
+        Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
         if (!exported && out.error() != QFileDevice::NoError)
             return stdoutFailed();
         if (!exported)

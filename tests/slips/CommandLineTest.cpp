@@ -469,7 +469,7 @@ TEST_F(CommandLineTest, AFullStandardOutputIsStatusOneWithTheReason)
     for (const QStringList &arguments :
          {QStringList{"--csv", path("pairs.txt")}, QStringList{"--stats", path("pairs.txt")}}) {
         const Finished f = run(
-            QStringList{"-c", "exec \"$0\" \"$@\" >/dev/full", VARROW_CONNECT_PROGRAM} + arguments,
+            QStringList{"-c", R"(exec "$0" "$@" >/dev/full)", VARROW_CONNECT_PROGRAM} + arguments,
             environment(), "/bin/sh");
         const std::string what = arguments.join(u' ').toStdString();
         EXPECT_EQ(f.status, 1) << what;

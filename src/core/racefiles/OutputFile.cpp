@@ -223,14 +223,14 @@ Result<void> OutputFile::commit()
 
 Failure OutputFile::discard(Failure why)
 {
-    const Failure failure = m_failure ? *m_failure : std::move(why);
+    Failure failure = m_failure ? *m_failure : std::move(why);
     m_done = true;
     QIODevice::close();
     if (m_inPlace) {
         m_file.close();
         return failure;
     }
-    return removeTemporary(failure);
+    return removeTemporary(std::move(failure));
 }
 
 Failure OutputFile::removeTemporary(Failure failure)

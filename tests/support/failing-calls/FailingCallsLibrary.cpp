@@ -10,6 +10,7 @@
 // VARROW_FAIL_REPORT names when it exits.
 #include "FailingCallsLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -35,7 +37,10 @@ constexpr int kMostDescriptors = 1 << 16;
 struct Armed
 {
     std::mutex mutex;
-    std::string path; // absolute, without a trailing "/"; guarded by mutex
+    // Absolute, without a trailing "/"; guarded by mutex. A plain array, so that the whole
+    // state is in place before any library's start-up code makes a call.
+    std::array<char, 4096> path{};
+    std::size_t pathSize = 0;
     std::atomic<unsigned> kinds{0};
     std::atomic<long> nth{0};
     std::atomic<int> error{0};
@@ -81,8 +86,8 @@ std::string absolute(int dirfd, const char *path)
 bool under(const std::string &path)
 {
     const std::scoped_lock lock(g_armed.mutex);
-    const std::string &root = g_armed.path;
-    return !root.empty() && path.compare(0, root.size(), root) == 0
+    const std::string_view root(g_armed.path.data(), g_armed.pathSize);
+    return !root.empty() && path.starts_with(root)
            && (path.size() == root.size() || path[root.size()] == '/');
 }
 
@@ -136,10 +141,12 @@ mode_t modeOf(int flags, va_list args)
 void arm(const char *path, unsigned kinds, long nth, int error)
 {
     {
+        std::string root = absolute(AT_FDCWD, path);
+        while (root.size() > 1 && root.back() == '/')
+            root.pop_back();
         const std::scoped_lock lock(g_armed.mutex);
-        g_armed.path = absolute(AT_FDCWD, path);
-        while (g_armed.path.size() > 1 && g_armed.path.back() == '/')
-            g_armed.path.pop_back();
+        g_armed.pathSize = std::min(root.size(), g_armed.path.size());
+        std::copy_n(root.begin(), g_armed.pathSize, g_armed.path.begin());
     }
     for (auto &fd : g_armed.watched)
         fd.store(false);
@@ -197,7 +204,7 @@ __attribute__((visibility("default"))) void varrow_failing_calls_disarm(void)
 {
     g_armed.kinds.store(0);
     const std::scoped_lock lock(g_armed.mutex);
-    g_armed.path.clear();
+    g_armed.pathSize = 0;
 }
 
 __attribute__((visibility("default"))) long varrow_failing_calls_counted(void)
