@@ -22,7 +22,8 @@ enum FailingCallKind : unsigned {
 
 extern "C" {
 // Counts the calls of `kinds` (a set of FailingCallKind) on paths under `path` (a folder,
-// or one file) from now on, and fails the `nth` of them (from 1) with `error`.
+// or one file) from now on, and fails the `nth` of them (from 1) with `error`. With `nth`
+// 0 nothing fails: the count then says how many calls an operation makes.
 void varrow_failing_calls_arm(const char *path, unsigned kinds, long nth, int error);
 void varrow_failing_calls_disarm(void);
 // The calls counted since arming, the failed one included.
