@@ -49,7 +49,7 @@ struct LinkOnPty
 {
     explicit LinkOnPty(std::chrono::milliseconds inactivity = Link::kInactivity)
         : link(inactivity,
-               [path = pty.slavePath()](int) { return varrow::platform::SerialPort::open(path); })
+               [path = pty.slavePath()](int) { return varrow::link::openSerialDevice(path); })
     {
         link.setPortNumber(1); // any number: the opener above picks the pseudo-terminal
         if (!link.open())
@@ -73,10 +73,10 @@ void BM_LastByteToReturn(benchmark::State &state)
             lastWrite = Clock::now();
             t.pty.write("d");
         });
-        t.link.receive(9);
+        const varrow::Result<void> received = t.link.receive(9);
         const auto returned = Clock::now();
         timingSystem.join();
-        if (t.link.timedOut())
+        if (!received)
             state.SkipWithError("the reply timed out");
         const auto latency = returned - lastWrite;
         samples.push_back(micros(latency));
@@ -103,10 +103,10 @@ void BM_TimeoutCpu(benchmark::State &state)
     for (auto _ : state) {
         const double cpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
-        t.link.receive(1);
+        const varrow::Result<void> received = t.link.receive(1);
         wall.push_back(micros(Clock::now() - start) / 1000);
         cpu.push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1000);
-        if (!t.link.timedOut())
+        if (received)
             state.SkipWithError("a byte arrived on a silent line");
     }
     state.counters["cpu_ms_median"] = median(cpu);
@@ -150,13 +150,12 @@ void BM_ReceiveRaceFile(benchmark::State &state)
             t.pty.write(file);
         }
         const double cpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        t.link.receive(kRaceFileBytes);
+        const varrow::Result<void> received = t.link.receive(kRaceFileBytes);
         const auto returned = Clock::now();
         cpu.push_back((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1000);
         if (timingSystem.joinable())
             timingSystem.join();
-        if (t.link.timedOut()
-            || std::memcmp(t.link.buffer().data(), file.constData(), file.size()) != 0)
+        if (!received || std::memcmp(t.link.buffer().data(), file.constData(), file.size()) != 0)
             state.SkipWithError("the race file did not arrive intact");
         elapsed.push_back(micros(returned - first) / 1000);
         afterLast.push_back(micros(returned - last));

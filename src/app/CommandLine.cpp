@@ -8,15 +8,17 @@
 #include "racefiles/CsvLines.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
+#include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/Statistics.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -149,60 +151,25 @@ class Arguments
 } // namespace
 
 // A race file opened for reading; it must start with a race file's header.
-bool openRaceFile(QFile &file, QString &error)
+Result<void> openRaceFile(QFile &file)
 {
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to open"), file.fileName(),
-                                       file.errorString());
-        return false;
-    }
-    const QByteArray header = file.peek(racefiles::kHeaderSize);
-    const QString reason = racefiles::notARaceFileReason(header);
-    if (!reason.isEmpty()) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to read"), file.fileName(), reason);
-        return false;
-    }
-    return true;
-}
-
-// The output file appears only when it is complete: it is written to a temporary file
-// beside it, which takes its name at the end. An existing race file is never replaced,
-// so a slip of the fingers cannot lose the timing system's data.
-bool openOutput(QSaveFile &out, QString &error)
-{
-    QFile existing(out.fileName());
-    if (existing.open(QIODevice::ReadOnly)
-        && racefiles::notARaceFileReason(existing.peek(racefiles::kHeaderSize)).isEmpty()) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to create"), out.fileName(),
-                                       QStringLiteral("it is a race file, which is never "
-                                                      "written over"));
-        return false;
-    }
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to create"), out.fileName(),
-                                       out.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool commitOutput(QSaveFile &out, QString &error)
-{
-    if (!out.commit()) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to write"), out.fileName(),
-                                       out.errorString());
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to open"),
+                                                     file.fileName(), file.errorString()));
+    if (Result<void> raceFile = racefiles::checkRaceFileHeader(file.peek(racefiles::kHeaderSize));
+        !raceFile)
+        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to read"),
+                                                     file.fileName(), raceFile.error()));
+    return {};
 }
 
 namespace {
 
-bool exportCsv(const Request &r, QString &error)
+Result<void> exportCsv(const Request &r)
 {
     QFile race(r.raceFile);
-    if (!openRaceFile(race, error))
-        return false;
+    if (Result<void> opened = openRaceFile(race); !opened)
+        return opened;
     // The window exports through the link's receive buffer; here nothing was received,
     // so its bytes are zero, as they are when the program has just started.
     std::array<std::uint8_t, racefiles::kDualRecordSize> buf{};
@@ -213,30 +180,24 @@ bool exportCsv(const Request &r, QString &error)
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
         QFile out;
-        const auto stdoutFailed = [&] {
-            error =
-                racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure, out.errorString());
-            return false;
+        const auto stdoutFailed = [&]() -> Result<void> {
+            return runtimeFailure(
+                racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure, out.errorString()));
         };
         if (!out.open(stdout, QIODevice::WriteOnly))
             return stdoutFailed();
-        const Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
+        Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
         if (!exported && out.error() != QFileDevice::NoError)
             return stdoutFailed();
-        if (!exported) {
-            error = exported.error();
-            return false;
-        }
-        return out.flush() || stdoutFailed();
+        if (!exported)
+            return exported;
+        if (!out.flush())
+            return stdoutFailed();
+        return {};
     }
-    QSaveFile out(r.output);
-    if (!openOutput(out, error))
-        return false;
-    if (const Result<void> exported = racefiles::exportCsv(race, out, buf, separator); !exported) {
-        error = exported.error();
-        return false;
-    }
-    return commitOutput(out, error);
+    return racefiles::writeOutput(r.output, {r.raceFile}, [&](QIODevice &out) {
+        return racefiles::exportCsv(race, out, buf, separator);
+    });
 }
 
 // The table as text for a terminal: the entry left-aligned, the figures right-aligned,
@@ -299,16 +260,24 @@ int writeStatistics(const Request &r)
     const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
 
     if (r.output.isEmpty()) {
-        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-        return std::fflush(stdout) == 0 ? status : kExitFileFailure;
+        if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout)
+                != std::size_t(out.size())
+            || std::fflush(stdout) != 0) {
+            printError(racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure,
+                                                 QString::fromLocal8Bit(std::strerror(errno))));
+            return kExitFileFailure;
+        }
+        return status;
     }
-    QString error;
-    QSaveFile file(r.output);
-    if (!openOutput(file, error) || file.write(out) != out.size() || !commitOutput(file, error)) {
-        if (error.isEmpty())
-            error = racefiles::fileFailure(QStringLiteral("Unable to write"), r.output,
-                                           file.errorString());
-        printError(error);
+    if (const Result<void> written =
+            racefiles::writeOutput(r.output, r.raceFiles,
+                                   [&](QIODevice &file) -> Result<void> {
+                                       if (file.write(out) != out.size())
+                                           return runtimeFailure(file.errorString());
+                                       return {};
+                                   });
+        !written) {
+        printError(written.error());
         return kExitFileFailure;
     }
     return status;
@@ -338,7 +307,6 @@ int runCommandLine(int argc, char **argv)
         return kExitUsage;
     }
     const Request &r = *parsed.request;
-    QString error;
     switch (r.work) {
     case Request::Work::Help:
         std::fputs(args.parser().helpText().toLocal8Bit().constData(), stdout);
@@ -350,8 +318,8 @@ int runCommandLine(int argc, char **argv)
                      platform::kProgramTitle, VARROW_VERSION);
         return kExitDone;
     case Request::Work::Csv:
-        if (!exportCsv(r, error)) {
-            printError(error);
+        if (const Result<void> exported = exportCsv(r); !exported) {
+            printError(exported.error());
             return kExitFileFailure;
         }
         return kExitDone;

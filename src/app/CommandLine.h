@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ExitStatus.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>
 
 class QFile;
-class QSaveFile;
 
 // The program's file work without a window: the CSV export, the statistics table and
 // the time slips as a PDF. Started when the program is given arguments.
@@ -27,14 +27,11 @@ struct Request
 // on standard error and returns the exit status. argv[0] is the program.
 int runCommandLine(int argc, char **argv);
 
-// The pieces the slips share with the rest of the file work. Each failure is returned
-// as the text the window would show.
+// The pieces the slips share with the rest of the file work. Each failure carries the
+// text the window would show.
 void printError(const QString &text);
 void printUsageHint();
 // Opens a race file for reading; it must start with a race file's header.
-bool openRaceFile(QFile &file, QString &error);
-// Opens an output file that appears only when complete; never one over a race file.
-bool openOutput(QSaveFile &out, QString &error);
-bool commitOutput(QSaveFile &out, QString &error);
+Result<void> openRaceFile(QFile &file);
 
 } // namespace varrow::app

@@ -2,15 +2,15 @@
 
 #include "SlipSheet.h"
 #include "platform/Regional.h"
-#include "racefiles/Slip.h"
 #include "racefiles/FilePaths.h"
+#include "racefiles/OutputFile.h"
+#include "racefiles/Slip.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <optional>
 
 namespace varrow::app {
@@ -37,27 +37,26 @@ std::optional<ui::SlipPaper> paperNamed(const QString &name)
     return std::nullopt;
 }
 
-bool writeSlips(const Request &r, ui::SlipPaper paper, QString &error)
+Result<void> writeSlips(const Request &r, ui::SlipPaper paper)
 {
     QFile race(r.raceFile);
-    if (!openRaceFile(race, error))
-        return false;
+    if (Result<void> opened = openRaceFile(race); !opened)
+        return opened;
     const QByteArray bytes = race.readAll();
-    if (race.error() != QFileDevice::NoError) {
-        error = racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
-                                       race.errorString());
-        return false;
-    }
+    if (race.error() != QFileDevice::NoError)
+        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
+                                                     race.errorString()));
     racefiles::ViewerModel model;
     model.load(bytes, platform::Regional().decimalSeparator());
     const QString name = QFileInfo(r.raceFile).fileName();
     const QList<racefiles::Slip> slips = racefiles::allSlips(model, name);
 
-    QSaveFile out(r.output);
-    if (!openOutput(out, error))
-        return false;
-    ui::writeSlipsPdf(out, slips, paper, name);
-    return commitOutput(out, error);
+    // The PDF writer does not say when a write fails; the output keeps the first failure
+    // and its commit reports it.
+    return racefiles::writeOutput(r.output, {r.raceFile}, [&](QIODevice &out) -> Result<void> {
+        ui::writeSlipsPdf(out, slips, paper, name);
+        return {};
+    });
 }
 
 } // namespace
@@ -76,16 +75,15 @@ int writeSlipsCommand(int argc, char **argv, const Request &request)
     if (!request.paper.isEmpty()) {
         const auto named = paperNamed(request.paper);
         if (!named) {
-            printError(QStringLiteral("Unknown paper '%1': give a4, letter or roll.")
-                           .arg(request.paper));
+            printError(
+                QStringLiteral("Unknown paper '%1': give a4, letter or roll.").arg(request.paper));
             printUsageHint();
             return kExitUsage;
         }
         paper = *named;
     }
-    QString error;
-    if (!writeSlips(request, paper, error)) {
-        printError(error);
+    if (const Result<void> written = writeSlips(request, paper); !written) {
+        printError(written.error());
         return kExitFileFailure;
     }
     return kExitDone;

@@ -581,10 +581,13 @@ void MainWindow::onDeleteClicked()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
+    Result<void> deleted;
     if (askYesNo(this, QStringLiteral("Do You Want to Delete Statistics File: ") + name
                            + QStringLiteral("?")))
-        QFile::remove(path);
+        deleted = racefiles::deleteRaceFile(path);
     m_store.refresh();
+    if (!deleted)
+        react(deleted.failure()); // the file stays in the list
 }
 
 void MainWindow::onMergeClicked()
@@ -626,13 +629,16 @@ void MainWindow::onMergeClicked()
     const racefiles::MergeResult r =
         racefiles::mergeRaceFiles(m_store.listFolder(), selected, target, m_session.recordBuffer());
     const Result<void> outcome = r.outcome();
-    if (!outcome && outcome.failure().kind == FailureKind::Runtime) {
+    // The merged file is in place even when some files could not be deleted after it.
+    const bool merged = r.status == racefiles::MergeStatus::Merged
+                        || r.status == racefiles::MergeStatus::MergedFilesLeft;
+    if (!outcome && outcome.failure().kind == FailureKind::Runtime && !merged) {
         // A file that could not be used stops the handler here, the list still in
         // merge selection.
         react(outcome.failure());
         return;
     }
-    if (r.status == racefiles::MergeStatus::Merged)
+    if (merged)
         m_store.refresh();
     singleSelection();
     if (!outcome)

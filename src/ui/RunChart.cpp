@@ -1,8 +1,6 @@
 // The chart of an entry's runs, drawn with QCustomPlot.
 #include "RunChart.h"
-#include "racefiles/FilePaths.h"
 
-#include <QImageWriter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -156,13 +154,9 @@ void RunChart::clear()
     showRuns(QString(), {});
 }
 
-Result<void> RunChart::savePng(const QString &path)
+QImage RunChart::picture() const
 {
-    QImageWriter writer(path, "png");
-    if (!writer.write(m_plot->toPixmap().toImage()))
-        return runtimeFailure(
-            racefiles::fileFailure(QStringLiteral("Unable to write"), path, writer.errorString()));
-    return {};
+    return m_plot->toPixmap().toImage();
 }
 
 } // namespace varrow::ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Result.h"
 #include "racefiles/Statistics.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -23,8 +23,8 @@ class RunChart : public QWidget
 
     void showRuns(const QString &title, const std::vector<racefiles::EntryRun> &runs);
     void clear();
-    // Writes the chart as it is shown to a PNG file.
-    Result<void> savePng(const QString &path);
+    // The chart as it is shown, for saving as a picture.
+    QImage picture() const;
 
   private:
     QCustomPlot *m_plot;

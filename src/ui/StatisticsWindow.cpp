@@ -4,11 +4,15 @@
 #include "Dialogs.h"
 #include "RunChart.h"
 #include "Widgets.h"
+#include "racefiles/FilePaths.h"
+#include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileStore.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -126,6 +130,16 @@ QPushButton *button(const QString &name, const QString &caption)
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+// An output the rule refuses in an error box, any other failure in the default exception
+// box, as the main window shows them.
+void showFailure(QWidget *window, const Failure &failure)
+{
+    if (failure.kind == FailureKind::Refused)
+        errorBox(window, failure.text);
+    else
+        stopBox(window, failure.text);
 }
 
 QString unitText(SpeedUnit unit)
@@ -434,10 +448,10 @@ void StatisticsWindow::exportCsv()
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_saveFolder});
     if (path.isEmpty())
         return;
-    if (const Result<void> written =
-            racefiles::writeStatisticsCsv(path, m_model->entries(), shownUnit(), m_separator);
+    if (const Result<void> written = racefiles::writeStatisticsCsv(
+            path, m_countedPaths, m_model->entries(), shownUnit(), m_separator);
         !written)
-        stopBox(this, written.error());
+        showFailure(this, written.failure());
 }
 
 void StatisticsWindow::saveChart()
@@ -448,8 +462,17 @@ void StatisticsWindow::saveChart()
         this, SaveRequest{QStringLiteral("png"), QStringLiteral("*.png"), m_saveFolder});
     if (path.isEmpty())
         return;
-    if (const Result<void> saved = chart->savePng(path); !saved)
-        stopBox(this, saved.error());
+    const QImage picture = chart->picture();
+    const Result<void> saved =
+        racefiles::writeOutput(path, m_countedPaths, [&](QIODevice &out) -> Result<void> {
+            QImageWriter writer(&out, "png");
+            if (!writer.write(picture))
+                return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to write"),
+                                                             path, writer.errorString()));
+            return {};
+        });
+    if (!saved)
+        showFailure(this, saved.failure());
 }
 
 } // namespace varrow::ui

@@ -188,8 +188,9 @@ TEST_F(Download, NameEndsAtTheFirstSpace)
 
 TEST_F(Download, ContentSizesAtTheLimits)
 {
-    // 0: nothing is read for the content; 569: the old buffer's size; up to 999: the
-    // most the size field can say. The file after them shows the stream kept in step.
+    // 0: nothing is read for the content; 569: the most a race file held by the timing
+    // system takes (568 bytes and a trailing byte), and 570 one more; up to 999: the most
+    // the size field can say. The file after them shows the stream kept in step.
     auto s = connected(Scenario()
                            .withFile("ZERO", "")
                            .withFile("S569", content(569, 5))

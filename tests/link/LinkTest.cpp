@@ -1,7 +1,6 @@
 #include "link/Link.h"
 
 #include "Pty.h"
-#include "platform/SerialPort.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ struct LinkOnPty
     {
         if (pty.portNumber() != 0)
             return {};
-        return [path = pty.slavePath()](int) { return platform::SerialPort::open(path); };
+        return [path = pty.slavePath()](int) { return openSerialDevice(path); };
     }
 
     test::Pty pty;
@@ -77,8 +76,7 @@ TEST(Link, ACompleteReplyEndsTheReceive)
         t.pty.write("ected");
     });
     const auto start = Clock::now();
-    t.link.receive(9);
-    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_TRUE(t.link.receive(9));
     EXPECT_EQ(t.link.text(0, 9), QStringLiteral("Connected"));
     EXPECT_LT(Clock::now() - start, t.link.inactivity()) << "waited out the silence";
 }
@@ -110,8 +108,8 @@ TEST(Link, SilenceEndsTheReceiveWithWhatArrived)
             }
         });
         const auto start = Clock::now();
-        t.link.receive(5);
-        EXPECT_TRUE(t.link.timedOut()) << c.name;
+        const Result<void> received = t.link.receive(5);
+        EXPECT_FALSE(received) << c.name;
         EXPECT_GE(Clock::now() - start, 100ms) << c.name;
         EXPECT_EQ(t.link.text(0, 6), QString::fromLatin1(c.buf) + u'x') << c.name;
     }
@@ -128,8 +126,7 @@ TEST(Link, SlowBytesAreFineWhileEachComesInTime)
         }
     });
     const auto start = Clock::now();
-    t.link.receive(6);
-    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_TRUE(t.link.receive(6));
     EXPECT_EQ(t.link.text(0, 6), QStringLiteral("ABCDEF"));
     EXPECT_GE(Clock::now() - start, 1000ms) << "the whole reply took longer than the inactivity";
 }
@@ -140,9 +137,11 @@ TEST(Link, TheProgramWaitsTwoSecondsOfSilence)
     EXPECT_EQ(t.link.inactivity(), 2000ms);
     ASSERT_TRUE(t.link.open());
     const auto start = Clock::now();
-    t.link.receive(1);
+    const Result<void> received = t.link.receive(1);
     const auto took = Clock::now() - start;
-    EXPECT_TRUE(t.link.timedOut());
+    ASSERT_FALSE(received);
+    EXPECT_EQ(received.failure().kind, FailureKind::NoResponse);
+    EXPECT_EQ(received.error(), "No Response from Halvex");
     EXPECT_GE(took, 2000ms);
     EXPECT_LT(took, 3000ms);
 }
@@ -152,26 +151,23 @@ TEST(Link, SurplusBytesStartTheNextReceive)
     LinkOnPty t(100ms);
     ASSERT_TRUE(t.link.open());
     t.pty.write("OKXYZ12");
-    t.link.receive(2);
-    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_TRUE(t.link.receive(2));
     EXPECT_EQ(t.link.text(0, 2), QStringLiteral("OK"));
 
     // Between exchanges the event loop runs; nothing may get lost or reordered there.
     std::this_thread::sleep_for(20ms);
     QCoreApplication::processEvents();
 
-    t.link.receive(3);
+    EXPECT_TRUE(t.link.receive(3));
     EXPECT_EQ(t.link.text(0, 3), QStringLiteral("XYZ"));
     t.pty.write("3");
-    t.link.receive(3);
-    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_TRUE(t.link.receive(3));
     EXPECT_EQ(t.link.text(0, 3), QStringLiteral("123"));
 
     // A request longer than the buffer gives up at once and leaves the line alone.
     t.pty.write("AB");
-    t.link.receive(Link::kBufSize + 1);
-    EXPECT_TRUE(t.link.timedOut());
-    t.link.receive(2);
+    EXPECT_FALSE(t.link.receive(Link::kBufSize + 1));
+    EXPECT_TRUE(t.link.receive(2));
     EXPECT_EQ(t.link.text(0, 2), QStringLiteral("AB"));
 }
 
@@ -181,8 +177,7 @@ TEST(Link, AClosedLinkSendsNothingAndHearsNothing)
     fill(link, 'x');
     EXPECT_FALSE(link.send(QStringLiteral("T")));
     const auto start = Clock::now();
-    link.receive(1);
-    EXPECT_TRUE(link.timedOut());
+    EXPECT_FALSE(link.receive(1));
     EXPECT_GE(Clock::now() - start, 100ms);
     EXPECT_EQ(link.byte(0), 'x');
 }
@@ -207,8 +202,7 @@ TEST(Link, EveryByteValuePassesUnchanged)
     EXPECT_EQ(t.pty.read(259, 2000ms), all + QByteArray("\x54\x00\xff", 3));
 
     t.pty.write(all);
-    t.link.receive(256);
-    EXPECT_FALSE(t.link.timedOut());
+    EXPECT_TRUE(t.link.receive(256));
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(t.link.buffer().data()), 256), all);
     EXPECT_EQ(t.link.text(0, 256), command.left(256));
 }

@@ -35,7 +35,7 @@ TEST(SerialPort, ConfiguresTheLineForTheTimingSystem)
 {
     test::Pty pty;
     const auto port = SerialPort::open(pty.slavePath());
-    ASSERT_TRUE(port);
+    ASSERT_TRUE(port) << port.error().toStdString();
 
     // On Linux the master reports the slave's settings.
     termios t{};
@@ -58,21 +58,22 @@ TEST(SerialPort, NamesWhyALineCannotBeOpened)
     const QString paths[] = {QString(), QStringLiteral("/dev/pts/99999"),
                              dir.filePath(QStringLiteral("plain"))};
     for (const QString &path : paths) {
-        QString error;
-        EXPECT_EQ(SerialPort::open(path, &error), nullptr) << path.toStdString();
-        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+        const auto port = SerialPort::open(path);
+        EXPECT_FALSE(port) << path.toStdString();
+        EXPECT_FALSE(port.error().isEmpty()) << path.toStdString();
     }
 }
 
 TEST(SerialPort, ALineInUseCannotBeOpenedAgainByAnyone)
 {
     test::Pty pty;
-    auto first = SerialPort::open(pty.slavePath());
-    ASSERT_TRUE(first);
+    auto opened = SerialPort::open(pty.slavePath());
+    ASSERT_TRUE(opened) << opened.error().toStdString();
+    std::unique_ptr<SerialPort> first = std::move(opened).value();
 
-    QString error;
-    EXPECT_EQ(SerialPort::open(pty.slavePath(), &error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
+    const auto again = SerialPort::open(pty.slavePath());
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(again.error().isEmpty());
     // Also when another program tries, whoever it runs as.
     EXPECT_EQ(openAndLock(pty.slavePath()), -1);
 
@@ -95,7 +96,7 @@ TEST(SerialPort, ALineHeldByAnotherProgramKeepsItsSettings)
     mine.c_lflag |= ICANON | ECHO;
     ASSERT_EQ(::tcsetattr(other, TCSANOW, &mine), 0);
 
-    EXPECT_EQ(SerialPort::open(pty.slavePath()), nullptr);
+    EXPECT_FALSE(SerialPort::open(pty.slavePath()));
 
     termios after{};
     ASSERT_EQ(::tcgetattr(other, &after), 0);
@@ -113,9 +114,10 @@ TEST(SerialPort, OpeningDropsWhatWasWaitingOnTheLine)
     pty.write("stale");
     std::this_thread::sleep_for(20ms);
 
-    auto port = SerialPort::open(pty.slavePath());
+    const auto opened = SerialPort::open(pty.slavePath());
     ::close(holder);
-    ASSERT_TRUE(port);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
+    const auto &port = *opened;
     std::uint8_t byte = 0;
     EXPECT_FALSE(port->readByte(byte, 30ms)) << "left over: " << char(byte);
     pty.write("N");
@@ -132,8 +134,9 @@ TEST(SerialPort, AReadWithoutAByteLastsTheWholeWait)
     } cases[] = {{"silent line", false}, {"hung-up line", true}};
     for (const auto &c : cases) {
         test::Pty pty;
-        const auto port = SerialPort::open(pty.slavePath());
-        ASSERT_TRUE(port) << c.name;
+        const auto opened = SerialPort::open(pty.slavePath());
+        ASSERT_TRUE(opened) << c.name;
+        const auto &port = *opened;
         if (c.hangUp)
             pty.close();
         std::uint8_t byte = 0;

@@ -1,8 +1,8 @@
 #include "racefiles/Csv.h"
-#include "racefiles/Format.h"
 #include "FailingDevices.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
+#include "racefiles/Format.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -262,36 +262,11 @@ TEST(CsvExportFile, RefusesToWriteOntoTheRaceFileItself)
         const varrow::Result<void> r = exportCsvFile(dir.filePath("race.txt"), target, buf, u'.');
         ASSERT_FALSE(r);
         EXPECT_EQ(r.failure().kind, varrow::FailureKind::Refused);
-        EXPECT_EQ(r.error(),
-                  "Cannot export a race file onto itself: " + QDir::toNativeSeparators(target));
+        EXPECT_EQ(r.error(), "Unable to create " + QDir::toNativeSeparators(target)
+                                 + ": it is a file this output is made from, which is never "
+                                   "written over");
         EXPECT_EQ(folderContents(dir), before);
         EXPECT_EQ(dir.readFile("race.txt"), race);
-    }
-}
-
-// A disk that fills up part-way: the earlier CSV of that name stays as it was and no
-// partial or empty file is left behind.
-TEST(CsvExportFile, AFailedWriteLeavesTheEarlierFileAndNoPartialOne)
-{
-    TempDir dir;
-    std::array<std::uint8_t, 999> buf{};
-    QByteArray dual = raceHeader("02000", '0', '8', '0');
-    for (int i = 0; i < 1000; ++i)
-        dual += twoLaneRecord(examplePair());
-    dir.writeFile("race.txt", dual);
-    for (const bool earlier : {true, false}) {
-        SCOPED_TRACE(earlier ? "over an earlier file" : "new file");
-        QFile::remove(dir.filePath("out.csv"));
-        if (earlier)
-            dir.writeFile("out.csv", "earlier export");
-        const auto before = folderContents(dir);
-        const varrow::Result<void> r = exportCsvFile(
-            dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.',
-            [](const QString &path) { return std::make_unique<FailingSaveFile>(path, 70000); });
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.failure().kind, varrow::FailureKind::Runtime);
-        EXPECT_TRUE(r.error().contains("No space left on device")) << r.error().toStdString();
-        EXPECT_EQ(folderContents(dir), before);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace varrow::test {
 
@@ -44,32 +43,6 @@ class FailingFile : public QFile
     qint64 m_readLimit;
     qint64 m_written = 0;
     qint64 m_read = 0;
-};
-
-// A file written whole-or-not-at-all whose disk fills up after `writeLimit` bytes.
-class FailingSaveFile : public QSaveFile
-{
-  public:
-    FailingSaveFile(const QString &path, qint64 writeLimit)
-        : QSaveFile(path)
-        , m_writeLimit(writeLimit)
-    {
-    }
-
-  protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        if (m_written + len > m_writeLimit) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_written += len;
-        return QSaveFile::writeData(data, len);
-    }
-
-  private:
-    qint64 m_writeLimit;
-    qint64 m_written = 0;
 };
 
 } // namespace varrow::test

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
-using varrow::racefiles::notARaceFileReason;
+using varrow::racefiles::checkRaceFileHeader;
 
 TEST(RaceFileCheck, TakesARaceFilesHeaderAndNothingElse)
 {
@@ -23,9 +23,10 @@ TEST(RaceFileCheck, TakesARaceFilesHeaderAndNothingElse)
         {"Entry li", false}, {"\x89PNG\r\n\x1a\n", false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(notARaceFileReason(c.start).isEmpty(), c.raceFile) << c.start.toStdString();
+        const varrow::Result<void> checked = checkRaceFileHeader(c.start);
+        EXPECT_EQ(checked.ok(), c.raceFile) << c.start.toStdString();
         if (!c.raceFile) {
-            EXPECT_EQ(notARaceFileReason(c.start), "not a race file");
+            EXPECT_EQ(checked.error(), "not a race file");
         }
     }
 }

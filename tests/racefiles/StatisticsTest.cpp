@@ -319,11 +319,11 @@ TEST_F(StatisticsTest, CsvHoldsTheHeadingsAndTheRowsWithCrLf)
 TEST_F(StatisticsTest, CsvFileThatCannotBeCreatedReportsWhy)
 {
     const varrow::Result<void> failed =
-        writeStatisticsCsv(dir.filePath("no/such/folder/x.csv"), {}, SpeedUnit::Mph, u'.');
+        writeStatisticsCsv(dir.filePath("no/such/folder/x.csv"), {}, {}, SpeedUnit::Mph, u'.');
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.failure().kind, varrow::FailureKind::Runtime);
     EXPECT_TRUE(failed.error().startsWith("Unable to create ")) << failed.error().toStdString();
-    EXPECT_TRUE(writeStatisticsCsv(dir.filePath("x.csv"), {}, SpeedUnit::Mph, u'.').ok());
+    EXPECT_TRUE(writeStatisticsCsv(dir.filePath("x.csv"), {}, {}, SpeedUnit::Mph, u'.').ok());
     EXPECT_EQ(dir.readFile("x.csv"), statisticsCsv({}, SpeedUnit::Mph, u'.'));
 }
 

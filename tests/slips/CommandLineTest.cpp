@@ -1,5 +1,6 @@
 // The program's file work from the command line, run as a whole process the way a
 // script runs it: without a display, in a temporary folder.
+#include "FailingCalls.h"
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
 #include "SlipSheet.h"
@@ -16,6 +17,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -303,9 +307,14 @@ TEST_F(CommandLineTest, FailuresAreReportedInTheProgramsWordsAndLeaveFilesAsThey
         {{"--slips", path("pairs.txt"), blocked}, "Unable to create " + native(blocked) + ": "},
         // A race file is never written over, the one being read least of all.
         {{"--csv", path("pairs.txt"), path("pairs.txt")},
-         "Unable to create " + native(path("pairs.txt")) + ": it is a race file"},
+         "Unable to create " + native(path("pairs.txt"))
+             + ": it is a file this output is made from, which is never written over"},
+        {{"--csv", path("pairs.txt"), path("single.txt")},
+         "Unable to create " + native(path("single.txt"))
+             + ": it is a race file, which is never written over"},
         {{"--slips", path("pairs.txt"), path("single.txt")},
-         "Unable to create " + native(path("single.txt")) + ": it is a race file"},
+         "Unable to create " + native(path("single.txt"))
+             + ": it is a race file, which is never written over"},
     };
     const QStringList before = entries(dir);
     for (const Case &c : cases) {
@@ -331,6 +340,66 @@ TEST_F(CommandLineTest, FailuresAreReportedInTheProgramsWordsAndLeaveFilesAsThey
     EXPECT_EQ(full.exitCode(), 1);
     const QByteArray err = full.readAllStandardError();
     EXPECT_TRUE(err.startsWith("Unable to write to standard output: ")) << err.toStdString();
+}
+
+// A full disk, a failing drive, a folder that refuses the final rename: every output
+// reports the failed call with the system's reason, and no file takes the output's name.
+// The file system's calls fail in the C library (FailingCalls.h), once for each case.
+TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
+{
+    const QString csv = path("out.csv");
+    const QString pdf = path("out.pdf");
+    const QStringList toCsv{"--csv=" + path("pairs.txt"), csv};
+    const QStringList statsToCsv{"--stats", path("pairs.txt"), "--csv", csv};
+    const QStringList toPdf{"--slips", path("pairs.txt"), pdf};
+    struct Case
+    {
+        QStringList arguments;
+        QString output;
+        unsigned call;
+        int error;
+    };
+    const Case cases[] = {
+        {toCsv, csv, kWriteCall, ENOSPC},  {toCsv, csv, kSyncCall, EIO},
+        {toCsv, csv, kRenameCall, EACCES}, {statsToCsv, csv, kWriteCall, ENOSPC},
+        {statsToCsv, csv, kSyncCall, EIO}, {toPdf, pdf, kWriteCall, ENOSPC},
+        {toPdf, pdf, kCloseCall, EIO},     {toPdf, pdf, kRenameCall, EACCES},
+    };
+    const QStringList before = entries(dir);
+    const TempDir reports;
+    const QString report = reports.filePath("report");
+    for (const Case &c : cases) {
+        const std::string what =
+            c.arguments.join(u' ').toStdString() + " call " + std::to_string(c.call);
+        QFile::remove(report);
+        const Finished f =
+            run(c.arguments, FailingCalls::armedEnvironment(
+                                 environment(), QStringLiteral(VARROW_FAILING_CALLS_LIBRARY),
+                                 dir.path(), c.call, 1, c.error, report));
+        EXPECT_EQ(f.status, 1) << what;
+        EXPECT_EQ(QString::fromLocal8Bit(f.err),
+                  "Unable to write " + native(c.output) + ": "
+                      + QString::fromLocal8Bit(std::strerror(c.error)) + "\n")
+            << what;
+        EXPECT_EQ(entries(dir), before) << what;
+        QFile counted(report);
+        ASSERT_TRUE(counted.open(QIODevice::ReadOnly)) << what;
+        EXPECT_TRUE(counted.readAll().endsWith(" 1\n")) << "the call never failed: " << what;
+    }
+}
+
+// Standard output on a device that is always full.
+TEST_F(CommandLineTest, AFullStandardOutputIsStatusOneWithTheReason)
+{
+    for (const QStringList &arguments :
+         {QStringList{"--csv", path("pairs.txt")}, QStringList{"--stats", path("pairs.txt")}}) {
+        const Finished f = run(
+            QStringList{"-c", R"(exec "$0" "$@" >/dev/full)", VARROW_CONNECT_PROGRAM} + arguments,
+            environment(), "/bin/sh");
+        const std::string what = arguments.join(u' ').toStdString();
+        EXPECT_EQ(f.status, 1) << what;
+        EXPECT_EQ(f.err, "Unable to write to standard output: No space left on device\n") << what;
+    }
 }
 
 TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)

@@ -201,7 +201,8 @@ TEST_F(RaceDataTest, ExportOntoTheRaceFileItselfIsRefusedWithAnErrorBox)
     click(window->exportButton);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text,
-              "Cannot export a race file onto itself: " + QDir::toNativeSeparators(target));
+              "Unable to create " + QDir::toNativeSeparators(target)
+                  + ": it is a file this output is made from, which is never written over");
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
     QFile f(storeFolder() + "/one.txt");

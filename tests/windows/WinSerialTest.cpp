@@ -78,9 +78,10 @@ TEST_F(WinSerial, SilenceEndsTheReceiveAfterTheInactivityTime)
     ASSERT_TRUE(link.open());
     std::ranges::fill(link.buffer(), std::uint8_t{'x'});
     const auto start = Clock::now();
-    EXPECT_FALSE(link.receive(1)); // nothing was asked, so nothing comes
+    const Result<void> received = link.receive(1); // nothing was asked, so nothing comes
     const auto took = Clock::now() - start;
-    EXPECT_TRUE(link.timedOut());
+    ASSERT_FALSE(received);
+    EXPECT_EQ(received.failure().kind, FailureKind::NoResponse);
     EXPECT_GE(took, kInactivity);
     EXPECT_EQ(link.byte(0), 'x');
 }
@@ -88,10 +89,9 @@ TEST_F(WinSerial, SilenceEndsTheReceiveAfterTheInactivityTime)
 TEST_F(WinSerial, PortsThatDoNotExistFailToOpen)
 {
     for (int comport : {m_comport + 1, 99}) {
-        QString error;
-        EXPECT_EQ(platform::WinSerialPort::open(platform::devicePath(comport), &error), nullptr)
-            << comport;
-        EXPECT_FALSE(error.isEmpty()) << comport;
+        const auto port = platform::WinSerialPort::open(platform::devicePath(comport));
+        EXPECT_FALSE(port) << comport;
+        EXPECT_FALSE(port.error().isEmpty()) << comport;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "diag/Status.h"
 
 #include "link/Link.h"
-#include "link/Messages.h"
 #include "link/Protocol.h"
 
 namespace varrow::diag {
@@ -76,8 +75,8 @@ SingleLaneFills openSingleLane(const link::Layout &layout, SingleLaneFills fills
 Result<Status> pollStatus(link::Link &link)
 {
     link.send(link::protocol::kStatusPoll);
-    if (!link.receive(3))
-        return link::noResponse();
+    if (Result<void> received = link.receive(3); !received)
+        return received.failure();
     return Status{link.byte(0), link.byte(1), link.byte(2)};
 }
 

@@ -98,13 +98,15 @@ ConnectReport connectExchange(Link &link, const QString &stamp)
     return r;
 }
 
-bool disconnectExchange(Link &link)
+Result<void> disconnectExchange(Link &link)
 {
     link.send(protocol::kDisconnect);
     const auto size = static_cast<int>(protocol::kDisconnectReply.size());
     // The reply is judged by its text alone: a partial reply leaves older bytes behind.
     (void)link.receive(size);
-    return link.text(0, size) == QLatin1String(protocol::kDisconnectReply);
+    if (link.text(0, size) != QLatin1String(protocol::kDisconnectReply))
+        return refusal(QStringLiteral("Error Disconnecting from Halvex"));
+    return {};
 }
 
 } // namespace varrow::link

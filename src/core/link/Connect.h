@@ -42,8 +42,9 @@ ConnectReport connectExchange(Link &link, const QString &stamp);
 // when they are no number.
 Result<bool> firmwareHasDiagnostics(const QString &version);
 
-// Says goodbye: "D", then the 12-byte reply. True when the timing system answered
-// "Disconnected". Leaves the port open; the caller closes it.
-bool disconnectExchange(Link &link);
+// Says goodbye: "D", then the 12-byte reply. A Refused failure ("Error Disconnecting from
+// Halvex") unless the timing system answered "Disconnected". Leaves the port open; the
+// caller closes it.
+Result<void> disconnectExchange(Link &link);
 
 } // namespace varrow::link

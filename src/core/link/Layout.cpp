@@ -71,8 +71,8 @@ Layout decodeLayout(std::uint8_t code, QByteArrayView body)
 Result<Layout> readLayout(Link &link)
 {
     link.send(protocol::kLayout);
-    if (!link.receive(1))
-        return noResponse();
+    if (Result<void> received = link.receive(1); !received)
+        return received.failure();
 
     const std::uint8_t code = link.byte(0);
     int bodySize = 0;
@@ -88,8 +88,8 @@ Result<Layout> readLayout(Link &link)
     }
 
     // The body lands at the buffer's start, over the code byte.
-    if (!link.receive(bodySize))
-        return noResponse();
+    if (Result<void> received = link.receive(bodySize); !received)
+        return received.failure();
     return decodeLayout(code, QByteArrayView(link.buffer().data(), bodySize));
 }
 

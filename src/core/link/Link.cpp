@@ -1,5 +1,6 @@
 #include "link/Link.h"
 
+#include "link/Messages.h"
 #include "platform/PortPath.h"
 #ifdef Q_OS_WIN
 #include "platform/WinSerialPort.h"
@@ -16,14 +17,22 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber)
 {
-    const QString path = platform::devicePath(portNumber);
-    if (path.isEmpty())
-        return nullptr;
+    return openSerialDevice(platform::devicePath(portNumber));
+}
+
+std::unique_ptr<platform::ByteChannel> openSerialDevice(const QString &devicePath)
+{
+    // Whatever the reason, the connect tells the operator in its own words that the port
+    // would not open.
 #ifdef Q_OS_WIN
-    return platform::WinSerialPort::open(path);
+    Result<std::unique_ptr<platform::WinSerialPort>> port =
+        platform::WinSerialPort::open(devicePath);
 #else
-    return platform::SerialPort::open(path);
+    Result<std::unique_ptr<platform::SerialPort>> port = platform::SerialPort::open(devicePath);
 #endif
+    if (!port)
+        return nullptr;
+    return std::move(port).value();
 }
 
 Link::Link(std::chrono::milliseconds inactivity, Opener opener)
@@ -58,36 +67,31 @@ bool Link::send(const QString &command)
     return true;
 }
 
-bool Link::receive(int count)
+Result<void> Link::receive(int count)
 {
-    m_timedOut = false;
     if (count <= 0)
-        return true;
+        return {};
     if (count > kBufSize) {
         // No byte may land outside the buffer: a request this long can never complete.
-        m_timedOut = true;
-        return false;
+        return noResponse();
     }
     if (!isOpen()) {
         // A closed link behaves like a silent timing system.
         std::this_thread::sleep_for(m_inactivity);
-        m_timedOut = true;
-        return false;
+        return noResponse();
     }
     int received = 0;
     auto deadline = Clock::now() + m_inactivity;
     for (;;) {
         const auto now = Clock::now();
-        if (now >= deadline) {
-            m_timedOut = true;
-            return false;
-        }
+        if (now >= deadline)
+            return noResponse();
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
         std::uint8_t byte = 0;
         if (m_channel->readByte(byte, wait)) {
             m_buffer[static_cast<std::size_t>(received)] = byte;
             if (++received >= count)
-                return true;
+                return {};
             deadline = Clock::now() + m_inactivity;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteChannel.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <array>
@@ -42,14 +43,13 @@ class Link
     // Writes each character as one byte; false without writing when the link is closed.
     bool send(std::string_view command);
     bool send(const QString &command);
-    // Reads `count` bytes into the buffer from its start. False, with timedOut() set,
-    // when `inactivity` passes without a byte (on a closed link, after waiting that long).
-    bool receive(int count);
+    // Reads `count` bytes into the buffer from its start. A NoResponse failure ("No
+    // Response from Halvex") when `inactivity` passes without a byte (on a closed link,
+    // after waiting that long); the buffer then holds the bytes that did arrive.
+    Result<void> receive(int count);
     // Closes the port if it is open.
     void close();
 
-    // The latest receive gave up.
-    bool timedOut() const { return m_timedOut; }
     // Every reply lands here, from index 0.
     std::span<std::uint8_t> buffer() { return m_buffer; }
     std::uint8_t byte(int index) const { return m_buffer[static_cast<std::size_t>(index)]; }
@@ -63,11 +63,13 @@ class Link
     Opener m_opener;
     int m_portNumber = 0;
     std::unique_ptr<platform::ByteChannel> m_channel; // null while the link is closed
-    bool m_timedOut = false;
     std::array<std::uint8_t, kBufSize> m_buffer{};
 };
 
 // Opens a real serial port by the device-path rule of the running system.
 std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber);
+// Opens the serial device (or pseudo-terminal) at `devicePath`; nullptr when it will not
+// open.
+std::unique_ptr<platform::ByteChannel> openSerialDevice(const QString &devicePath);
 
 } // namespace varrow::link

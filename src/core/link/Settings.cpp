@@ -1,7 +1,6 @@
 #include "link/Settings.h"
 
 #include "link/Link.h"
-#include "link/Messages.h"
 #include "link/Protocol.h"
 
 namespace varrow::link {
@@ -93,8 +92,8 @@ Settings decodeSettings(QByteArrayView reply, const QString &speedCaption)
 Result<QByteArray> readSettings(Link &link)
 {
     link.send(protocol::kSettings);
-    if (!link.receive(kSettingsReplySize))
-        return noResponse();
+    if (Result<void> received = link.receive(kSettingsReplySize); !received)
+        return received.failure();
     return QByteArray(reinterpret_cast<const char *>(link.buffer().data()), kSettingsReplySize);
 }
 

@@ -22,12 +22,6 @@ namespace {
 // A single byte that the driver cannot take within this time is given up on.
 constexpr std::chrono::milliseconds kWriteTimeout{500};
 
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-
 #ifndef Q_OS_WIN
 
 int msUntil(Clock::time_point deadline)
@@ -39,20 +33,17 @@ int msUntil(Clock::time_point deadline)
 // Takes the device for this process alone. TIOCEXCL (set by QSerialPort) does not stop
 // root, and QSerialPort's lock file only stops programs that look for it; flock on the
 // device node stops any program that asks, whoever runs it.
-int lockDevice(const QString &devicePath, QString *error)
+Result<int> lockDevice(const QString &devicePath)
 {
     const int fd = ::open(QFile::encodeName(devicePath).constData(),
                           O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, QStringLiteral("%1: %2").arg(devicePath,
-                                                     QString::fromLocal8Bit(std::strerror(errno))));
-        return -1;
-    }
+    if (fd < 0)
+        return runtimeFailure(
+            QStringLiteral("%1: %2").arg(devicePath, QString::fromLocal8Bit(std::strerror(errno))));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        setError(error,
-                 QStringLiteral("%1: the port is in use by another program").arg(devicePath));
         ::close(fd);
-        return -1;
+        return runtimeFailure(
+            QStringLiteral("%1: the port is in use by another program").arg(devicePath));
     }
     return fd;
 }
@@ -76,17 +67,16 @@ SerialPort::~SerialPort()
 #endif
 }
 
-std::unique_ptr<SerialPort> SerialPort::open(const QString &devicePath, QString *error)
+Result<std::unique_ptr<SerialPort>> SerialPort::open(const QString &devicePath)
 {
-    if (devicePath.isEmpty()) {
-        setError(error, QStringLiteral("no device for this port number"));
-        return nullptr;
-    }
+    if (devicePath.isEmpty())
+        return runtimeFailure(QStringLiteral("no device for this port number"));
     int lockFd = -1;
 #ifndef Q_OS_WIN
-    lockFd = lockDevice(devicePath, error);
-    if (lockFd < 0)
-        return nullptr;
+    const Result<int> locked = lockDevice(devicePath);
+    if (!locked)
+        return locked.failure();
+    lockFd = *locked;
 #endif
 
     auto port = std::make_unique<QSerialPort>();
@@ -97,11 +87,10 @@ std::unique_ptr<SerialPort> SerialPort::open(const QString &devicePath, QString 
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
-        setError(error, QStringLiteral("%1: %2").arg(devicePath, port->errorString()));
 #ifndef Q_OS_WIN
         ::close(lockFd);
 #endif
-        return nullptr;
+        return runtimeFailure(QStringLiteral("%1: %2").arg(devicePath, port->errorString()));
     }
     // DTR and RTS stay on while the port is open. A pseudo-terminal has no modem
     // lines, so there both calls fail; that is harmless and ignored.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteChannel.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <memory>
@@ -19,9 +20,9 @@ namespace varrow::platform {
 class SerialPort final : public ByteChannel
 {
   public:
-    // Returns nullptr when the device does not exist, is busy or cannot be opened;
-    // `error` then says why.
-    static std::unique_ptr<SerialPort> open(const QString &devicePath, QString *error = nullptr);
+    // A Runtime failure saying why when the device does not exist, is busy or cannot be
+    // opened.
+    static Result<std::unique_ptr<SerialPort>> open(const QString &devicePath);
     ~SerialPort() override;
 
     SerialPort(const SerialPort &) = delete;

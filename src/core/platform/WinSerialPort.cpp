@@ -78,23 +78,18 @@ WinSerialPort::~WinSerialPort()
     CloseHandle(m_handle);
 }
 
-std::unique_ptr<WinSerialPort> WinSerialPort::open(const QString &devicePath, QString *error)
+Result<std::unique_ptr<WinSerialPort>> WinSerialPort::open(const QString &devicePath)
 {
-    if (devicePath.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no device for this port number");
-        return nullptr;
-    }
+    if (devicePath.isEmpty())
+        return runtimeFailure(QStringLiteral("no device for this port number"));
     // No sharing: a port another program holds fails here, and none can take ours.
     // Not overlapped: every read and write returns only when the driver is done.
     const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(devicePath.utf16()),
                                       GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(devicePath, systemMessage(GetLastError()));
-        return nullptr;
-    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return runtimeFailure(
+            QStringLiteral("%1: %2").arg(devicePath, systemMessage(GetLastError())));
     // A line without modem control (a USB bridge without DTR, a pseudo-terminal behind
     // an emulator) may refuse parts of this; the port then works with what the driver
     // took, and a line that cannot carry the protocol shows as a missing reply.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteChannel.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <memory>
@@ -17,10 +18,10 @@ namespace varrow::platform {
 class WinSerialPort final : public ByteChannel
 {
   public:
-    // `devicePath` as the device-path rule gives it ("COM7", "\\.\COM10"). Returns
-    // nullptr when the port does not exist, is used by another program or cannot be
-    // opened; `error` then says why.
-    static std::unique_ptr<WinSerialPort> open(const QString &devicePath, QString *error = nullptr);
+    // `devicePath` as the device-path rule gives it ("COM7", "\\.\COM10"). A Runtime
+    // failure saying why when the port does not exist, is used by another program or
+    // cannot be opened.
+    static Result<std::unique_ptr<WinSerialPort>> open(const QString &devicePath);
     ~WinSerialPort() override;
 
     WinSerialPort(const WinSerialPort &) = delete;

@@ -3,11 +3,10 @@
 #include "platform/Numbers.h"
 #include "racefiles/CsvLines.h"
 #include "racefiles/FilePaths.h"
+#include "racefiles/OutputFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <memory>
 #include <string>
 
@@ -78,30 +77,14 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
 }
 
 Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator,
-                           const CsvTargetOpener &opener)
+                           std::span<std::uint8_t> buf, QChar decimalSeparator)
 {
-    // Writing into the file being read would leave the race file as a few bytes of CSV.
-    if (sameFile(racePath, csvPath))
-        return refusal(QStringLiteral("Cannot export a race file onto itself: %1")
-                           .arg(QDir::toNativeSeparators(csvPath)));
-
     QFile race(racePath);
     if (!race.open(QIODevice::ReadOnly))
         return inOutFailure(
             fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString()));
-    const std::unique_ptr<QSaveFile> csv =
-        opener ? opener(csvPath) : std::make_unique<QSaveFile>(csvPath);
-    if (!csv->open(QIODevice::WriteOnly))
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to create"), csvPath, csv->errorString()));
-    // Without a commit the temporary file is removed and the target stays as it was.
-    if (Result<void> exported = exportCsv(race, *csv, buf, decimalSeparator); !exported)
-        return exported;
-    if (!csv->commit())
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to write"), csvPath, csv->errorString()));
-    return {};
+    return writeOutput(csvPath, {racePath},
+                       [&](QIODevice &csv) { return exportCsv(race, csv, buf, decimalSeparator); });
 }
 
 } // namespace varrow::racefiles

@@ -6,14 +6,11 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 class QIODevice;
-class QSaveFile;
 
 // The CSV export (see CsvLines.h) from and to the toolkit's files and devices.
 namespace varrow::racefiles {
@@ -39,18 +36,11 @@ QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator);
 Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
                        QChar decimalSeparator);
 
-// How the export gets the device for the CSV file; the program uses a plain QSaveFile,
-// a test can hand out one that fails part-way.
-using CsvTargetOpener = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
-
-// Exports the race file at `racePath` into `csvPath`. The CSV is written to a temporary
-// file beside the target and takes the target's place only when complete, so a failed
-// export (a Runtime failure) leaves an earlier file of that name as it was and no partial
-// file behind. A target that is the race file itself (by identity: another spelling or a
-// link to it) is refused before anything is opened for writing: a Refused failure
-// "Cannot export a race file onto itself: PATH".
+// Exports the race file at `racePath` into `csvPath` under the output rule (OutputFile.h):
+// never onto the race file itself or over another race file, and through a temporary file
+// that takes the target's name only when whole. A race file that cannot be opened is a
+// Runtime failure "Unable to open PATH: REASON", and nothing is created.
 Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator,
-                           const CsvTargetOpener &opener = {});
+                           std::span<std::uint8_t> buf, QChar decimalSeparator);
 
 } // namespace varrow::racefiles

@@ -51,13 +51,14 @@ std::optional<int> readNumber(const link::Link &link, int width, const QString &
 // Writes the file under a temporary name in the store and gives it its final name only
 // when every byte is written, so an interrupted save never leaves a half race file
 // under a race file's name. The temporary name does not match the list's "*.txt".
-// Returns an empty text on success, else the message for the operator.
-QString saveWhole(const QString &storeFolder, const QString &target, const char *bytes, int size)
+// A Runtime failure "Cannot save race file PATH: REASON" when it cannot be saved.
+Result<void> saveWhole(const QString &storeFolder, const QString &target, const char *bytes,
+                       int size)
 {
     QTemporaryFile temp(QDir(storeFolder).filePath(QStringLiteral("download-XXXXXX.part")));
     const auto failure = [&](const QString &reason) {
-        return QStringLiteral("Cannot save race file %1: %2")
-            .arg(QDir::toNativeSeparators(target), reason);
+        return runtimeFailure(QStringLiteral("Cannot save race file %1: %2")
+                                  .arg(QDir::toNativeSeparators(target), reason));
     };
     if (!temp.open())
         return failure(temp.errorString());
@@ -117,10 +118,11 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
     // must ask for exactly the bytes the timing system sends next, or the rest of the
     // download is read out of step.
     const auto receive = [&](int count) {
-        if (link.receive(count))
+        const Result<void> received = link.receive(count);
+        if (received)
             return true;
         result.outcome = DownloadOutcome::NoResponse;
-        result.message = link::noResponseText();
+        result.message = received.error();
         return false;
     };
 
@@ -177,11 +179,11 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
             return result;
 
         const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
-        const QString error = saveWhole(
+        const Result<void> saved = saveWhole(
             storeFolder, target, reinterpret_cast<const char *>(link.buffer().data()), *size);
-        if (!error.isEmpty()) {
+        if (!saved) {
             result.outcome = DownloadOutcome::WriteError;
-            result.message = error;
+            result.message = saved.error();
             return result;
         }
         result.saved.append(target);

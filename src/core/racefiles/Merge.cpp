@@ -1,14 +1,15 @@
 #include "racefiles/Merge.h"
 
 #include "platform/Numbers.h"
-#include "racefiles/Format.h"
 #include "racefiles/FilePaths.h"
+#include "racefiles/Format.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace varrow::racefiles {
@@ -17,16 +18,9 @@ namespace {
 
 const QString kMismatch = QStringLiteral("Error Merging Files! File Mismatch.");
 
-// A file that could not be used ends the merge at once. It is thrown only inside this
-// file and caught by mergeRaceFiles, which reports it as a result.
-struct FileFailure
+Failure fileFailed(const QString &action, const QString &path, const QString &reason)
 {
-    QString text;
-};
-
-[[noreturn]] void fileFailed(const QString &action, const QString &path, const QString &reason)
-{
-    throw FileFailure{inOutFailure(fileFailure(action, path, reason)).text};
+    return inOutFailure(fileFailure(action, path, reason));
 }
 
 // A name next to the target that nothing else uses, for writing the merged file before
@@ -51,8 +45,8 @@ class Files
 
     // `shownPath` is the path a failure names: the operator's target stands for the
     // hidden file that is written in its place.
-    std::unique_ptr<QIODevice> open(const QString &path, QIODevice::OpenMode mode,
-                                    const QString &shownPath = {}) const
+    Result<std::unique_ptr<QIODevice>> open(const QString &path, QIODevice::OpenMode mode,
+                                            const QString &shownPath = {}) const
     {
         std::unique_ptr<QIODevice> device =
             m_opener ? m_opener(path) : std::make_unique<QFile>(path);
@@ -60,8 +54,8 @@ class Files
             const QString action = (mode & QIODevice::WriteOnly)
                                        ? QStringLiteral("Unable to create")
                                        : QStringLiteral("Unable to open");
-            fileFailed(action, shownPath.isEmpty() ? path : shownPath,
-                       device ? device->errorString() : QString());
+            return fileFailed(action, shownPath.isEmpty() ? path : shownPath,
+                              device ? device->errorString() : QString());
         }
         return device;
     }
@@ -70,25 +64,37 @@ class Files
     const MergeOpener &m_opener;
 };
 
-void readExactly(QIODevice &from, const QString &path, std::uint8_t *into, int size)
+Result<void> readExactly(QIODevice &from, const QString &path, std::uint8_t *into, int size)
 {
     if (from.read(reinterpret_cast<char *>(into), size) != size)
-        fileFailed(QStringLiteral("Unable to read"), path, from.errorString());
+        return fileFailed(QStringLiteral("Unable to read"), path, from.errorString());
+    return {};
 }
 
-void writeExactly(QIODevice &to, const QString &path, const std::uint8_t *from, int size)
+Result<void> writeExactly(QIODevice &to, const QString &path, const std::uint8_t *from, int size)
 {
     if (to.write(reinterpret_cast<const char *>(from), size) != size)
-        fileFailed(QStringLiteral("Unable to write"), path, to.errorString());
+        return fileFailed(QStringLiteral("Unable to write"), path, to.errorString());
+    return {};
 }
 
 // Closes a written file and makes sure everything reached the disk's cache.
-void finish(QIODevice &device, const QString &path)
+Result<void> finish(QIODevice &device, const QString &path)
 {
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (file && !file->flush())
-        fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
+        return fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
     device.close();
+    return {};
+}
+
+// Deletes a file the merge is done with; the operator's text when it stays.
+std::optional<QString> removeFile(const QString &path)
+{
+    QFile file(path);
+    if (file.remove())
+        return std::nullopt;
+    return fileFailure(QStringLiteral("Unable to delete"), path, file.errorString());
 }
 
 } // namespace
@@ -112,98 +118,63 @@ MergeSourceInfo inspectMergeSource(QIODevice &source, std::span<std::uint8_t> bu
 
 namespace {
 
-MergeResult merge(const QString &folder, const QStringList &selectedInListOrder,
-                  const QString &targetPath, std::span<std::uint8_t> buf, const MergeOpener &opener)
+// What the merge has checked and is about to write.
+struct MergePlan
 {
-    if (selectedInListOrder.size() < 2)
-        return {MergeStatus::TooFewFiles, {}, 0};
-    if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
-        return {MergeStatus::Failed, QStringLiteral("The record buffer is too small"), 0};
-
-    const Files files(opener);
-    const QDir dir(folder);
-    QStringList sources;
-    for (const QString &name : selectedInListOrder)
-        sources.append(dir.filePath(name));
-
-    // Everything is checked before anything is written: a refusal changes no file.
-    std::array<std::uint8_t, 3> modeBytes{};
+    QStringList sources;  // full paths, in list order
     QList<qint64> counts; // records of each source, as checked
+    std::array<std::uint8_t, 3> modeBytes{};
     qint64 records = 0;
-    for (qsizetype i = 0; i < sources.size(); ++i) {
-        const auto source = files.open(sources[i], QIODevice::ReadOnly);
-        const MergeSourceInfo info = inspectMergeSource(*source, buf);
-        if (info.readFailed)
-            fileFailed(QStringLiteral("Unable to read"), sources[i], source->errorString());
-        if (info.whole && i == 0)
-            modeBytes = info.modeBytes;
-        else if (info.whole && info.modeBytes != modeBytes)
-            return {MergeStatus::Mismatch, kMismatch, 0};
-        if (!info.whole)
-            return {MergeStatus::ShortSource,
-                    QStringLiteral("Error Merging Files! Incomplete File: %1.")
-                        .arg(selectedInListOrder[i]),
-                    0};
-        counts.append(info.records);
-        records += info.records;
-    }
-    const int size = recordSize(modeValue(modeBytes[0]));
-    const qint64 runs = records * (size == kDualRecordSize ? 2 : 1);
-    if (runs > kMaxRunCount)
-        return {MergeStatus::TooManyRuns,
-                QStringLiteral("Error Merging Files! %1 Runs do not fit in one File (at most %2).")
-                    .arg(runs)
-                    .arg(kMaxRunCount),
-                0};
+    qint64 runs = 0;
+    int size = 0; // of one record
+};
 
-    const QString tempPath = dir.filePath(QStringLiteral("temp.pts"));
-    const QString partialPath = partialTargetPath(targetPath);
-    try {
-        {
-            const auto temp = files.open(tempPath, QIODevice::WriteOnly | QIODevice::Truncate);
-            for (qsizetype i = 0; i < sources.size(); ++i) {
-                const QString &path = sources[i];
-                const auto source = files.open(path, QIODevice::ReadOnly);
-                readExactly(*source, path, buf.data(), kHeaderSize);
-                for (qint64 n = 0; n < counts[i]; ++n) {
-                    readExactly(*source, path, buf.data(), size);
-                    writeExactly(*temp, tempPath, buf.data(), size);
-                }
+// Every record through temp.pts, then the merged file under `partialPath`, which takes
+// the target's name at the end.
+Result<void> writeMerged(const Files &files, const MergePlan &plan, const QString &tempPath,
+                         const QString &partialPath, const QString &targetPath,
+                         std::span<std::uint8_t> buf)
+{
+    {
+        const auto temp = files.open(tempPath, QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!temp)
+            return temp.failure();
+        for (qsizetype i = 0; i < plan.sources.size(); ++i) {
+            const QString &path = plan.sources[i];
+            const auto source = files.open(path, QIODevice::ReadOnly);
+            if (!source)
+                return source.failure();
+            if (Result<void> r = readExactly(**source, path, buf.data(), kHeaderSize); !r)
+                return r;
+            for (qint64 n = 0; n < plan.counts[i]; ++n) {
+                if (Result<void> r = readExactly(**source, path, buf.data(), plan.size); !r)
+                    return r;
+                if (Result<void> r = writeExactly(**temp, tempPath, buf.data(), plan.size); !r)
+                    return r;
             }
-            finish(*temp, tempPath);
         }
-        {
-            const auto temp = files.open(tempPath, QIODevice::ReadOnly);
-            const auto target =
-                files.open(partialPath, QIODevice::WriteOnly | QIODevice::Truncate, targetPath);
-            const QByteArray count = QByteArray::number(runs).rightJustified(5, '0');
-            std::copy(count.cbegin(), count.cend(), buf.begin());
-            std::copy(modeBytes.cbegin(), modeBytes.cend(), buf.begin() + 5);
-            writeExactly(*target, targetPath, buf.data(), kHeaderSize);
-            for (qint64 n = 0; n < records; ++n) {
-                readExactly(*temp, tempPath, buf.data(), size);
-                writeExactly(*target, targetPath, buf.data(), size);
-            }
-            finish(*target, targetPath);
-        }
-        // temp.pts goes before the rename, so a target named "temp.pts" survives.
-        QFile::remove(tempPath);
-        std::error_code ec;
-        std::filesystem::rename(fsPath(partialPath), fsPath(targetPath), ec);
-        if (ec)
-            fileFailed(QStringLiteral("Unable to replace"), targetPath,
-                       QString::fromStdString(ec.message()));
-    } catch (...) {
-        QFile::remove(tempPath);
-        QFile::remove(partialPath);
-        throw;
+        if (Result<void> r = finish(**temp, tempPath); !r)
+            return r;
     }
-
-    for (const QString &path : sources) {
-        if (!sameFile(path, targetPath))
-            QFile::remove(path);
+    const auto temp = files.open(tempPath, QIODevice::ReadOnly);
+    if (!temp)
+        return temp.failure();
+    const auto target =
+        files.open(partialPath, QIODevice::WriteOnly | QIODevice::Truncate, targetPath);
+    if (!target)
+        return target.failure();
+    const QByteArray count = QByteArray::number(plan.runs).rightJustified(5, '0');
+    std::copy(count.cbegin(), count.cend(), buf.begin());
+    std::copy(plan.modeBytes.cbegin(), plan.modeBytes.cend(), buf.begin() + 5);
+    if (Result<void> r = writeExactly(**target, targetPath, buf.data(), kHeaderSize); !r)
+        return r;
+    for (qint64 n = 0; n < plan.records; ++n) {
+        if (Result<void> r = readExactly(**temp, tempPath, buf.data(), plan.size); !r)
+            return r;
+        if (Result<void> r = writeExactly(**target, targetPath, buf.data(), plan.size); !r)
+            return r;
     }
-    return {MergeStatus::Merged, {}, static_cast<int>(runs)};
+    return finish(**target, targetPath);
 }
 
 } // namespace
@@ -212,11 +183,92 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
                            const QString &targetPath, std::span<std::uint8_t> buf,
                            const MergeOpener &opener)
 {
-    try {
-        return merge(folder, selectedInListOrder, targetPath, buf, opener);
-    } catch (const FileFailure &failure) {
-        return {MergeStatus::Failed, failure.text, 0};
+    if (selectedInListOrder.size() < 2)
+        return {MergeStatus::TooFewFiles, {}, 0};
+    if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
+        return {MergeStatus::Failed, QStringLiteral("The record buffer is too small"), 0};
+
+    const Files files(opener);
+    const QDir dir(folder);
+    MergePlan plan;
+    for (const QString &name : selectedInListOrder)
+        plan.sources.append(dir.filePath(name));
+
+    // Everything is checked before anything is written: a refusal changes no file.
+    for (qsizetype i = 0; i < plan.sources.size(); ++i) {
+        const auto source = files.open(plan.sources[i], QIODevice::ReadOnly);
+        if (!source)
+            return {MergeStatus::Failed, source.error(), 0};
+        const MergeSourceInfo info = inspectMergeSource(**source, buf);
+        if (info.readFailed)
+            return {MergeStatus::Failed,
+                    fileFailed(QStringLiteral("Unable to read"), plan.sources[i],
+                               (*source)->errorString())
+                        .text,
+                    0};
+        if (info.whole && i == 0)
+            plan.modeBytes = info.modeBytes;
+        else if (info.whole && info.modeBytes != plan.modeBytes)
+            return {MergeStatus::Mismatch, kMismatch, 0};
+        if (!info.whole)
+            return {MergeStatus::ShortSource,
+                    QStringLiteral("Error Merging Files! Incomplete File: %1.")
+                        .arg(selectedInListOrder[i]),
+                    0};
+        plan.counts.append(info.records);
+        plan.records += info.records;
     }
+    plan.size = recordSize(modeValue(plan.modeBytes[0]));
+    plan.runs = plan.records * (plan.size == kDualRecordSize ? 2 : 1);
+    if (plan.runs > kMaxRunCount)
+        return {MergeStatus::TooManyRuns,
+                QStringLiteral("Error Merging Files! %1 Runs do not fit in one File (at most %2).")
+                    .arg(plan.runs)
+                    .arg(kMaxRunCount),
+                0};
+
+    const QString tempPath = dir.filePath(QStringLiteral("temp.pts"));
+    const QString partialPath = partialTargetPath(targetPath);
+    Result<void> merged = writeMerged(files, plan, tempPath, partialPath, targetPath, buf);
+    // temp.pts goes before the rename, so a target named "temp.pts" survives.
+    const std::optional<QString> tempLeft = removeFile(tempPath);
+    if (merged) {
+        std::error_code ec;
+        std::filesystem::rename(fsPath(partialPath), fsPath(targetPath), ec);
+        if (ec)
+            merged = fileFailed(QStringLiteral("Unable to replace"), targetPath,
+                                QString::fromStdString(ec.message()));
+    }
+    if (!merged) {
+        // Nothing but the work files was written; they go, and every other file stays.
+        QStringList text{merged.error()};
+        if (tempLeft && QFileInfo::exists(tempPath))
+            text.append(*tempLeft);
+        if (QFileInfo::exists(partialPath)) {
+            if (const std::optional<QString> stays = removeFile(partialPath))
+                text.append(*stays);
+        }
+        return {MergeStatus::Failed, text.join(u'\n'), 0};
+    }
+
+    // The merged file is whole under its name: only now do the sources go. A file that
+    // cannot be deleted stays, and the operator is told which.
+    QStringList left;
+    if (tempLeft && !sameFile(tempPath, targetPath))
+        left.append(*tempLeft);
+    for (const QString &path : plan.sources) {
+        if (sameFile(path, targetPath))
+            continue;
+        if (const std::optional<QString> stays = removeFile(path))
+            left.append(*stays);
+    }
+    const int runs = static_cast<int>(plan.runs);
+    if (left.isEmpty())
+        return {MergeStatus::Merged, {}, runs};
+    return {MergeStatus::MergedFilesLeft,
+            QStringLiteral("The merged file %1 is complete, but these files are still there:\n%2")
+                .arg(QDir::toNativeSeparators(targetPath), left.join(u'\n')),
+            runs};
 }
 
 Result<void> MergeResult::outcome() const
@@ -230,6 +282,7 @@ Result<void> MergeResult::outcome() const
     case MergeStatus::ShortSource:
         return refusal(message);
     case MergeStatus::Failed:
+    case MergeStatus::MergedFilesLeft:
         break;
     }
     return runtimeFailure(message);

@@ -14,16 +14,19 @@
 // Joining race files of one kind into a single race file. Every record passes through
 // "temp.pts" in the store before the target is written, so the target may be one of the
 // sources. The merged file is only put in place once complete, and the sources are only
-// deleted after that: a merge that fails leaves every file as it was.
+// deleted after that: a merge that fails leaves every file as it was, and a source that
+// cannot be deleted stays beside the whole merged file and is named to the operator.
 namespace varrow::racefiles {
 
 enum class MergeStatus {
-    Merged,      // the target holds all records; the other sources are deleted
-    TooFewFiles, // fewer than two files selected: nothing done
-    Mismatch,    // the sources differ in mode or timing-point masks: nothing changed
-    TooManyRuns, // the run count would not fit its five digits: nothing changed
-    ShortSource, // a source is not a header followed by whole records: nothing changed
-    Failed,      // a file could not be opened, read or written: nothing changed
+    Merged,          // the target holds all records; the other sources are deleted
+    TooFewFiles,     // fewer than two files selected: nothing done
+    Mismatch,        // the sources differ in mode or timing-point masks: nothing changed
+    TooManyRuns,     // the run count would not fit its five digits: nothing changed
+    ShortSource,     // a source is not a header followed by whole records: nothing changed
+    Failed,          // a file could not be opened, read or written: nothing changed
+    MergedFilesLeft, // the target holds all records, but files that should have gone are
+                     // still there (a source, temp.pts): the message names each
 };
 
 struct MergeResult
@@ -33,7 +36,7 @@ struct MergeResult
     int runs = 0;    // the run count written into the target
 
     // Refused for the three refusals (an error box), Runtime for a file that could not
-    // be used (the default exception box).
+    // be used or deleted (the default exception box).
     Result<void> outcome() const;
 };
 
@@ -57,7 +60,8 @@ MergeSourceInfo inspectMergeSource(QIODevice &source, std::span<std::uint8_t> bu
 // into `targetPath`, which may lie outside the folder or be one of the sources. `buf`
 // (at least 56 bytes) holds one header or record at a time. When a file cannot be
 // opened, read or written the status is Failed: the temporary files are gone, no file
-// is open and the sources and an existing target are untouched.
+// is open and the sources and an existing target are untouched. When the merged file is
+// in place but a file the merge should delete cannot be, the status is MergedFilesLeft.
 MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
                            const QString &targetPath, std::span<std::uint8_t> buf,
                            const MergeOpener &opener = {});

@@ -4,12 +4,12 @@
 
 namespace varrow::racefiles {
 
-QString notARaceFileReason(QByteArrayView header)
+Result<void> checkRaceFileHeader(QByteArrayView header)
 {
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(header.data());
     if (couldBeRaceFileHeader(bytes, static_cast<std::size_t>(header.size())))
         return {};
-    return QStringLiteral("not a race file");
+    return runtimeFailure(QStringLiteral("not a race file"));
 }
 
 } // namespace varrow::racefiles

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArrayView>
-#include <QString>
 
 namespace varrow::racefiles {
 
-// Why a file's first bytes cannot be a race file's header (see couldBeRaceFileHeader), or
-// an empty text when they can be one.
-QString notARaceFileReason(QByteArrayView header);
+// Whether a file's first bytes can be a race file's header (see couldBeRaceFileHeader): a
+// Runtime failure "not a race file" when they cannot.
+Result<void> checkRaceFileHeader(QByteArrayView header);
 
 } // namespace varrow::racefiles

@@ -1,6 +1,9 @@
 #include "racefiles/RaceFileStore.h"
 
+#include "racefiles/FilePaths.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -63,6 +66,15 @@ QString selectedFilePath(const QString &folder, const QString &name)
     if (name.isEmpty())
         return {};
     return QDir::toNativeSeparators(QDir(folder).filePath(name));
+}
+
+Result<void> deleteRaceFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.remove())
+        return runtimeFailure(
+            fileFailure(QStringLiteral("Unable to delete"), path, file.errorString()));
+    return {};
 }
 
 RaceFileStore::RaceFileStore(QString documents, QObject *parent)

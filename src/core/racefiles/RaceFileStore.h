@@ -26,6 +26,10 @@ QStringList listRaceFiles(const QString &folder);
 // The full path of `name` in `folder`, native separators; empty when no file is named.
 QString selectedFilePath(const QString &folder, const QString &name);
 
+// Deletes a race file of the store. A Runtime failure "Unable to delete PATH: REASON" when
+// it stays.
+Result<void> deleteRaceFile(const QString &path);
+
 // The store as the program uses it: its folder, the race files it lists, and the one
 // the operator has selected, on which Delete, Open, the viewer and Export act.
 class RaceFileStore : public QObject

@@ -1,8 +1,9 @@
 #include "racefiles/Statistics.h"
 
-#include "racefiles/Format.h"
-#include "racefiles/RaceFileCheck.h"
 #include "racefiles/FilePaths.h"
+#include "racefiles/Format.h"
+#include "racefiles/OutputFile.h"
+#include "racefiles/RaceFileCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,9 +111,8 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                 skip(QStringLiteral("cannot be read: ") + file.errorString());
             } else {
                 const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-                const QString notRaceFile = notARaceFileReason(bytes);
-                if (!notRaceFile.isEmpty()) {
-                    skip(notRaceFile);
+                if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile) {
+                    skip(raceFile.error());
                 } else {
                     const Header header = decodeHeader(data);
                     const FileRules rules = rulesOf(header);
@@ -512,18 +512,16 @@ QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit uni
     return out;
 }
 
-Result<void> writeStatisticsCsv(const QString &path, const std::vector<EntryFigures> &entries,
-                                SpeedUnit unit, QChar separator)
+Result<void> writeStatisticsCsv(const QString &path, const QStringList &raceFiles,
+                                const std::vector<EntryFigures> &entries, SpeedUnit unit,
+                                QChar separator)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return runtimeFailure(
-            fileFailure(QStringLiteral("Unable to create"), path, file.errorString()));
     const QByteArray bytes = statisticsCsv(entries, unit, separator);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return runtimeFailure(
-            fileFailure(QStringLiteral("Unable to write"), path, file.errorString()));
-    return {};
+    return writeOutput(path, raceFiles, [&](QIODevice &out) -> Result<void> {
+        if (out.write(bytes) != bytes.size())
+            return runtimeFailure(out.errorString());
+        return {};
+    });
 }
 
 } // namespace varrow::racefiles

@@ -148,9 +148,10 @@ void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt
 // numbers with the regional decimal separator, nothing quoted, CR LF after every line.
 QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit,
                          QChar decimalSeparator);
-// Creates (or empties) the file and writes the table; fails when the file cannot be
-// created or written.
-Result<void> writeStatisticsCsv(const QString &path, const std::vector<EntryFigures> &entries,
-                                SpeedUnit unit, QChar decimalSeparator);
+// Writes the table as an output of the race files it counts (OutputFile.h): never over one
+// of them or over any other race file, and only ever whole under its name.
+Result<void> writeStatisticsCsv(const QString &path, const QStringList &raceFiles,
+                                const std::vector<EntryFigures> &entries, SpeedUnit unit,
+                                QChar decimalSeparator);
 
 } // namespace varrow::racefiles

@@ -80,10 +80,7 @@ Result<void> TimingSystemSession::connect()
 
 Result<void> TimingSystemSession::disconnect()
 {
-    const bool confirmed = link::disconnectExchange(m_link);
-    if (!confirmed)
-        return refusal(QStringLiteral("Error Disconnecting from Halvex"));
-    return {};
+    return link::disconnectExchange(m_link);
 }
 
 void TimingSystemSession::sayGoodbye()
