@@ -47,11 +47,12 @@ QProcessEnvironment environment(const QString &locale = QStringLiteral("en_US.UT
     return env;
 }
 
-Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment())
+Finished run(const QStringList &arguments, const QProcessEnvironment &env = environment(),
+             const QString &program = QStringLiteral(VARROW_CONNECT_PROGRAM))
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
+    p.start(program, arguments);
     EXPECT_TRUE(p.waitForFinished(60000)) << arguments.join(u' ').toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -349,7 +350,7 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
 {
     const QString csv = path("out.csv");
     const QString pdf = path("out.pdf");
-    const QStringList toCsv{"--csv=" + path("pairs.txt"), csv};
+    const QStringList toCsv{"--csv", path("pairs.txt"), csv};
     const QStringList statsToCsv{"--stats", path("pairs.txt"), "--csv", csv};
     const QStringList toPdf{"--slips", path("pairs.txt"), pdf};
     struct Case
