@@ -1,4 +1,5 @@
 // The chart of an entry's runs, drawn with Qt Charts.
+#include "Palette.h"
 #include "RunChart.h"
 #include "racefiles/FilePaths.h"
 
@@ -15,11 +16,6 @@
 namespace varrow::ui {
 
 namespace {
-
-const QColor kEtColour(0, 0, 192);
-const QColor kRtColour(0, 128, 128);
-const QColor kDialColour(128, 128, 128);
-const QColor kFoulColour(255, 0, 0);
 
 QLineSeries *line(const QString &name, const QColor &colour, Qt::PenStyle style, bool points)
 {
@@ -92,16 +88,16 @@ class QtRunChart final : public RunChart
         m_chart->addAxis(m_etAxis, Qt::AlignLeft);
         m_chart->addAxis(m_rtAxis, Qt::AlignRight);
 
-        m_et = line(QStringLiteral("ET"), kEtColour, Qt::SolidLine, true);
-        m_dial = line(QStringLiteral("Dial"), kDialColour, Qt::DashLine, false);
-        m_rt = line(QStringLiteral("RT"), kRtColour, Qt::SolidLine, true);
+        m_et = line(QStringLiteral("ET"), kChartEt, Qt::SolidLine, true);
+        m_dial = line(QStringLiteral("Dial"), kChartDial, Qt::DashLine, false);
+        m_rt = line(QStringLiteral("RT"), kChartRt, Qt::SolidLine, true);
         m_fouls = new QScatterSeries;
         m_fouls->setName(QStringLiteral("Foul"));
         m_fouls->setObjectName(QStringLiteral("Foul"));
         m_fouls->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         m_fouls->setMarkerSize(11);
-        m_fouls->setColor(kFoulColour);
-        m_fouls->setBorderColor(kFoulColour);
+        m_fouls->setColor(kRed);
+        m_fouls->setBorderColor(kRed);
         for (QXYSeries *s : {static_cast<QXYSeries *>(m_et), static_cast<QXYSeries *>(m_dial)}) {
             m_chart->addSeries(s);
             s->attachAxis(m_runs);
