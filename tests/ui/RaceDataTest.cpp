@@ -172,7 +172,7 @@ TEST_F(RaceDataTest, TheGridShadesItsRowsAndWritesAWinnersRowInGreen)
     store->refresh();
     select("pairs.txt");
     dialogs.onModal = [&](QDialog &d) {
-        QTableView *grid = test::named<QTableView>(&d, "raceFileGrid");
+        auto *grid = test::named<QTableView>(&d, "raceFileGrid");
         const QImage shown = grid->viewport()->grab().toImage();
         // Rows 24 pixels high, columns 101 wide: a cell's lower right corner has no text.
         const auto background = [&](int row) { return shown.pixelColor(95, row * 24 + 20); };
