@@ -310,6 +310,12 @@ TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
     EXPECT_TRUE(window->mergeHint->isHidden());
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     EXPECT_TRUE(window->openButton->isEnabled());
+
+    click(window->mergeButton); // and the next press starts it again
+    EXPECT_FALSE(window->mergeHint->isHidden());
+    EXPECT_FALSE(window->openButton->isEnabled());
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
 }
 
 // ---- Download and delete on the timing system ---------------------------------------
