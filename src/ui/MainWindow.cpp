@@ -97,7 +97,7 @@ void MainWindow::buildConnectGroup()
     linkStatePanel->setAlignment(Qt::AlignCenter);
     linkStatePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     linkStatePanel->setAutoFillBackground(true);
-    setPanelColour(linkStatePanel, QApplication::palette().color(QPalette::Button));
+    setPanelColour(linkStatePanel, linkClosedColour());
 
     // What the timing system told at the connect: each value beside its caption, both
     // named after it (versionCaption, versionLabel).
@@ -227,8 +227,7 @@ void MainWindow::showLinkState(LinkState state)
         return; // shown as it was until the next click disconnects
     const bool connected = state == LinkState::Connected;
     connectButton->setText(connected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
-    setPanelColour(linkStatePanel,
-                   connected ? kGreen : QApplication::palette().color(QPalette::Button));
+    setPanelColour(linkStatePanel, connected ? kGreen : linkClosedColour());
     linkStatePanel->setText(connected ? QStringLiteral("Connected")
                                       : QStringLiteral("Not Connected"));
     setupButton->setEnabled(!connected);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 // Every colour the windows, the chart and the slips draw with, each defined here once.
 // The operator learns them: yellow is the main window, green an open link or a winner,
@@ -14,6 +16,12 @@ inline const QColor kSilver{192, 192, 192};    // a beam that is not installed; 
 inline const QColor kGreen{0, 128, 0};         // the link is open; a winner's row
 inline const QColor kRed{255, 0, 0};           // a status bit that is set; a foul
 inline const QColor kLightCyan{165, 255, 255}; // the viewer's even rows
+
+// The link state panel while the link is closed: the face of a button in the style.
+inline QColor linkClosedColour()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
 
 // The statistics chart's lines; a foul is marked in kRed.
 inline const QColor kChartEt{0, 0, 192};
