@@ -1,9 +1,6 @@
 #pragma once
 
-#include "diag/Status.h"
-
 #include <QDialog>
-#include <array>
 
 class QPushButton;
 class QTimer;
@@ -14,12 +11,12 @@ class TimingSystemSession;
 
 namespace varrow::ui {
 
-class AutoLabel;
-class Shape;
+class LayoutPanel;
 
-// The diagnostics window: the track's layout with larger squares, polled every 150 ms;
-// a square is red while its status bit is set, black while it is clear, and a beam that
-// is not installed stays silver.
+// The diagnostics window: the track's layout with larger squares, polled every 150 ms.
+// It shows the session's diagnostics layout and its latest status: a square is red while
+// its status bit is set, black while it is clear, and silver while its beam is not
+// installed.
 class DiagnosticsWindow : public QDialog
 {
   public:
@@ -30,20 +27,10 @@ class DiagnosticsWindow : public QDialog
     // One poll; false when the timing system fell silent (the window is then closing).
     bool poll();
 
-    QWidget *twoLanePanel;
-    // Rows as in diag::kTwoLaneDiagRows.
-    std::array<Shape *, diag::kTwoLaneDiagRows.size()> leftSquares{}, rightSquares{};
-    Shape *twoLaneStartSquare, *twoLaneResetSquare;
-    AutoLabel *twoLaneSpeedCaption;
-    QPushButton *twoLaneExitButton;
-
-    QWidget *singleLanePanel;
-    // Rows as in diag::kSingleLaneDiagRows.
-    std::array<Shape *, diag::kSingleLaneDiagRows.size()> singleLaneSquares{};
-    Shape *singleLaneStartSquare, *singleLaneResetSquare;
-    AutoLabel *singleLaneSpeedCaption, *laneCaption;
-    QPushButton *singleLaneExitButton;
-
+    // The panel of the diagnostics layout shows; the other is hidden.
+    LayoutPanel *twoLanePanel;
+    LayoutPanel *singleLanePanel;
+    QPushButton *exitButton;
     QTimer *pollTimer;
 
   protected:
@@ -51,17 +38,12 @@ class DiagnosticsWindow : public QDialog
     void hideEvent(QHideEvent *event) override;
 
   private:
-    void buildTwoLanePanel();
-    void buildSingleLanePanel();
-    // The layout as the session last read it: which panel, which beams are installed.
+    // Which panel, and the captions the layout names.
     void showLayout();
+    // What each square shows, from the layout and the latest status.
+    void showSquares();
     void onActivate();
     void onClose();
-
-    diag::TwoLaneFills twoLaneFills() const;
-    diag::SingleLaneFills singleLaneFills() const;
-    void paint(const diag::TwoLaneFills &fills);
-    void paint(const diag::SingleLaneFills &fills);
 
     TimingSystemSession &m_session;
 };

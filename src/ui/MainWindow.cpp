@@ -3,10 +3,13 @@
 #include "Application.h"
 #include "DiagnosticsWindow.h"
 #include "Dialogs.h"
+#include "LayoutPanel.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
+#include "SettingsReadout.h"
 #include "StatisticsWindow.h"
 #include "Widgets.h"
+#include "diag/Squares.h"
 #include "racefiles/Csv.h"
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
@@ -21,96 +24,6 @@
 
 namespace varrow::ui {
 
-namespace {
-
-const QString kNC = QStringLiteral("N/C");
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect place,
-                        const QString &hint = {})
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setFont(arial(15));
-    b->setAutoDefault(false);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
-QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &caption, QRect place)
-{
-    auto *g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
-    g->setGeometry(place);
-    g->setFont(arial(16, true));
-    return g;
-}
-
-QWidget *makeLayoutPanel(QWidget *parent, const QString &name)
-{
-    auto *p = new QWidget(parent);
-    p->setObjectName(name);
-    p->setGeometry(245, 27, 158, 189);
-    p->setAutoFillBackground(true);
-    setPanelColour(p, Qt::white);
-    p->hide();
-    return p;
-}
-
-// Where each beam of a layout panel sits, and the object names its controls have always
-// had. Rows in the order of link::kTwoLaneRows and link::kSingleLaneRows.
-struct TwoLaneBeamPlace
-{
-    link::Beam beam;
-    const char *leftSquare, *rightSquare, *leftCaption, *rightCaption, *caption;
-    int y;
-};
-constexpr std::array<TwoLaneBeamPlace, link::kTwoLaneRows.size()> kTwoLanePlaces{{
-    {link::Beam::PreStage, "Shape1", "Shape2", "Label24", "Label25", "PStg", 24},
-    {link::Beam::Stage, "Shape5", "Shape6", "Label26", "Label27", "Stg", 42},
-    {link::Beam::Guard, "Shape9", "Shape10", "Label28", "Label29", "Guard", 60},
-    {link::Beam::Speed, "Shape11", "Shape12", "Label30", "Label31", "MPH", 129},
-    {link::Beam::Et, "Shape15", "Shape16", "Label32", "Label33", "ET", 147},
-}};
-
-struct SingleLaneBeamPlace
-{
-    link::Beam beam;
-    const char *square, *captionName, *caption;
-    int y;
-};
-constexpr std::array<SingleLaneBeamPlace, link::kSingleLaneRows.size()> kSingleLanePlaces{{
-    {link::Beam::PreStage, "Shape3", "Label37", "PStg", 24},
-    {link::Beam::Stage, "Shape7", "Label39", "Stg", 42},
-    {link::Beam::Guard, "Shape13", "Label41", "Guard", 60},
-    {link::Beam::Vrt, "Shape14", "Label42", "VRT", 78},
-    {link::Beam::SixtyFoot, "Shape8", "Label38", "60ft", 96},
-    {link::Beam::MidEt, "Shape4", "Label40", "Mid ET", 112},
-    {link::Beam::Speed, "Shape18", "Label43", "MPH", 129},
-    {link::Beam::Et, "Shape20", "Label45", "ET", 147},
-}};
-
-constexpr bool sameRows(const auto &places, const auto &rows)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (places[i].beam != rows[i].beam)
-            return false;
-    }
-    return true;
-}
-static_assert(sameRows(kTwoLanePlaces, link::kTwoLaneRows));
-static_assert(sameRows(kSingleLanePlaces, link::kSingleLaneRows));
-
-void paintBeam(const BeamControls &controls, bool installed)
-{
-    const QColor colour = installed ? QColor(Qt::black) : kSilver;
-    controls.square->setBrushColor(colour);
-    controls.caption->setFontColor(colour);
-}
-
-} // namespace
-
 MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &store,
                        platform::Regional regional)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -119,27 +32,19 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     , m_store(store)
     , m_regional(std::move(regional))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Varrow Connect"));
     setFixedSize(785, 540);
     setFont(tahoma(11));
     setAutoFillBackground(true);
-    setPanelColour(this, QColor(255, 255, 0));
+    setPanelColour(this, kYellow);
 
     buildConnectGroup();
     buildRaceDataGroup();
     buildSetupGroup();
-    setTabOrder(connectButton, setupButton);
-    setTabOrder(setupButton, exitButton);
-    setTabOrder(exitButton, deleteButton);
-    setTabOrder(deleteButton, downloadButton);
-    setTabOrder(downloadButton, fileList);
-    setTabOrder(fileList, mergeButton);
-    setTabOrder(mergeButton, openButton);
-    setTabOrder(openButton, exportButton);
-    setTabOrder(exportButton, statisticsButton);
-    setTabOrder(statisticsButton, diagnosticsButton);
-    setTabOrder(diagnosticsButton, settingsButton);
+    chainTabOrder({connectButton, setupButton, exitButton, deleteButton, downloadButton,
+                   raceFileList, mergeButton, openButton, exportButton, statisticsButton,
+                   diagnosticsButton, settingsButton});
 
     using S = TimingSystemSession;
     QObject::connect(&m_session, &S::stateChanged, this, [this](LinkState s) { showLinkState(s); });
@@ -149,15 +54,14 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
                      [this](bool available) { diagnosticsButton->setVisible(available); });
     QObject::connect(&m_session, &S::serialNumberReceived, this,
                      [this](const QString &n) { serialNumberLabel->setText(n); });
-    QObject::connect(&m_session, &S::layoutChanged, this,
-                     [this](const link::Layout &l) { showLayout(l); });
+    QObject::connect(&m_session, &S::layoutChanged, this, [this] { showLayout(); });
     QObject::connect(&m_session, &S::settingsChanged, this,
-                     [this](const link::Settings &s) { showSettings(s); });
+                     [this](const link::Settings &s) { settingsReadout->show(s); });
     QObject::connect(&m_store, &racefiles::RaceFileStore::listChanged, this,
                      [this](const QStringList &names) { showFileList(names); });
-    QObject::connect(fileList, &QListWidget::itemSelectionChanged, this,
+    QObject::connect(raceFileList, &QListWidget::itemSelectionChanged, this,
                      [this] { followSelection(); });
-    QObject::connect(fileList, &QListWidget::currentItemChanged, this,
+    QObject::connect(raceFileList, &QListWidget::currentItemChanged, this,
                      [this] { followSelection(); });
 
     // Start-up goes on without the store; the operator is told why.
@@ -169,6 +73,11 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
 
 MainWindow::~MainWindow() = default;
 
+AutoLabel *MainWindow::settingLabel(link::Setting setting) const
+{
+    return settingsReadout->value(setting);
+}
+
 void MainWindow::setSecondaryWindows(PortSetupDialog *setup, DiagnosticsWindow *diagnostics,
                                      RaceFileViewer *viewer)
 {
@@ -179,130 +88,92 @@ void MainWindow::setSecondaryWindows(PortSetupDialog *setup, DiagnosticsWindow *
 
 void MainWindow::buildConnectGroup()
 {
-    connectGroup = makeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("Connect"),
-                             QRect(15, 16, 410, 233));
+    connectGroup = groupBox(this, QStringLiteral("connectGroup"), QStringLiteral("Connect"),
+                            QRect(15, 16, 410, 233));
     linkStatePanel = new QLabel(QStringLiteral("Not Connected"), connectGroup);
-    linkStatePanel->setObjectName(QStringLiteral("Panel2"));
+    linkStatePanel->setObjectName(QStringLiteral("linkStatePanel"));
     linkStatePanel->setGeometry(32, 27, 127, 49);
     linkStatePanel->setFont(arial(16));
     linkStatePanel->setAlignment(Qt::AlignCenter);
     linkStatePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     linkStatePanel->setAutoFillBackground(true);
-    setPanelColour(linkStatePanel, QApplication::palette().color(QPalette::Button));
+    setPanelColour(linkStatePanel, linkClosedColour());
 
-    const QFont caption = arial(16, true);
-    const QFont value = arial(16);
-    versionCaption = new AutoLabel(connectGroup, QStringLiteral("Label6"),
-                                   QStringLiteral("Version:"), 32, 84, caption);
-    versionLabel = new AutoLabel(connectGroup, QStringLiteral("Version"), kNC, 149, 82, value);
-    serialNumberCaption = new AutoLabel(connectGroup, QStringLiteral("Label8"),
-                                        QStringLiteral("Serial Number:"), 32, 106, caption);
-    serialNumberLabel =
-        new AutoLabel(connectGroup, QStringLiteral("SerialNumber"), kNC, 149, 106, value);
-    connectDateCaption = new AutoLabel(connectGroup, QStringLiteral("Label11"),
-                                       QStringLiteral("Connect Date:"), 32, 128, caption);
-    connectDateLabel = new AutoLabel(connectGroup, QStringLiteral("Date"), kNC, 149, 128, value);
-    connectTimeCaption = new AutoLabel(connectGroup, QStringLiteral("Label12"),
-                                       QStringLiteral("Connect Time:"), 32, 150, caption);
-    connectTimeLabel = new AutoLabel(connectGroup, QStringLiteral("Time"), kNC, 149, 150, value);
+    // What the timing system told at the connect: each value beside its caption, both
+    // named after it (versionCaption, versionLabel).
+    struct Row
+    {
+        AutoLabel **caption, **value;
+        const char *name, *text;
+        int captionY, valueY;
+    };
+    const Row rows[] = {
+        {&versionCaption, &versionLabel, "version", "Version:", 84, 82},
+        {&serialNumberCaption, &serialNumberLabel, "serialNumber", "Serial Number:", 106, 106},
+        {&connectDateCaption, &connectDateLabel, "connectDate", "Connect Date:", 128, 128},
+        {&connectTimeCaption, &connectTimeLabel, "connectTime", "Connect Time:", 150, 150},
+    };
+    for (const Row &r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        *r.caption = new AutoLabel(connectGroup, name + QStringLiteral("Caption"),
+                                   QString::fromLatin1(r.text), 32, r.captionY, arial(16, true));
+        *r.value = new AutoLabel(connectGroup, name + QStringLiteral("Label"), kNotConnected, 149,
+                                 r.valueY, arial(16));
+    }
 
-    connectButton = makeButton(connectGroup, QStringLiteral("Button9"), QStringLiteral("Connect"),
-                               QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
-    setupButton = makeButton(connectGroup, QStringLiteral("Button10"), QStringLiteral("Setup"),
+    connectButton =
+        pushButton(connectGroup, QStringLiteral("connectButton"), QStringLiteral("Connect"),
+                   QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
+    setupButton = pushButton(connectGroup, QStringLiteral("setupButton"), QStringLiteral("Setup"),
                              QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
-    exitButton = makeButton(connectGroup, QStringLiteral("Button4"), QStringLiteral("Exit"),
+    exitButton = pushButton(connectGroup, QStringLiteral("exitButton"), QStringLiteral("Exit"),
                             QRect(309, 175, 85, 41));
     onClick(connectButton, this, [this] { onConnectClicked(); });
     onClick(setupButton, this, [this] { onSetupClicked(); });
     onClick(exitButton, this, [this] { onExitClicked(); });
 
-    buildLayoutPanels();
-}
-
-void MainWindow::buildLayoutPanels()
-{
-    const QFont caption = arial(13);
-    const QFont heading = arial(15, true);
-    const auto square = [](QWidget *panel, const char *name, int x, int y) {
-        return new Shape(panel, QString::fromLatin1(name), x, y, 12, 12);
-    };
-    const auto label = [&](QWidget *panel, const char *name, const char *text, int x, int y) {
-        return new AutoLabel(panel, QString::fromLatin1(name), QString::fromLatin1(text), x, y - 2,
-                             caption);
-    };
-    // A caption that ends just left of x: the right lane's captions stand left of their squares.
-    const auto rightLabel = [&](QWidget *panel, const char *name, const char *text, int rightEdge,
-                                int y) {
-        AutoLabel *l = label(panel, name, text, 0, y);
-        l->move(rightEdge - l->width(), l->y());
-        return l;
-    };
-
-    twoLanePanel = makeLayoutPanel(connectGroup, QStringLiteral("Panel1"));
-    new AutoLabel(twoLanePanel, QStringLiteral("Label22"), QStringLiteral("Left"), 31, 3, heading);
-    new AutoLabel(twoLanePanel, QStringLiteral("Label23"), QStringLiteral("Right"), 101, 3,
-                  heading);
-    new Shape(twoLanePanel, QStringLiteral("Shape17"), 79, 18, 1, 150); // between the lanes
-    for (std::size_t i = 0; i < kTwoLanePlaces.size(); ++i) {
-        const TwoLaneBeamPlace &p = kTwoLanePlaces[i];
-        leftLaneBeams[i].square = square(twoLanePanel, p.leftSquare, 17, p.y);
-        rightLaneBeams[i].square = square(twoLanePanel, p.rightSquare, 130, p.y);
-        leftLaneBeams[i].caption = label(twoLanePanel, p.leftCaption, p.caption, 33, p.y);
-        rightLaneBeams[i].caption = rightLabel(twoLanePanel, p.rightCaption, p.caption, 126, p.y);
-    }
-    twoLaneTrapCaption = new AutoLabel(twoLanePanel, QStringLiteral("Label34"),
-                                       QStringLiteral("Trap:"), 98, 169, caption);
-
-    singleLanePanel = makeLayoutPanel(connectGroup, QStringLiteral("Panel3"));
-    laneCaption = new AutoLabel(singleLanePanel, QStringLiteral("Label35"),
-                                QStringLiteral("Left Lane"), 91, 21, caption);
-    singleLaneTrapCaption = new AutoLabel(singleLanePanel, QStringLiteral("Label47"),
-                                          QStringLiteral("Trap:"), 91, 39, caption);
-    for (std::size_t i = 0; i < kSingleLanePlaces.size(); ++i) {
-        const SingleLaneBeamPlace &p = kSingleLanePlaces[i];
-        singleLaneBeams[i].square = square(singleLanePanel, p.square, 17, p.y);
-        singleLaneBeams[i].caption = label(singleLanePanel, p.captionName, p.caption, 35, p.y);
-    }
+    twoLanePanel = new LayoutPanel(connectGroup, link::Panel::TwoLane, PanelSize::Compact);
+    singleLanePanel = new LayoutPanel(connectGroup, link::Panel::SingleLane, PanelSize::Compact);
 }
 
 void MainWindow::buildRaceDataGroup()
 {
-    raceDataGroup = makeGroup(this, QStringLiteral("GroupBox2"), QStringLiteral("Race Data"),
-                              QRect(440, 16, 319, 506));
-    raceFilesHeading = new AutoLabel(raceDataGroup, QStringLiteral("Label2"),
+    raceDataGroup = groupBox(this, QStringLiteral("raceDataGroup"), QStringLiteral("Race Data"),
+                             QRect(440, 16, 319, 506));
+    raceFilesHeading = new AutoLabel(raceDataGroup, QStringLiteral("raceFilesHeading"),
                                      QStringLiteral("Race Files"), 146, 12, arial(24, true));
     downloadButton =
-        makeButton(raceDataGroup, QStringLiteral("Button7"), QStringLiteral("Download"),
+        pushButton(raceDataGroup, QStringLiteral("downloadButton"), QStringLiteral("Download"),
                    QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
     downloadButton->setEnabled(false);
-    deleteButton = makeButton(raceDataGroup, QStringLiteral("Button3"), QStringLiteral("Delete"),
-                              QRect(15, 88, 78, 40),
+    deleteButton = pushButton(raceDataGroup, QStringLiteral("deleteButton"),
+                              QStringLiteral("Delete"), QRect(15, 88, 78, 40),
                               QStringLiteral("Delete Selected Race File from Computer"));
     mergeButton =
-        makeButton(raceDataGroup, QStringLiteral("Button11"), QStringLiteral("Merge"),
+        pushButton(raceDataGroup, QStringLiteral("mergeButton"), QStringLiteral("Merge"),
                    QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
-    openButton = makeButton(raceDataGroup, QStringLiteral("Button12"), QStringLiteral("Open"),
+    openButton = pushButton(raceDataGroup, QStringLiteral("openButton"), QStringLiteral("Open"),
                             QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
-    exportButton = makeButton(raceDataGroup, QStringLiteral("Button5"), QStringLiteral("Export"),
-                              QRect(15, 226, 78, 40),
+    exportButton = pushButton(raceDataGroup, QStringLiteral("exportButton"),
+                              QStringLiteral("Export"), QRect(15, 226, 78, 40),
                               QStringLiteral("Convert Race Statistic File to Excel Format"));
     statisticsButton =
-        makeButton(raceDataGroup, QStringLiteral("StatisticsButton"), QStringLiteral("Statistics"),
+        pushButton(raceDataGroup, QStringLiteral("statisticsButton"), QStringLiteral("Statistics"),
                    QRect(15, 272, 78, 40), QStringLiteral("Statistics of the Race Files"));
-    fileList = new QListWidget(raceDataGroup);
-    fileList->setObjectName(QStringLiteral("FileListBox2"));
-    fileList->setGeometry(106, 42, 200, 431);
-    fileList->setFont(arial(16));
-    fileList->setUniformItemSizes(true);
-    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileList->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
+    raceFileList = new QListWidget(raceDataGroup);
+    raceFileList->setObjectName(QStringLiteral("raceFileList"));
+    raceFileList->setGeometry(106, 42, 200, 431);
+    raceFileList->setFont(arial(16));
+    raceFileList->setUniformItemSizes(true);
+    raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    raceFileList->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
     mergeHint =
-        new AutoLabel(raceDataGroup, QStringLiteral("Label36"),
+        new AutoLabel(raceDataGroup, QStringLiteral("mergeHint"),
                       QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
     mergeHint->hide();
     // How far a running download has got; empty otherwise.
     downloadStatus = new QLabel(raceDataGroup);
-    downloadStatus->setObjectName(QStringLiteral("DownloadStatus"));
+    downloadStatus->setObjectName(QStringLiteral("downloadStatus"));
     downloadStatus->setGeometry(8, 318, 92, 18);
     downloadStatus->setFont(arial(13));
     downloadStatus->setAlignment(Qt::AlignCenter);
@@ -317,58 +188,16 @@ void MainWindow::buildRaceDataGroup()
 
 void MainWindow::buildSetupGroup()
 {
-    setupGroup = makeGroup(this, QStringLiteral("GroupBox3"), QStringLiteral("Setup"),
-                           QRect(15, 263, 410, 259));
-    const QFont caption = arial(15, true, true);
-    const QFont value = arial(15);
-    struct Row
-    {
-        const char *captionName;
-        const char *caption;
-        const char *valueName;
-        link::Setting setting;
-    };
-    using link::Setting;
-    const Row left[] = {
-        {"Label1", "Printer:", "printer", Setting::Printer},
-        {"Label3", "Sign Setup:", "SignSetup", Setting::SignSetup},
-        {"Label5", "Tree Type:", "TType", Setting::TreeType},
-        {"Label4", "Tree Speed:", "TSpd", Setting::TreeSpeed},
-        {"Label18", "Top Bulb Lock:", "TBL", Setting::TopBulbLock},
-        {"Label21", "Dual Red:", "DualRed", Setting::DualRed},
-        {"Label9", "Perfect Tree:", "PftTree", Setting::PerfectTree},
-        {"Label20", "Auto Reset:", "AutoRst", Setting::AutoReset},
-        {"Label19", "Real Red:", "RealRed", Setting::RealRed},
-    };
-    const Row right[] = {
-        {"Label17", "Autostart:", "AutoStart", Setting::AutoStart},
-        {"Label16", "Autostart Time:", "AutoTime", Setting::AutoStartTime},
-        {"Label15", "Stage On Time:", "StgOnTime", Setting::StageOnTime},
-        {"Label14", "Stage to Start:", "Stg2Strt", Setting::StageToStart},
-        {"Label13", "Start Delay:", "RdmDelay", Setting::StartDelay},
-        {"Label10", "Auto Number:", "AutoNum", Setting::AutoNumber},
-        {"Label7", "Win Lights:", "WinLgt", Setting::WinLights},
-    };
-    const auto column = [&](const auto &rows, int valueX) {
-        int y = 24;
-        for (const Row &r : rows) {
-            auto *c = new AutoLabel(setupGroup, QString::fromLatin1(r.captionName),
-                                    QString::fromLatin1(r.caption), 0, y, caption);
-            c->move(valueX - 4 - c->width(), y); // right edge just left of the values
-            settingLabels[static_cast<std::size_t>(r.setting)] =
-                new AutoLabel(setupGroup, QString::fromLatin1(r.valueName), kNC, valueX, y, value);
-            y += 22;
-        }
-    };
-    column(left, 129);
-    column(right, 325);
+    setupGroup = groupBox(this, QStringLiteral("setupGroup"), QStringLiteral("Setup"),
+                          QRect(15, 263, 410, 259));
+    settingsReadout = std::make_unique<SettingsReadout>(setupGroup);
 
     diagnosticsButton =
-        makeButton(setupGroup, QStringLiteral("Button2"), QStringLiteral("Diagnostics"),
+        pushButton(setupGroup, QStringLiteral("diagnosticsButton"), QStringLiteral("Diagnostics"),
                    QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
     diagnosticsButton->hide();
     settingsButton =
-        makeButton(setupGroup, QStringLiteral("Button1"), QStringLiteral("Settings"),
+        pushButton(setupGroup, QStringLiteral("settingsButton"), QStringLiteral("Settings"),
                    QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
     onClick(diagnosticsButton, this, [this] { onDiagnosticsClicked(); });
     onClick(settingsButton, this, [this] { onSettingsClicked(); });
@@ -394,38 +223,28 @@ void MainWindow::react(const Failure &failure)
 
 void MainWindow::showLinkState(LinkState state)
 {
-    switch (state) {
-    case LinkState::Closed:
-        connectButton->setText(QStringLiteral("Connect"));
-        setPanelColour(linkStatePanel, QApplication::palette().color(QPalette::Button));
-        linkStatePanel->setText(QStringLiteral("Not Connected"));
-        for (AutoLabel *l : {versionLabel, serialNumberLabel, connectDateLabel, connectTimeLabel})
-            l->setText(kNC);
-        setupButton->setEnabled(true);
-        downloadButton->setEnabled(false);
-        settingsButton->setEnabled(false);
-        diagnosticsButton->setEnabled(false);
-        twoLanePanel->hide();
-        singleLanePanel->hide();
-        for (AutoLabel *l : settingLabels)
-            l->setText(kNC);
-        deleteButton->setToolTip(QStringLiteral("Delete Selected Race File from Computer"));
-        break;
-    case LinkState::Connected:
+    if (state == LinkState::Unconfirmed)
+        return; // shown as it was until the next click disconnects
+    const bool connected = state == LinkState::Connected;
+    connectButton->setText(connected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+    setPanelColour(linkStatePanel, connected ? kGreen : linkClosedColour());
+    linkStatePanel->setText(connected ? QStringLiteral("Connected")
+                                      : QStringLiteral("Not Connected"));
+    setupButton->setEnabled(!connected);
+    for (QPushButton *b : {downloadButton, settingsButton, diagnosticsButton})
+        b->setEnabled(connected);
+    // While the link is open Delete acts on the timing system.
+    deleteButton->setToolTip(connected ? QStringLiteral("Delete ALL Race Files from Halvex")
+                                       : QStringLiteral("Delete Selected Race File from Computer"));
+    if (connected) {
         connectDateLabel->setText(m_regional.shortDate(m_session.connectedAt().date()));
         connectTimeLabel->setText(m_regional.longTime(m_session.connectedAt().time()));
-        connectButton->setText(QStringLiteral("Disconnect"));
-        setPanelColour(linkStatePanel, kGreen);
-        linkStatePanel->setText(QStringLiteral("Connected"));
-        setupButton->setEnabled(false);
-        downloadButton->setEnabled(true);
-        settingsButton->setEnabled(true);
-        diagnosticsButton->setEnabled(true);
-        deleteButton->setToolTip(QStringLiteral("Delete ALL Race Files from Halvex"));
-        break;
-    case LinkState::Unconfirmed:
-        break; // shown as it was until the next click disconnects
+        return;
     }
+    for (AutoLabel *l : {versionLabel, serialNumberLabel, connectDateLabel, connectTimeLabel})
+        l->setText(kNotConnected);
+    settingsReadout->clear();
+    showLayout();
 }
 
 void MainWindow::onConnectClicked()
@@ -479,32 +298,17 @@ void MainWindow::readLayout()
         react(layout.failure());
 }
 
-void MainWindow::showLayout(const link::Layout &layout)
+void MainWindow::showLayout()
 {
-    const QColor trapColour = layout.installed(link::Beam::Speed) ? QColor(Qt::black) : kSilver;
-    if (layout.dual()) {
-        twoLanePanel->show();
-        for (std::size_t i = 0; i < link::kTwoLaneRows.size(); ++i) {
-            const bool installed = layout.installed(link::kTwoLaneRows[i].beam);
-            paintBeam(leftLaneBeams[i], installed);
-            paintBeam(rightLaneBeams[i], installed);
-            if (link::kTwoLaneRows[i].beam == link::Beam::Speed) {
-                leftLaneBeams[i].caption->setText(layout.speedCaption);
-                rightLaneBeams[i].caption->setText(layout.speedCaption);
-            }
+    const std::optional<link::Layout> &layout = m_session.layout();
+    for (LayoutPanel *panel : {twoLanePanel, singleLanePanel}) {
+        const bool inUse = layout && layout->panel == panel->kind();
+        if (inUse) {
+            panel->showCaptions(*layout);
+            // The main window shows which beams are installed, not their status.
+            panel->showSquares(diag::panelSquares(*layout, std::nullopt));
         }
-        twoLaneTrapCaption->setText(layout.trapCaption);
-        twoLaneTrapCaption->setFontColor(trapColour);
-    } else {
-        singleLanePanel->show();
-        for (std::size_t i = 0; i < link::kSingleLaneRows.size(); ++i) {
-            paintBeam(singleLaneBeams[i], layout.installed(link::kSingleLaneRows[i].beam));
-            if (link::kSingleLaneRows[i].beam == link::Beam::Speed)
-                singleLaneBeams[i].caption->setText(layout.speedCaption);
-        }
-        singleLaneTrapCaption->setText(layout.trapCaption);
-        singleLaneTrapCaption->setFontColor(trapColour);
-        laneCaption->setText(layout.laneCaption);
+        panel->setVisible(inUse);
     }
 }
 
@@ -512,14 +316,6 @@ void MainWindow::onSettingsClicked()
 {
     if (const Result<link::Settings> settings = m_session.readSettings(); !settings)
         react(settings.failure());
-}
-
-void MainWindow::showSettings(const link::Settings &settings)
-{
-    for (std::size_t i = 0; i < settings.values.size(); ++i) {
-        if (settings.values[i])
-            settingLabels[i]->setText(*settings.values[i]);
-    }
 }
 
 void MainWindow::onDiagnosticsClicked()
@@ -532,14 +328,14 @@ void MainWindow::onDiagnosticsClicked()
 
 void MainWindow::showFileList(const QStringList &names)
 {
-    fileList->clear();
-    fileList->addItems(names);
-    fileList->setCurrentRow(-1);
+    raceFileList->clear();
+    raceFileList->addItems(names);
+    raceFileList->setCurrentRow(-1);
 }
 
 void MainWindow::followSelection()
 {
-    const QListWidgetItem *item = fileList->currentItem();
+    const QListWidgetItem *item = raceFileList->currentItem();
     m_store.select(item && item->isSelected() ? item->text() : QString());
 }
 
@@ -592,14 +388,15 @@ void MainWindow::onDeleteClicked()
 
 void MainWindow::onMergeClicked()
 {
-    if (mergeHint->isHidden()) {
+    if (!m_mergeMode) {
         // While the link is open Delete acts on the timing system, not on the list.
         if (!m_session.isOpen())
             deleteButton->setEnabled(false);
         openButton->setEnabled(false);
         exportButton->setEnabled(false);
+        m_mergeMode = true;
         mergeHint->show();
-        fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        raceFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
         m_store.refresh();
         return;
     }
@@ -607,14 +404,15 @@ void MainWindow::onMergeClicked()
     deleteButton->setEnabled(true);
     openButton->setEnabled(true);
     exportButton->setEnabled(true);
+    m_mergeMode = false;
     mergeHint->hide();
     QStringList selected;
-    for (int i = 0; i < fileList->count(); ++i) {
-        if (fileList->item(i)->isSelected())
-            selected << fileList->item(i)->text();
+    for (int i = 0; i < raceFileList->count(); ++i) {
+        if (raceFileList->item(i)->isSelected())
+            selected << raceFileList->item(i)->text();
     }
     const auto singleSelection = [this] {
-        fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+        raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     };
     if (selected.size() < 2) {
         singleSelection();
@@ -647,7 +445,7 @@ void MainWindow::onMergeClicked()
 
 void MainWindow::onOpenClicked()
 {
-    if (fileList->currentRow() < 0 || m_store.selectedPath().isEmpty())
+    if (raceFileList->currentRow() < 0 || m_store.selectedPath().isEmpty())
         return;
     if (m_viewer)
         dialogs().runModal(*m_viewer);
@@ -655,7 +453,7 @@ void MainWindow::onOpenClicked()
 
 void MainWindow::onExportClicked()
 {
-    if (fileList->currentRow() < 0)
+    if (raceFileList->currentRow() < 0)
         return;
     const QString csvPath = dialogs().askSaveFile(
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
@@ -672,8 +470,8 @@ void MainWindow::onStatisticsClicked()
 {
     // The files the list shows, as the operator sees them.
     QStringList names;
-    for (int i = 0; i < fileList->count(); ++i)
-        names << fileList->item(i)->text();
+    for (int i = 0; i < raceFileList->count(); ++i)
+        names << raceFileList->item(i)->text();
     StatisticsWindow window(m_store.listFolder(), names, m_regional.decimalSeparator(),
                             m_store.listFolder(), this);
     dialogs().runModal(window);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "link/Layout.h"
 #include "link/Settings.h"
 #include "platform/Regional.h"
 #include "platform/Result.h"
 #include "session/TimingSystemSession.h"
 
 #include <QWidget>
-#include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -22,16 +21,10 @@ namespace varrow::ui {
 
 class AutoLabel;
 class DiagnosticsWindow;
+class LayoutPanel;
 class PortSetupDialog;
 class RaceFileViewer;
-class Shape;
-
-// A beam's square and caption on a layout panel; a two-lane row has one per lane.
-struct BeamControls
-{
-    Shape *square = nullptr;
-    AutoLabel *caption = nullptr;
-};
+class SettingsReadout;
 
 // The main window: the Connect group with the link and the track layout, the Race Data
 // group with the store's race files, the Setup group with the timing system's settings.
@@ -66,45 +59,35 @@ class MainWindow : public QWidget
     AutoLabel *versionCaption, *versionLabel, *serialNumberCaption, *serialNumberLabel,
         *connectDateCaption, *connectDateLabel, *connectTimeCaption, *connectTimeLabel;
     QPushButton *connectButton, *setupButton, *exitButton;
-    // Two-lane layout panel: rows as in link::kTwoLaneRows, left and right lane.
-    QWidget *twoLanePanel;
-    std::array<BeamControls, link::kTwoLaneRows.size()> leftLaneBeams, rightLaneBeams;
-    AutoLabel *twoLaneTrapCaption;
-    // Single-lane layout panel: rows as in link::kSingleLaneRows.
-    QWidget *singleLanePanel;
-    std::array<BeamControls, link::kSingleLaneRows.size()> singleLaneBeams;
-    AutoLabel *laneCaption, *singleLaneTrapCaption;
+    // The layout panels; the one of the session's layout shows, none without a layout.
+    LayoutPanel *twoLanePanel, *singleLanePanel;
 
     // Race Data group.
     QGroupBox *raceDataGroup;
     AutoLabel *raceFilesHeading, *mergeHint;
     QPushButton *downloadButton, *deleteButton, *mergeButton, *openButton, *exportButton;
     QPushButton *statisticsButton;
-    QListWidget *fileList;
+    QListWidget *raceFileList;
     QLabel *downloadStatus;
 
-    // Setup group: one value label for each setting.
+    // Setup group: the settings readout.
     QGroupBox *setupGroup;
-    std::array<AutoLabel *, link::kSettingCount> settingLabels{};
+    std::unique_ptr<SettingsReadout> settingsReadout;
     QPushButton *diagnosticsButton, *settingsButton;
 
-    AutoLabel *settingLabel(link::Setting setting) const
-    {
-        return settingLabels[static_cast<std::size_t>(setting)];
-    }
+    AutoLabel *settingLabel(link::Setting setting) const;
 
   protected:
     void closeEvent(QCloseEvent *event) override;
 
   private:
     void buildConnectGroup();
-    void buildLayoutPanels();
     void buildRaceDataGroup();
     void buildSetupGroup();
 
     void showLinkState(LinkState state);
-    void showLayout(const link::Layout &layout);
-    void showSettings(const link::Settings &settings);
+    // The panel of the session's layout, or none.
+    void showLayout();
     void showFileList(const QStringList &names);
     void followSelection();
 
@@ -121,6 +104,8 @@ class MainWindow : public QWidget
     PortSetupDialog *m_setup = nullptr;
     DiagnosticsWindow *m_diagnostics = nullptr;
     RaceFileViewer *m_viewer = nullptr;
+    // Merge mode: the list takes several files, and the next Merge click merges them.
+    bool m_mergeMode = false;
 };
 
 } // namespace varrow::ui

@@ -17,17 +17,17 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     : QDialog(parent, kDialogFlags)
     , m_session(session)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("portSetupDialog"));
     setWindowTitle(QStringLiteral("Setup"));
     setFixedSize(291, 136);
     setFont(tahoma(11));
 
     // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
-    portCaption = new AutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Connection Port:"),
-                                16, 34, arial(15, true));
+    portCaption = new AutoLabel(this, QStringLiteral("portCaption"),
+                                QStringLiteral("Connection Port:"), 16, 34, arial(15, true));
 
     portEdit = new QLineEdit(this);
-    portEdit->setObjectName(QStringLiteral("Edit1"));
+    portEdit->setObjectName(QStringLiteral("portEdit"));
     portEdit->setGeometry(151, 31, 97, 25);
     portEdit->setFont(arial(15));
     portEdit->setToolTip(QStringLiteral("Halvex COM Port"));
@@ -45,8 +45,8 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
         b->setDefault(false);
         return b;
     };
-    saveButton = button("Button1", "Save", 55);
-    cancelButton = button("Button2", "Cancel", 159);
+    saveButton = button("saveButton", "Save", 55);
+    cancelButton = button("cancelButton", "Cancel", 159);
     onClick(saveButton, this, [this] { onSaveClicked(); });
     onClick(cancelButton, this, [this] { onCancelClicked(); });
     setTabOrder(portEdit, saveButton);

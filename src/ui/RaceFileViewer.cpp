@@ -2,10 +2,11 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "Palette.h"
 #include "SlipSheet.h"
 #include "Widgets.h"
-#include "racefiles/Slip.h"
 #include "racefiles/RaceFileStore.h"
+#include "racefiles/Slip.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFileInfo>
@@ -21,10 +22,23 @@ namespace varrow::ui {
 
 namespace {
 
+QColor cellBackground(racefiles::RowShade shade)
+{
+    switch (shade) {
+    case racefiles::RowShade::Headings:
+        return kSilver;
+    case racefiles::RowShade::EvenRun:
+        return kLightCyan;
+    case racefiles::RowShade::OddRun:
+        break;
+    }
+    return kWhite;
+}
+
 // Each cell is painted whole: its background, then its text 2 pixels in from the
-// top-left corner, in the row's colour. Selection and focus change nothing, so the
-// winner's row stays green and the banding readable while the operator clicks around.
-class GridDelegate final : public QStyledItemDelegate
+// top-left corner, green on a winner's row and black otherwise. Selection and focus change nothing,
+// so the winner's row stays green and the banding readable while the operator clicks around.
+class RaceFileGridDelegate final : public QStyledItemDelegate
 {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -33,8 +47,10 @@ class GridDelegate final : public QStyledItemDelegate
                const QModelIndex &index) const override
     {
         painter->save();
-        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-        painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        const auto shade =
+            static_cast<racefiles::RowShade>(index.data(ViewerModel::RowShadeRole).toInt());
+        painter->fillRect(option.rect, cellBackground(shade));
+        painter->setPen(index.data(ViewerModel::WinnerRowRole).toBool() ? kGreen : kBlack);
         painter->setFont(option.font);
         painter->setClipRect(option.rect);
         painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
@@ -51,33 +67,34 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     , m_store(store)
     , m_regional(std::move(regional))
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("raceFileViewer"));
     setWindowTitle(QStringLiteral("View Race File"));
     setFixedSize(914, 596);
     setFont(tahoma(11));
 
     viewingCaption = new QLabel(QStringLiteral("Viewing:"), this);
-    viewingCaption->setObjectName(QStringLiteral("Label1"));
+    viewingCaption->setObjectName(QStringLiteral("viewingCaption"));
     viewingCaption->setGeometry(32, 10, 114, 32);
     viewingCaption->setFont(arial(27, true));
-    fileNameLabel = new AutoLabel(this, QStringLiteral("Label2"), QString(), 159, 8, tahoma(27));
+    fileNameLabel =
+        new AutoLabel(this, QStringLiteral("fileNameLabel"), QString(), 159, 8, tahoma(27));
 
     m_model = new ViewerModel(this);
-    grid = new QTableView(this);
-    grid->setObjectName(QStringLiteral("StringGrid1"));
-    grid->setGeometry(32, 48, 850, 497);
-    grid->setFont(arial(15));
-    grid->setModel(m_model);
-    grid->setItemDelegate(new GridDelegate(grid));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(24);
-    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setWordWrap(false);
+    raceFileGrid = new QTableView(this);
+    raceFileGrid->setObjectName(QStringLiteral("raceFileGrid"));
+    raceFileGrid->setGeometry(32, 48, 850, 497);
+    raceFileGrid->setFont(arial(15));
+    raceFileGrid->setModel(m_model);
+    raceFileGrid->setItemDelegate(new RaceFileGridDelegate(raceFileGrid));
+    raceFileGrid->horizontalHeader()->hide();
+    raceFileGrid->verticalHeader()->hide();
+    raceFileGrid->verticalHeader()->setDefaultSectionSize(24);
+    raceFileGrid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    raceFileGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    raceFileGrid->setWordWrap(false);
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("Button1"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(801, 551, 81, 37);
     closeButton->setFont(arial(16));
     closeButton->setAutoDefault(false);
@@ -96,12 +113,12 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
         printButton(QStringLiteral("printSlipButton"), QStringLiteral("Print Slip…"), 572);
     printAllButton =
         printButton(QStringLiteral("printAllButton"), QStringLiteral("Print All…"), 686);
-    setTabOrder(grid, printSlipButton);
+    setTabOrder(raceFileGrid, printSlipButton);
     setTabOrder(printSlipButton, printAllButton);
     setTabOrder(printAllButton, closeButton);
     onClick(printSlipButton, this, [this] { printSlip(); });
     onClick(printAllButton, this, [this] { printAll(); });
-    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(raceFileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatePrintButtons(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updatePrintButtons(); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updatePrintButtons(); });
@@ -135,16 +152,16 @@ void RaceFileViewer::onActivate()
         stopBox(this, loaded.error());
         return;
     }
-    grid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
-    grid->scrollToTop();
+    raceFileGrid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
+    raceFileGrid->scrollToTop();
 }
 
 int RaceFileViewer::selectedRow() const
 {
-    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = raceFileGrid->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return -1;
-    const QModelIndex current = grid->currentIndex();
+    const QModelIndex current = raceFileGrid->currentIndex();
     return selected.contains(current) ? current.row() : selected.constFirst().row();
 }
 

@@ -31,7 +31,7 @@ class RaceFileViewer : public QDialog
 
     QLabel *viewingCaption;
     AutoLabel *fileNameLabel;
-    QTableView *grid;
+    QTableView *raceFileGrid;
     QPushButton *closeButton;
     // The slip of the selected row's run (a two-lane file: its pair), or of every run.
     QPushButton *printSlipButton;

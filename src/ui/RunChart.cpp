@@ -1,5 +1,6 @@
 // The chart of an entry's runs, drawn with QCustomPlot.
 #include "RunChart.h"
+#include "Palette.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -9,12 +10,6 @@
 namespace varrow::ui {
 
 namespace {
-
-// The chart's colours.
-const QColor kEtColour(0, 0, 192);
-const QColor kRtColour(0, 128, 128);
-const QColor kDialColour(128, 128, 128);
-const QColor kFoulColour(255, 0, 0);
 
 QCPGraph *line(QCustomPlot *plot, QCPAxis *valueAxis, const QString &name, const QColor &colour,
                Qt::PenStyle style, bool points)
@@ -82,15 +77,15 @@ RunChart::RunChart(QWidget *parent)
     m_plot->xAxis->setTicker(perRun);
     m_plot->xAxis->setSubTicks(false);
 
-    m_et = line(m_plot, m_plot->yAxis, QStringLiteral("ET"), kEtColour, Qt::SolidLine, true);
-    m_dial = line(m_plot, m_plot->yAxis, QStringLiteral("Dial"), kDialColour, Qt::DashLine, false);
-    m_rt = line(m_plot, m_plot->yAxis2, QStringLiteral("RT"), kRtColour, Qt::SolidLine, true);
+    m_et = line(m_plot, m_plot->yAxis, QStringLiteral("ET"), kChartEt, Qt::SolidLine, true);
+    m_dial = line(m_plot, m_plot->yAxis, QStringLiteral("Dial"), kChartDial, Qt::DashLine, false);
+    m_rt = line(m_plot, m_plot->yAxis2, QStringLiteral("RT"), kChartRt, Qt::SolidLine, true);
     // Fouls sit on the RT axis at zero: a foul's reaction time is no time to plot.
     m_fouls = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis2);
     m_fouls->setName(QStringLiteral("Foul"));
     m_fouls->setLineStyle(QCPGraph::lsNone);
     m_fouls->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(kFoulColour), QBrush(kFoulColour), 11));
+        QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(kRed), QBrush(kRed), 11));
 
     // The legend in the middle of its row, as wide as its four entries: empty elements
     // on either side take the rest of the row.

@@ -1,5 +1,7 @@
 #include "SlipSheet.h"
 
+#include "Palette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -57,7 +59,7 @@ class Scale
 
 void paintSlip(QPainter &painter, const Scale &scale, const QRectF &cellMm, const Slip &slip)
 {
-    QPen cut(Qt::gray);
+    QPen cut(kSlipCutLine);
     cut.setStyle(Qt::DashLine);
     cut.setWidthF(scale.x(0.2));
     painter.setPen(cut);
@@ -65,7 +67,7 @@ void paintSlip(QPainter &painter, const Scale &scale, const QRectF &cellMm, cons
     // Inside the slip's edges, so a roll page, which is exactly one slip, shows it whole.
     const double inset = 0.2;
     painter.drawRect(scale.rect(cellMm.adjusted(inset, inset, -inset, -inset)));
-    painter.setPen(Qt::black);
+    painter.setPen(kBlack);
 
     const SlipColumns columns = slipColumns(cellMm.width(), slip.laneCount);
     const double left = cellMm.left() + columns.left;

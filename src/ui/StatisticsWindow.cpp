@@ -7,8 +7,8 @@
 #include "racefiles/FilePaths.h"
 #include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileStore.h"
+#include "racefiles/StatisticsModel.h"
 
-#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -28,99 +28,7 @@ namespace varrow::ui {
 
 using racefiles::EntryFigures;
 using racefiles::SpeedUnit;
-using racefiles::StatisticsColumn;
-
-// The figures of one unit as a table, in the order the operator sorted them by.
-class StatisticsModel final : public QAbstractTableModel
-{
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setEntries(std::vector<EntryFigures> entries, SpeedUnit unit, QChar separator)
-    {
-        beginResetModel();
-        m_entries = std::move(entries);
-        m_unit = unit;
-        m_separator = separator;
-        racefiles::sortEntries(m_entries, static_cast<StatisticsColumn>(m_sortColumn), m_order);
-        endResetModel();
-    }
-    const std::vector<EntryFigures> &entries() const { return m_entries; }
-
-    int rowOf(const racefiles::EntryKey &entry) const
-    {
-        for (std::size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].entry == entry)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : racefiles::kStatisticsColumns;
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-            return {};
-        if (role == Qt::DisplayRole)
-            return racefiles::statisticsCell(m_entries[std::size_t(index.row())],
-                                             static_cast<StatisticsColumn>(index.column()),
-                                             m_separator);
-        if (role == Qt::TextAlignmentRole)
-            return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || section < 0
-            || section >= racefiles::kStatisticsColumns)
-            return {};
-        // A heading clicked for the first time sorts smallest first, whatever the style.
-        if (role == Qt::InitialSortOrderRole)
-            return int(Qt::AscendingOrder);
-        if (role != Qt::DisplayRole)
-            return {};
-        return racefiles::statisticsHeadings(m_unit)[section];
-    }
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
-                               : Qt::NoItemFlags;
-    }
-
-    // The rows move with their entries, so a selected entry stays selected.
-    void sort(int column, Qt::SortOrder order) override
-    {
-        if (column < 0 || column >= racefiles::kStatisticsColumns)
-            return;
-        m_sortColumn = column;
-        m_order = order;
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const QModelIndexList before = persistentIndexList();
-        std::vector<racefiles::EntryKey> keys;
-        for (const QModelIndex &i : before)
-            keys.push_back(m_entries[std::size_t(i.row())].entry);
-        racefiles::sortEntries(m_entries, static_cast<StatisticsColumn>(column), order);
-        QModelIndexList after;
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            after << index(rowOf(keys[k]), before[qsizetype(k)].column());
-        changePersistentIndexList(before, after);
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    }
-
-  private:
-    std::vector<EntryFigures> m_entries;
-    SpeedUnit m_unit = SpeedUnit::Mph;
-    QChar m_separator = u'.';
-    int m_sortColumn = 0;
-    Qt::SortOrder m_order = Qt::AscendingOrder;
-};
+using racefiles::StatisticsModel;
 
 namespace {
 
@@ -158,12 +66,13 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     , m_saveFolder(saveFolder)
     , m_separator(decimalSeparator)
 {
-    setObjectName(QStringLiteral("StatisticsWindow"));
+    setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(QStringLiteral("Race Statistics"));
     setFont(arial(13));
     resize(1120, 760);
 
     auto *filesCaption = new QLabel(QStringLiteral("Race Files"));
+    filesCaption->setObjectName(QStringLiteral("filesCaption"));
     filesCaption->setFont(arial(16, true));
     fileList = new QListWidget;
     fileList->setObjectName(QStringLiteral("fileList"));

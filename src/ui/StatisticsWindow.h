@@ -14,10 +14,13 @@ class QPushButton;
 class QTabBar;
 class QTableView;
 
+namespace varrow::racefiles {
+class StatisticsModel;
+}
+
 namespace varrow::ui {
 
 class RunChart;
-class StatisticsModel;
 
 // Race statistics: the figures of each entry across the race files that are checked in
 // the list, a chart of the selected entry's runs, and the table's export as CSV. The
@@ -67,7 +70,7 @@ class StatisticsWindow : public QDialog
     QString m_folder;
     QString m_saveFolder;
     QChar m_separator;
-    StatisticsModel *m_model;
+    racefiles::StatisticsModel *m_model;
     racefiles::Statistics m_statistics;
     QStringList m_countedPaths; // the files of m_statistics
     bool m_busy = false;

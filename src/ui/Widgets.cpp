@@ -1,6 +1,8 @@
 #include "Widgets.h"
 
+#include <QGroupBox>
 #include <QPainter>
+#include <QPushButton>
 
 namespace varrow::ui {
 
@@ -27,12 +29,39 @@ void setPanelColour(QWidget *widget, const QColor &colour)
     widget->setPalette(pal);
 }
 
-QColor panelColour(const QWidget *widget)
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                        const QString &hint)
 {
-    return widget->palette().color(QPalette::Window);
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(arial(15));
+    b->setAutoDefault(false);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
 }
 
-Shape::Shape(QWidget *parent, const QString &name, int x, int y, int width, int height)
+QGroupBox *groupBox(QWidget *parent, const QString &name, const QString &title, QRect place)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    g->setGeometry(place);
+    g->setFont(arial(16, true));
+    return g;
+}
+
+void chainTabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+FilledBox::FilledBox(QWidget *parent, const QString &name, int x, int y, int width, int height)
     : QWidget(parent)
 {
     setObjectName(name);
@@ -40,7 +69,7 @@ Shape::Shape(QWidget *parent, const QString &name, int x, int y, int width, int 
     setGeometry(x, y, width, height);
 }
 
-void Shape::setBrushColor(const QColor &colour)
+void FilledBox::setBrushColor(const QColor &colour)
 {
     if (m_brush == colour)
         return;
@@ -48,11 +77,11 @@ void Shape::setBrushColor(const QColor &colour)
     update();
 }
 
-void Shape::paintEvent(QPaintEvent *)
+void FilledBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_brush);
-    p.setPen(Qt::black);
+    p.setPen(kBlack);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -79,11 +108,6 @@ void AutoLabel::setFontColor(const QColor &colour)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
-}
-
-QColor AutoLabel::fontColor() const
-{
-    return palette().color(QPalette::WindowText);
 }
 
 } // namespace varrow::ui

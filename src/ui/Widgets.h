@@ -1,41 +1,53 @@
 #pragma once
 
-#include <QColor>
+#include "Palette.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
+#include <initializer_list>
+
+class QGroupBox;
+class QPushButton;
 
 namespace varrow::ui {
-
-inline const QColor kSilver{192, 192, 192}; // a beam that is not installed
-inline const QColor kGreen{0, 128, 0};      // the link is open; a winner's row
-inline const QColor kRed{255, 0, 0};        // a status bit that is set
 
 // The program's secondary windows: a title bar with the system menu and a close button,
 // no minimise or maximise.
 inline constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// What a value the timing system reports shows while it is not known.
+inline const QString kNotConnected = QStringLiteral("N/C");
+
 QFont arial(int pixelSize, bool bold = false, bool italic = false);
 QFont tahoma(int pixelSize);
 
 // The background of a panel or window (it must fill its background).
 void setPanelColour(QWidget *widget, const QColor &colour);
-QColor panelColour(const QWidget *widget);
 
-// A beam square: filled with one colour, thin black outline.
-class Shape : public QWidget
+// A button of the main window: its caption in 15-pixel Arial, never pressed by Enter;
+// `hint` is its tool tip.
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                        const QString &hint = {});
+// A group of the main window, its title in bold.
+QGroupBox *groupBox(QWidget *parent, const QString &name, const QString &title, QRect place);
+// Tab goes from each widget to the next.
+void chainTabOrder(std::initializer_list<QWidget *> widgets);
+
+// A box filled with one colour inside a thin black outline: a beam square, the line
+// between the lanes.
+class FilledBox : public QWidget
 {
   public:
-    Shape(QWidget *parent, const QString &name, int x, int y, int width, int height);
-    QColor brushColor() const { return m_brush; }
+    FilledBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
     void setBrushColor(const QColor &colour);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QColor m_brush{Qt::black};
+    QColor m_brush = kBlack;
 };
 
 // A label that sizes itself to its text, whatever it is given.
@@ -47,7 +59,6 @@ class AutoLabel : public QLabel
     void setText(const QString &text);
     // Caption and text drawn in `colour`.
     void setFontColor(const QColor &colour);
-    QColor fontColor() const;
 };
 
 } // namespace varrow::ui

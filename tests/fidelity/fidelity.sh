@@ -221,8 +221,9 @@ count_colour() {
 # ---- the checks ---------------------------------------------------------------------------------
 
 # Places inside the main window, which stands at 0,0 (there is no window manager):
-# group "Connect" at 15,16 holds Panel2 at 32,27 and the layout panels at 245,27; group
-# "Setup" at 15,263 holds the Diagnostics button at 192,203; group "Race Data" at 440,16.
+# group "Connect" at 15,16 holds the link state panel at 32,27 and the layout panels at
+# 245,27; group "Setup" at 15,263 holds the Diagnostics button at 192,203; group
+# "Race Data" at 440,16.
 readonly LP_X=$((15 + 245)) LP_Y=$((16 + 27)) # layout panels
 # Centre of a 12 x 12 layout square at x,y inside the layout panel.
 sq() { echo "$((LP_X + $1 + 6)) $((LP_Y + $2 + 6))"; }

@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 
 #include <QAbstractItemModelTester>
-#include <QColor>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -130,7 +129,7 @@ TEST(ViewerModel, MasksDecideWhichTimesAreShown)
     }
 }
 
-TEST(ViewerModel, WinnerRowCarriesMarginOrFoulInGreen)
+TEST(ViewerModel, WinnerRowCarriesMarginOrFoul)
 {
     struct Case
     {
@@ -143,8 +142,6 @@ TEST(ViewerModel, WinnerRowCarriesMarginOrFoulInGreen)
         {'L', "-0012", "00612", "FOUL", ""},  {'R', "00512", "-0001", "", "FOUL"},
         {'X', "-0012", "00612", "", ""},      {'l', "00512", "00612", "", ""},
     };
-    const QColor green(0, 128, 0);
-    const QColor black(0, 0, 0);
     for (const Case &c : cases) {
         Pair p;
         p.winner = c.winner;
@@ -155,28 +152,31 @@ TEST(ViewerModel, WinnerRowCarriesMarginOrFoulInGreen)
         EXPECT_EQ(m.cellText(1, 7), c.leftResult) << c.winner;
         EXPECT_EQ(m.cellText(2, 7), c.rightResult) << c.winner;
         for (int r = 1; r <= 2; ++r) {
-            const QColor expected = m.cellText(r, 7).isEmpty() ? black : green;
+            const bool winner = !m.cellText(r, 7).isEmpty();
             for (int col = 0; col < m.columnCount(); ++col)
-                EXPECT_EQ(m.data(m.index(r, col), Qt::ForegroundRole).value<QColor>(), expected);
+                EXPECT_EQ(m.data(m.index(r, col), ViewerModel::WinnerRowRole).toBool(), winner);
         }
     }
-    // Column 7 of a single-lane table is the speed: never green.
+    // Column 7 of a single-lane table is the speed: no row of it is a winner's.
     ViewerModel single;
     single.load(singleLaneFile("00001", 1), u'.');
     EXPECT_FALSE(single.cellText(1, 7).isEmpty());
-    EXPECT_EQ(single.data(single.index(1, 7), Qt::ForegroundRole).value<QColor>(), black);
+    EXPECT_FALSE(single.data(single.index(1, 7), ViewerModel::WinnerRowRole).toBool());
 }
 
-TEST(ViewerModel, RowBackgroundsAlternateUnderSilverHeadings)
+TEST(ViewerModel, RowShadesAlternateUnderTheHeadings)
 {
     ViewerModel m;
     m.load(twoLaneFile("00004", 2), u'.');
-    const QColor expected[] = {QColor(192, 192, 192), QColor(255, 255, 255), QColor(165, 255, 255),
-                               QColor(255, 255, 255), QColor(165, 255, 255)};
+    const RowShade expected[] = {RowShade::Headings, RowShade::OddRun, RowShade::EvenRun,
+                                 RowShade::OddRun, RowShade::EvenRun};
     ASSERT_EQ(m.rowCount(), 5);
-    for (int r = 0; r < 5; ++r)
-        EXPECT_EQ(m.data(m.index(r, 3), Qt::BackgroundRole).value<QColor>(), expected[r]) << r;
-    EXPECT_EQ(m.data(m.index(0, 7), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    for (int r = 0; r < 5; ++r) {
+        for (int col = 0; col < m.columnCount(); ++col)
+            EXPECT_EQ(m.data(m.index(r, col), ViewerModel::RowShadeRole).toInt(), int(expected[r]))
+                << r << "," << col;
+    }
+    EXPECT_FALSE(m.data(m.index(0, 7), ViewerModel::WinnerRowRole).toBool());
 }
 
 TEST(ViewerModel, ShortFilesAndShortLastRecords)
@@ -218,7 +218,7 @@ TEST(ViewerModel, ClearingKeepsHeadingsAndRowCount)
     EXPECT_EQ(m.cellText(0, 7), "MOV");
     for (int r = 1; r < 5; ++r)
         EXPECT_EQ(row(m, r).join(""), "") << r;
-    EXPECT_EQ(m.data(m.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_FALSE(m.data(m.index(1, 0), ViewerModel::WinnerRowRole).toBool());
 
     TempDir dir;
     m.load(twoLaneFile("00004", 2), u'.');

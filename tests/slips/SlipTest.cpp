@@ -144,9 +144,9 @@ class ViewerPrintTest : public test::ShellFixture
         test::ShellFixture::SetUp();
         docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile());
         store->refresh();
-        const auto items = window->fileList->findItems("pairs.txt", Qt::MatchExactly);
+        const auto items = window->raceFileList->findItems("pairs.txt", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        window->fileList->setCurrentItem(items[0]);
+        window->raceFileList->setCurrentItem(items[0]);
         items[0]->setSelected(true);
     }
 
@@ -187,11 +187,11 @@ TEST_F(ViewerPrintTest, PrintSlipTakesTheSelectedRowsPairAndPrintAllEveryRun)
         EXPECT_EQ(viewer->printSlipButton->text(), "Print Slip…");
         EXPECT_EQ(viewer->printAllButton->text(), "Print All…");
 
-        viewer->grid->setCurrentIndex(viewer->model().index(0, 2));
+        viewer->raceFileGrid->setCurrentIndex(viewer->model().index(0, 2));
         EXPECT_FALSE(viewer->printSlipButton->isEnabled()) << "the headings are no run";
 
         // Row 4 is the right lane of pair 2: the slip holds the pair.
-        viewer->grid->setCurrentIndex(viewer->model().index(4, 2));
+        viewer->raceFileGrid->setCurrentIndex(viewer->model().index(4, 2));
         ASSERT_TRUE(viewer->printSlipButton->isEnabled());
         QTest::mouseClick(viewer->printSlipButton, Qt::LeftButton);
         ASSERT_EQ(dialogs.printRequests.size(), 1);
@@ -202,7 +202,7 @@ TEST_F(ViewerPrintTest, PrintSlipTakesTheSelectedRowsPairAndPrintAllEveryRun)
         ASSERT_EQ(dialogs.printRequests.size(), 2);
         EXPECT_EQ(printed(dialogs.printRequests[1]), kPairSlips);
 
-        viewer->grid->clearSelection();
+        viewer->raceFileGrid->clearSelection();
         EXPECT_FALSE(viewer->printSlipButton->isEnabled());
     };
     QTest::mouseClick(window->openButton, Qt::LeftButton);

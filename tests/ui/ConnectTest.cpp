@@ -28,7 +28,7 @@ class ConnectTest : public test::ShellFixture
         EXPECT_FALSE(session->isOpen());
         EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
         EXPECT_EQ(window->connectButton->text(), "Connect");
-        EXPECT_NE(panelColour(window->linkStatePanel), kGreen);
+        EXPECT_NE(test::backgroundOf(window->linkStatePanel), QColor(0, 128, 0));
         EXPECT_TRUE(window->setupButton->isEnabled());
         EXPECT_FALSE(window->downloadButton->isEnabled());
     }
@@ -44,7 +44,7 @@ TEST_F(ConnectTest, ConnectShowsTheTimingSystemAndDisconnectReturnsToClosed)
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
     EXPECT_TRUE(session->isOpen());
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
-    EXPECT_EQ(panelColour(window->linkStatePanel), kGreen);
+    EXPECT_EQ(test::backgroundOf(window->linkStatePanel), QColor(0, 128, 0));
     EXPECT_EQ(window->connectButton->text(), "Disconnect");
     EXPECT_EQ(window->versionLabel->text(), "1.12  ");
     EXPECT_EQ(window->serialNumberLabel->text(), "HX004711");

@@ -28,21 +28,29 @@ class LayoutWindowTest : public test::ShellFixture
     }
     void disconnect() { QTest::mouseClick(window->connectButton, Qt::LeftButton); }
 
-    QColor fill(QWidget *panel, const char *name) const
-    {
-        const auto *shape = panel->findChild<Shape *>(QLatin1String(name));
-        return shape ? shape->brushColor() : QColor();
-    }
-    QColor ink(QWidget *panel, const char *name) const
-    {
-        const auto *label = panel->findChild<AutoLabel *>(QLatin1String(name));
-        return label ? label->fontColor() : QColor();
-    }
-
     sim::Simulator sim;
 };
 
-const QColor kBlack(Qt::black);
+// The colours the operator learns: installed, not installed, a status bit set.
+const QColor kBlack(0, 0, 0);
+const QColor kSilver(192, 192, 192);
+const QColor kRed(255, 0, 0);
+
+QColor fill(const QWidget *panel, const QString &name)
+{
+    return test::fillOf(test::named(panel, name));
+}
+
+QColor ink(const QWidget *panel, const QString &name)
+{
+    return test::inkOf(test::named(panel, name));
+}
+
+QString text(const QWidget *panel, const QString &name)
+{
+    const auto *label = test::named<QLabel>(panel, name);
+    return label ? label->text() : QString();
+}
 
 // Milliseconds between the status polls the timing system has answered.
 std::vector<double> pollGaps(const sim::Simulator &sim)
@@ -62,49 +70,52 @@ TEST_F(LayoutWindowTest, SingleLaneLayoutShowsItsPanel)
 {
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYL"));
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_FALSE(window->singleLanePanel->isHidden());
-    EXPECT_TRUE(window->twoLanePanel->isHidden());
-    ASSERT_TRUE(session->layout());
-    EXPECT_FALSE(session->layout()->dual());
-    EXPECT_EQ(control<AutoLabel>("Label43")->text(), "KPH");
-    EXPECT_EQ(control<AutoLabel>("Label47")->text(), "Trap: 20m");
-    EXPECT_EQ(control<AutoLabel>("Label35")->text(), "Left Lane");
-    const std::pair<const char *, const char *> installed[] = {
-        {"Shape13", "Label41"}, {"Shape3", "Label37"}, {"Shape7", "Label39"},
-        {"Shape8", "Label38"},  {"Shape4", "Label40"}, {"Shape18", "Label43"},
-        {"Shape20", "Label45"}};
-    for (const auto &[square, caption] : installed) {
-        EXPECT_EQ(fill(window->singleLanePanel, square), kBlack) << square;
-        EXPECT_EQ(ink(window->singleLanePanel, caption), kBlack) << caption;
+    const QWidget *panel = control("singleLanePanel");
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(control("twoLanePanel")->isHidden());
+    EXPECT_EQ(text(panel, "singleLaneSpeedCaption"), "KPH");
+    EXPECT_EQ(text(panel, "singleLaneTrapCaption"), "Trap: 20m");
+    EXPECT_EQ(text(panel, "laneCaption"), "Left Lane");
+    for (const char *beam : {"PreStage", "Stage", "Guard", "SixtyFoot", "MidEt", "Speed", "Et"}) {
+        EXPECT_EQ(fill(panel, QStringLiteral("singleLane%1Square").arg(beam)), kBlack) << beam;
+        EXPECT_EQ(ink(panel, QStringLiteral("singleLane%1Caption").arg(beam)), kBlack) << beam;
     }
-    EXPECT_EQ(fill(window->singleLanePanel, "Shape14"), kSilver) << "VRT is not installed";
-    EXPECT_EQ(ink(window->singleLanePanel, "Label42"), kSilver);
+    EXPECT_EQ(fill(panel, "singleLaneVrtSquare"), kSilver) << "VRT is not installed";
+    EXPECT_EQ(ink(panel, "singleLaneVrtCaption"), kSilver);
+    EXPECT_EQ(ink(panel, "singleLaneTrapCaption"), kBlack) << "the speed beam is installed";
 }
 
 TEST_F(LayoutWindowTest, TwoLaneLayoutShowsItsPanelAndAReconnectSwitchesPanels)
 {
     connectWith(sim::Scenario().twoLane("NM66YYYY"));
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
-    EXPECT_FALSE(window->twoLanePanel->isHidden());
-    EXPECT_TRUE(window->singleLanePanel->isHidden());
-    ASSERT_TRUE(session->layout());
-    EXPECT_TRUE(session->layout()->dual());
-    EXPECT_EQ(control<AutoLabel>("Label30")->text(), "MPH");
-    EXPECT_EQ(control<AutoLabel>("Label31")->text(), "MPH");
-    EXPECT_EQ(control<AutoLabel>("Label34")->text(), "Trap: 66ft");
-    for (const char *guard : {"Shape9", "Shape10"})
-        EXPECT_EQ(fill(window->twoLanePanel, guard), kSilver) << guard;
-    for (const char *guard : {"Label28", "Label29"})
-        EXPECT_EQ(ink(window->twoLanePanel, guard), kSilver) << guard;
-    for (const char *beam :
-         {"Shape1", "Shape2", "Shape5", "Shape6", "Shape11", "Shape12", "Shape15", "Shape16"})
-        EXPECT_EQ(fill(window->twoLanePanel, beam), kBlack) << beam;
+    const QWidget *twoLane = control("twoLanePanel");
+    const QWidget *singleLane = control("singleLanePanel");
+    EXPECT_FALSE(twoLane->isHidden());
+    EXPECT_TRUE(singleLane->isHidden());
+    EXPECT_EQ(text(twoLane, "leftSpeedCaption"), "MPH");
+    EXPECT_EQ(text(twoLane, "rightSpeedCaption"), "MPH");
+    EXPECT_EQ(text(twoLane, "twoLaneTrapCaption"), "Trap: 66ft");
+    for (const char *lane : {"left", "right"}) {
+        EXPECT_EQ(fill(twoLane, QStringLiteral("%1GuardSquare").arg(lane)), kSilver) << lane;
+        EXPECT_EQ(ink(twoLane, QStringLiteral("%1GuardCaption").arg(lane)), kSilver) << lane;
+        for (const char *beam : {"PreStage", "Stage", "Speed", "Et"}) {
+            EXPECT_EQ(fill(twoLane, QStringLiteral("%1%2Square").arg(lane, beam)), kBlack)
+                << lane << beam;
+            EXPECT_EQ(ink(twoLane, QStringLiteral("%1%2Caption").arg(lane, beam)), kBlack)
+                << lane << beam;
+        }
+    }
 
     disconnect();
-    EXPECT_TRUE(window->twoLanePanel->isHidden());
-    connectWith(sim::Scenario().singleLane());
-    EXPECT_TRUE(window->twoLanePanel->isHidden());
-    EXPECT_FALSE(window->singleLanePanel->isHidden());
+    EXPECT_TRUE(twoLane->isHidden());
+    // Single lane, its speed trap not installed: the trap caption goes silver with it.
+    connectWith(sim::Scenario().singleLane("YM66YYYYYNYL"));
+    EXPECT_TRUE(twoLane->isHidden());
+    EXPECT_FALSE(singleLane->isHidden());
+    EXPECT_EQ(fill(singleLane, "singleLaneSpeedSquare"), kSilver);
+    EXPECT_EQ(ink(singleLane, "singleLaneTrapCaption"), kSilver);
+    EXPECT_EQ(fill(singleLane, "singleLaneVrtSquare"), kBlack);
 }
 
 TEST_F(LayoutWindowTest, AnInvalidLayoutCodeIsReportedAndTheSettingsStillFollow)
@@ -112,8 +123,8 @@ TEST_F(LayoutWindowTest, AnInvalidLayoutCodeIsReportedAndTheSettingsStillFollow)
     connectWith(sim::Scenario().withLayout("s", "Z"));
     EXPECT_EQ(dialogs.texts(), QStringList{"Invalid Response from Halvex"});
     EXPECT_TRUE(session->isOpen());
-    EXPECT_TRUE(window->twoLanePanel->isHidden());
-    EXPECT_TRUE(window->singleLanePanel->isHidden());
+    EXPECT_TRUE(control("twoLanePanel")->isHidden());
+    EXPECT_TRUE(control("singleLanePanel")->isHidden());
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On")
         << "the settings exchange lined up after the extra byte";
 }
@@ -170,21 +181,23 @@ TEST_F(LayoutWindowTest, DiagnosticsMirrorTheLayoutAndFollowTheStatusBits)
     int polls = 0;
     std::vector<double> gaps;
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        EXPECT_FALSE(w.twoLanePanel->isHidden());
-        EXPECT_TRUE(w.singleLanePanel->isHidden());
-        EXPECT_TRUE(w.pollTimer->isActive());
-        for (const char *red : {"Shape1", "Shape2", "Shape11", "Shape3", "Shape4"})
-            EXPECT_EQ(fill(w.twoLanePanel, red), kRed) << red;
-        for (const char *black : {"Shape5", "Shape6", "Shape12", "Shape15", "Shape16"})
-            EXPECT_EQ(fill(w.twoLanePanel, black), kBlack) << black;
-        for (const char *silver : {"Shape9", "Shape10"})
-            EXPECT_EQ(fill(w.twoLanePanel, silver), kSilver) << silver << " is never painted";
+        const QWidget *panel = test::named(&d, "twoLanePanel");
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_TRUE(test::named(&d, "singleLanePanel")->isHidden());
+        EXPECT_TRUE(test::named<QTimer>(&d, "pollTimer")->isActive());
+        for (const char *red : {"leftPreStageSquare", "rightPreStageSquare", "leftSpeedSquare",
+                                "twoLaneStartSquare", "twoLaneResetSquare"})
+            EXPECT_EQ(fill(panel, red), kRed) << red;
+        for (const char *black : {"leftStageSquare", "rightStageSquare", "rightSpeedSquare",
+                                  "leftEtSquare", "rightEtSquare"})
+            EXPECT_EQ(fill(panel, black), kBlack) << black;
+        for (const char *silver : {"leftGuardSquare", "rightGuardSquare"})
+            EXPECT_EQ(fill(panel, silver), kSilver) << silver << " is not installed";
         QTest::qWait(600); // the timer keeps polling
         polls = int(sim.servedCount(Exchange::DiagPoll));
         gaps = pollGaps(sim);
-        QTest::mouseClick(w.twoLaneExitButton, Qt::LeftButton);
-        EXPECT_FALSE(w.pollTimer->isActive());
+        QTest::mouseClick(test::named<QPushButton>(&d, "exitButton"), Qt::LeftButton);
+        EXPECT_FALSE(test::named<QTimer>(&d, "pollTimer")->isActive());
     };
     QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_GE(polls, 3);
@@ -207,17 +220,17 @@ TEST_F(LayoutWindowTest, DiagnosticsReopenedOnASingleLaneSystemShareTheGuardBitA
     // Guard installed, VRT not: only the guard square follows bit 2.
     connectWith(sim::Scenario().singleLane("YK20YYNYYYYR").withDiag({{0x04, 0, 0}}));
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        EXPECT_FALSE(w.singleLanePanel->isHidden());
-        EXPECT_TRUE(w.twoLanePanel->isHidden());
-        EXPECT_EQ(fill(w.singleLanePanel, "Shape17"), kRed) << "guard";
-        EXPECT_EQ(fill(w.singleLanePanel, "Shape18"), kSilver) << "VRT";
-        EXPECT_EQ(fill(w.singleLanePanel, "Shape14"), kBlack) << "60 ft";
-        EXPECT_EQ(w.laneCaption->text(), "Right Lane");
-        EXPECT_EQ(w.singleLaneSpeedCaption->text(), "KPH");
+        const QWidget *panel = test::named(&d, "singleLanePanel");
+        EXPECT_FALSE(panel->isHidden());
+        EXPECT_TRUE(test::named(&d, "twoLanePanel")->isHidden());
+        EXPECT_EQ(fill(panel, "singleLaneGuardSquare"), kRed);
+        EXPECT_EQ(fill(panel, "singleLaneVrtSquare"), kSilver) << "VRT is not installed";
+        EXPECT_EQ(fill(panel, "singleLaneSixtyFootSquare"), kBlack);
+        EXPECT_EQ(text(panel, "laneCaption"), "Right Lane");
+        EXPECT_EQ(text(panel, "singleLaneSpeedCaption"), "KPH");
     };
     QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
-    EXPECT_EQ(dialogs.modalsRun, (QStringList{"Form3", "Form3"}));
+    EXPECT_EQ(dialogs.modalsRun, (QStringList{"diagnosticsWindow", "diagnosticsWindow"}));
 }
 
 TEST_F(LayoutWindowTest, APollTimeOutOnOpeningClosesEverythingOnce)
@@ -225,15 +238,15 @@ TEST_F(LayoutWindowTest, APollTimeOutOnOpeningClosesEverythingOnce)
     connectWith(sim::Scenario().withFault(Exchange::DiagPoll, Fault::silence()));
     bool timerRan = true;
     dialogs.onModal = [&](QDialog &d) {
-        auto &w = static_cast<ui::DiagnosticsWindow &>(d);
-        timerRan = w.pollTimer->isActive();
+        timerRan = test::named<QTimer>(&d, "pollTimer")->isActive();
         QTest::qWait(50);
-        EXPECT_FALSE(w.isVisible()) << "the window closes itself";
+        EXPECT_FALSE(d.isVisible()) << "the window closes itself";
     };
     QTest::mouseClick(window->diagnosticsButton, Qt::LeftButton);
     EXPECT_FALSE(timerRan);
     EXPECT_EQ(dialogs.texts(), QStringList{"No Response from Halvex"});
     EXPECT_FALSE(session->isOpen());
+    EXPECT_FALSE(session->status());
     EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
 }
 

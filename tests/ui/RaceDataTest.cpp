@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -33,7 +34,7 @@ QList<int> columnWidths(const ui::RaceFileViewer &viewer)
 {
     QList<int> widths;
     for (int c = 0; c < viewer.model().columnCount(); ++c)
-        widths << viewer.grid->columnWidth(c);
+        widths << viewer.raceFileGrid->columnWidth(c);
     return widths;
 }
 
@@ -54,15 +55,15 @@ class RaceDataTest : public test::ShellFixture
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < window->fileList->count(); ++i)
-            names << window->fileList->item(i)->text();
+        for (int i = 0; i < window->raceFileList->count(); ++i)
+            names << window->raceFileList->item(i)->text();
         return names;
     }
     void select(const QString &name)
     {
-        const auto items = window->fileList->findItems(name, Qt::MatchExactly);
+        const auto items = window->raceFileList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        window->fileList->setCurrentItem(items[0]);
+        window->raceFileList->setCurrentItem(items[0]);
         items[0]->setSelected(true);
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -83,7 +84,7 @@ TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
     create();
     // Letter case is ignored: byte order would put "C.txt" before "b.txt".
     EXPECT_EQ(listed(), (QStringList{"A.TXT", "b.txt", "C.txt"}));
-    EXPECT_EQ(window->fileList->currentRow(), -1);
+    EXPECT_EQ(window->raceFileList->currentRow(), -1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -146,10 +147,10 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
         EXPECT_EQ(viewer.model().cellText(5, 0), "3");
         EXPECT_TRUE(viewer.model().isWinnerRow(6));
         EXPECT_EQ(columnWidths(viewer), QList<int>(8, 101));
-        viewer.grid->setColumnWidth(2, 300); // the operator widens a column
+        viewer.raceFileGrid->setColumnWidth(2, 300); // the operator widens a column
     };
     click(window->openButton);
-    EXPECT_EQ(dialogs.modalsRun, QStringList{"Form4"});
+    EXPECT_EQ(dialogs.modalsRun, QStringList{"raceFileViewer"});
 
     select("single.txt");
     dialogs.onModal = [&](QDialog &d) {
@@ -163,6 +164,43 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
     };
     click(window->openButton);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(RaceDataTest, TheGridShadesItsRowsAndWritesAWinnersRowInGreen)
+{
+    putFile("pairs.txt", twoLaneFile(4, 2, 'R')); // the right lane wins both pairs
+    store->refresh();
+    select("pairs.txt");
+    dialogs.onModal = [&](QDialog &d) {
+        auto *grid = test::named<QTableView>(&d, "raceFileGrid");
+        const QImage shown = grid->viewport()->grab().toImage();
+        // Rows 24 pixels high, columns 101 wide: a cell's lower right corner has no text.
+        const auto background = [&](int row) { return shown.pixelColor(95, row * 24 + 20); };
+        EXPECT_EQ(background(0), QColor(192, 192, 192)) << "headings";
+        EXPECT_EQ(background(1), QColor(255, 255, 255));
+        EXPECT_EQ(background(2), QColor(165, 255, 255));
+        EXPECT_EQ(background(3), QColor(255, 255, 255));
+        EXPECT_EQ(background(4), QColor(165, 255, 255));
+        // The Lane column's text: green in the winner's rows, black in the others.
+        const auto pixels = [&](int row, const QColor &colour) {
+            int n = 0;
+            for (int x = 101; x < 202; ++x) {
+                for (int y = row * 24; y < row * 24 + 24; ++y)
+                    n += shown.pixelColor(x, y) == colour ? 1 : 0;
+            }
+            return n;
+        };
+        for (int row : {2, 4}) {
+            EXPECT_GT(pixels(row, QColor(0, 128, 0)), 0) << row;
+            EXPECT_EQ(pixels(row, QColor(0, 0, 0)), 0) << row;
+        }
+        for (int row : {1, 3}) {
+            EXPECT_EQ(pixels(row, QColor(0, 128, 0)), 0) << row;
+            EXPECT_GT(pixels(row, QColor(0, 0, 0)), 0) << row;
+        }
+    };
+    click(window->openButton);
+    EXPECT_EQ(dialogs.modalsRun, QStringList{"raceFileViewer"});
 }
 
 TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
@@ -222,17 +260,17 @@ TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
     EXPECT_FALSE(window->deleteButton->isEnabled());
     EXPECT_FALSE(window->openButton->isEnabled());
     EXPECT_FALSE(window->exportButton->isEnabled());
-    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::ExtendedSelection);
 
-    window->fileList->item(0)->setSelected(true);
-    window->fileList->item(1)->setSelected(true);
+    window->raceFileList->item(0)->setSelected(true);
+    window->raceFileList->item(1)->setSelected(true);
     dialogs.savePaths = {storeFolder() + "/merged.txt"};
     click(window->mergeButton);
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
     EXPECT_TRUE(window->mergeHint->isHidden());
     EXPECT_TRUE(window->deleteButton->isEnabled());
-    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(listed(), (QStringList{"c.txt", "merged.txt"}));
     const QByteArray merged = docs.readFile("Dunmarrow/Halvex/Varrow/merged.txt");
     EXPECT_EQ(merged.left(8), "000140C0");
@@ -245,13 +283,13 @@ TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
     putFile("b.txt", rf::header(1, '0', '8', '0') + twoLaneFile(2, 1).substr(8));
     store->refresh();
     click(window->mergeButton);
-    window->fileList->selectAll();
+    window->raceFileList->selectAll();
     dialogs.savePaths = {storeFolder() + "/merged.txt"};
     click(window->mergeButton);
     ASSERT_EQ(dialogs.texts(), QStringList{"Error Merging Files! File Mismatch."});
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
     EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
-    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST_F(RaceDataTest, MergeModeReadsTheStoreAgain)
@@ -268,11 +306,17 @@ TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
     putFile("a.txt", twoLaneFile(2, 1));
     store->refresh();
     click(window->mergeButton);
-    window->fileList->item(0)->setSelected(true);
+    window->raceFileList->item(0)->setSelected(true);
     click(window->mergeButton);
     EXPECT_TRUE(window->mergeHint->isHidden());
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     EXPECT_TRUE(window->openButton->isEnabled());
+
+    click(window->mergeButton); // and the next press starts it again
+    EXPECT_FALSE(window->mergeHint->isHidden());
+    EXPECT_FALSE(window->openButton->isEnabled());
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
 }
 
 // ---- Download and delete on the timing system ---------------------------------------

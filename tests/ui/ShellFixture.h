@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DiagnosticsWindow.h"
+#include "LayoutPanel.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
@@ -11,11 +12,46 @@
 #include "racefiles/RaceFileStore.h"
 #include "session/TimingSystemSession.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace varrow::test {
+
+// A control of `within`'s window, inside `within`, by its object name. The secondary
+// windows are children of the main window: their controls are not the main window's.
+template <typename T = QWidget> T *named(const QObject *within, const QString &name)
+{
+    const auto *owner = qobject_cast<const QWidget *>(within);
+    for (T *found : within->findChildren<T *>(name)) {
+        const auto *widget = qobject_cast<const QWidget *>(found);
+        if (!owner || !widget || widget->window() == owner->window())
+            return found;
+    }
+    ADD_FAILURE() << "no control named " << name.toStdString();
+    return nullptr;
+}
+
+// What a control shows, read as the operator sees it: the colour drawn at a square's
+// centre, the background a panel fills, the colour a caption's text is drawn in.
+inline QColor fillOf(QWidget *square)
+{
+    if (!square)
+        return {};
+    return square->grab().toImage().pixelColor(square->width() / 2, square->height() / 2);
+}
+
+inline QColor backgroundOf(const QWidget *panel)
+{
+    return panel->palette().color(QPalette::Window);
+}
+
+inline QColor inkOf(const QWidget *caption)
+{
+    return caption ? caption->palette().color(QPalette::WindowText) : QColor();
+}
 
 // The program's windows over one session and one store, as start-up makes them, with a
 // temporary documents folder, a port list the test sets, US English regional settings
@@ -60,9 +96,7 @@ class ShellFixture : public ::testing::Test
     // A control of the main window by its object name.
     template <typename T = QWidget> T *control(const char *name) const
     {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return named<T>(window.get(), name);
     }
 
     TempDir docs;

@@ -63,7 +63,7 @@ class StatisticsWindowTest : public test::ShellFixture
         };
         QTest::mouseClick(window->statisticsButton, Qt::LeftButton);
         EXPECT_TRUE(ran);
-        EXPECT_EQ(dialogs.modalsRun, QStringList{"StatisticsWindow"});
+        EXPECT_EQ(dialogs.modalsRun, QStringList{"statisticsWindow"});
     }
 
     static QList<QStringList> rows(const QTableView &table)

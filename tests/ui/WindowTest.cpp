@@ -1,11 +1,17 @@
 #include "ShellFixture.h"
+#include "StatisticsWindow.h"
 #include "Widgets.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace varrow;
 using namespace varrow::ui;
@@ -22,7 +28,7 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
     EXPECT_EQ(f.windowTitle(), "Varrow Connect");
     EXPECT_EQ(f.size(), QSize(785, 540));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
-    EXPECT_EQ(panelColour(&f), QColor(255, 255, 0));
+    EXPECT_EQ(test::backgroundOf(&f), QColor(255, 255, 0));
     EXPECT_EQ(session->portNumber(), 0);
     EXPECT_FALSE(session->isOpen());
 
@@ -34,7 +40,8 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
     EXPECT_EQ(f.setupGroup->geometry(), QRect(15, 263, 410, 259));
 
     EXPECT_EQ(f.linkStatePanel->text(), "Not Connected");
-    EXPECT_EQ(panelColour(f.linkStatePanel), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(test::backgroundOf(f.linkStatePanel),
+              QApplication::palette().color(QPalette::Button));
     for (QLabel *l :
          {static_cast<QLabel *>(f.versionLabel), static_cast<QLabel *>(f.serialNumberLabel),
           static_cast<QLabel *>(f.connectDateLabel), static_cast<QLabel *>(f.connectTimeLabel),
@@ -81,7 +88,7 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
     EXPECT_TRUE(f.twoLanePanel->isHidden());
     EXPECT_TRUE(f.singleLanePanel->isHidden());
     EXPECT_TRUE(f.mergeHint->isHidden());
-    EXPECT_EQ(f.fileList->geometry(), QRect(106, 42, 200, 431));
+    EXPECT_EQ(f.raceFileList->geometry(), QRect(106, 42, 200, 431));
 }
 
 TEST_F(WindowTest, CaptionsAreNotCutOff)
@@ -94,6 +101,40 @@ TEST_F(WindowTest, CaptionsAreNotCutOff)
         EXPECT_GE(label->width(), needed) << label->objectName().toStdString();
         EXPECT_LE(label->geometry().right(), label->parentWidget()->width())
             << label->objectName().toStdString() << " runs past its group";
+    }
+}
+
+// Every control the windows make is found by a name that says what it is: a word in
+// lower camel case (no number standing in for a name), and no two alike in one window.
+TEST_F(WindowTest, EveryControlHasANameThatSaysWhatItIs)
+{
+    StatisticsWindow statistics(docs.path(), {}, u'.', docs.path(), window.get());
+    const auto isControl = [](const QObject *o) {
+        return qobject_cast<const QPushButton *>(o) || qobject_cast<const QLabel *>(o)
+               || qobject_cast<const QLineEdit *>(o) || qobject_cast<const QListWidget *>(o)
+               || qobject_cast<const QTableView *>(o) || qobject_cast<const QGroupBox *>(o)
+               || qobject_cast<const QTabBar *>(o) || qobject_cast<const QProgressBar *>(o)
+               || qobject_cast<const QTimer *>(o) || dynamic_cast<const FilledBox *>(o)
+               || dynamic_cast<const LayoutPanel *>(o);
+    };
+    const QRegularExpression word(QStringLiteral("^[a-z]+([A-Z][a-z]*)*$"));
+    const QWidget *windows[] = {window.get(), setup.get(), diagnostics.get(), viewer.get(),
+                                &statistics};
+    for (const QWidget *w : windows) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        QStringList names{w->objectName()};
+        for (const QObject *o : w->findChildren<QObject *>()) {
+            const auto *widget = qobject_cast<const QWidget *>(o);
+            const bool inThisWindow = widget ? widget->window() == w : o->parent() == w;
+            if (inThisWindow && isControl(o))
+                names << o->objectName();
+        }
+        EXPECT_GT(names.size(), 3);
+        for (const QString &name : names)
+            EXPECT_TRUE(word.match(name).hasMatch()) << '"' << name.toStdString() << '"';
+        const qsizetype all = names.size();
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), all) << "two controls of one window share a name";
     }
 }
 

@@ -3,7 +3,6 @@
 #include "platform/Numbers.h"
 #include "racefiles/FilePaths.h"
 
-#include <QColor>
 #include <QFile>
 #include <algorithm>
 #include <climits>
@@ -12,12 +11,6 @@
 namespace varrow::racefiles {
 
 namespace {
-
-const QColor kSilver(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kLightCyan(165, 255, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kBlack(0, 0, 0);
 
 // The viewer shows the dial from its four characters as they stand, with a plain point:
 // a leading "0" is dropped ("0950" is 9.50, "1234" is 12.34).
@@ -66,12 +59,10 @@ QVariant ViewerModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return cellText(row, index.column());
-    case Qt::BackgroundRole:
-        if (row == 0)
-            return kSilver;
-        return (row % 2 == 1) ? kWhite : kLightCyan;
-    case Qt::ForegroundRole:
-        return isWinnerRow(row) ? kGreen : kBlack;
+    case RowShadeRole:
+        return static_cast<int>(rowShade(row));
+    case WinnerRowRole:
+        return isWinnerRow(row);
     default:
         return {};
     }
@@ -123,7 +114,8 @@ void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
     if (m_dual) {
         const std::int64_t recCnt = 2 * std::int64_t(m_records);
         m_rows = static_cast<int>(recCnt + 1);
-        // Integer division truncating toward zero, as the pair numbers always were.
+        // The division truncates toward zero: 1 run in 2 records numbers the pairs
+        // from 0, as (1 - 4) / 2 is -1.
         m_firstNumber = (numRuns - recCnt) / 2 + 1;
         const std::int64_t last = numRuns / 2;
         m_numberedPairs = std::clamp<std::int64_t>(last - m_firstNumber + 1, 0, m_records);
@@ -164,6 +156,13 @@ void ViewerModel::clearRuns()
         return;
     m_cleared = true;
     emit dataChanged(index(1, 0), index(m_rows - 1, m_columns - 1));
+}
+
+RowShade ViewerModel::rowShade(int row)
+{
+    if (row == 0)
+        return RowShade::Headings;
+    return row % 2 == 1 ? RowShade::OddRun : RowShade::EvenRun;
 }
 
 bool ViewerModel::isWinnerRow(int row) const

@@ -11,20 +11,29 @@
 
 namespace varrow::racefiles {
 
+// How the viewer shades a row: the headings' row, then the runs in two alternating
+// shades (row 1 odd). The window picks the colours.
+enum class RowShade { Headings, OddRun, EvenRun };
+
 // The race file viewer's table: row 0 holds the column headings, the runs start at
 // row 1. The file's bytes are kept as read and every cell is produced when asked for,
 // so a merged file of many thousand runs opens at once.
 //
-// The table reproduces how the viewer has always read a file, oddities included: a
-// last record shorter than the record size shows the bytes of the record before it (or
-// of the header) where the file has none; a two-lane file stops at its run count; the
-// run numbers of a single-lane file count back from the run count, below zero if the
-// file holds more records than runs.
+// Every file is shown, whatever it holds: a last record shorter than the record size is
+// completed with the bytes of the record before it (or of the header), because the
+// viewer reads each record into one buffer that a short read only partly overwrites; a
+// two-lane file stops at its run count; the run numbers of a single-lane file count
+// back from the run count, below zero if the file holds more records than runs.
 class ViewerModel : public QAbstractTableModel
 {
     Q_OBJECT
 
   public:
+    // The row's RowShade (as an int) and whether it is a winner's row (a bool), for
+    // every cell; the view colours them.
+    static constexpr int RowShadeRole = Qt::UserRole;
+    static constexpr int WinnerRowRole = Qt::UserRole + 1;
+
     explicit ViewerModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,7 +58,8 @@ class ViewerModel : public QAbstractTableModel
     int defaultColumnWidth() const { return m_columnWidth; }
 
     QString cellText(int row, int column) const;
-    // The winner's row of a two-lane pair: it carries the margin or "FOUL" and is green.
+    static RowShade rowShade(int row);
+    // The winner's row of a two-lane pair: it carries the margin or "FOUL".
     bool isWinnerRow(int row) const;
     // The lane of this row left before the green: its reaction time shows a "-". In a
     // two-lane pair such a lane puts "FOUL" in place of the margin.
@@ -77,7 +87,8 @@ class ViewerModel : public QAbstractTableModel
     // many left rows carry a pair number.
     std::int64_t m_firstNumber = 0;
     std::int64_t m_numberedPairs = 0;
-    // The file's last record when it is short, completed with the stale bytes.
+    // The file's last record when it is short, completed with the bytes of the record
+    // before it (or of the header).
     int m_shortRecord = -1;
     std::array<std::uint8_t, kDualRecordSize> m_shortRecordBytes{};
 };

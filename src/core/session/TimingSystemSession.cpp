@@ -1,5 +1,6 @@
 #include "session/TimingSystemSession.h"
 
+#include "diag/Squares.h"
 #include "link/Connect.h"
 #include "link/Messages.h"
 #include "link/Protocol.h"
@@ -32,6 +33,11 @@ Result<int> TimingSystemSession::discoverPort() const
 const std::optional<link::Layout> &TimingSystemSession::lastLayout(link::Panel kind) const
 {
     return m_lastLayout[kindIndex(kind)];
+}
+
+link::Layout TimingSystemSession::diagnosticsLayout() const
+{
+    return diag::diagnosticsLayout(m_layout, lastLayout(link::Panel::SingleLane));
 }
 
 void TimingSystemSession::announceState(LinkState state)
@@ -96,6 +102,7 @@ void TimingSystemSession::close()
 {
     m_link.close();
     m_layout.reset();
+    m_status.reset();
     m_state = LinkState::Closed;
     // Announced every time: the windows refresh their closed display after any time-out.
     emit stateChanged(LinkState::Closed);
@@ -144,16 +151,23 @@ Result<void> TimingSystemSession::deleteAllOnDevice()
 
 void TimingSystemSession::startDiagnostics()
 {
+    m_status.reset();
     m_link.send(link::protocol::kDiagnosticsStart);
 }
 
 Result<diag::Status> TimingSystemSession::pollStatus()
 {
-    return diag::pollStatus(m_link);
+    Result<diag::Status> status = diag::pollStatus(m_link);
+    if (status)
+        m_status = *status;
+    else
+        m_status.reset();
+    return status;
 }
 
 void TimingSystemSession::endDiagnostics()
 {
+    m_status.reset();
     m_link.send(link::protocol::kDiagnosticsEnd);
 }
 

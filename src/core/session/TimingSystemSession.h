@@ -67,6 +67,8 @@ class TimingSystemSession : public QObject
     const std::optional<link::Layout> &layout() const { return m_layout; }
     // The last valid layout of that kind read on any connection.
     const std::optional<link::Layout> &lastLayout(link::Panel kind) const;
+    // The layout the diagnostics window shows (see diag::diagnosticsLayout).
+    link::Layout diagnosticsLayout() const;
     const link::Settings &settings() const { return m_settings; }
 
     // Looks for the port when no number is known ("Halvex Port Not Found" when there is
@@ -100,6 +102,9 @@ class TimingSystemSession : public QObject
     void startDiagnostics();
     Result<diag::Status> pollStatus();
     void endDiagnostics();
+    // The status of the last poll since diagnostics started; none before the first, after
+    // a poll that went unanswered, once diagnostics ended and while the link is closed.
+    const std::optional<diag::Status> &status() const { return m_status; }
 
     // The link's receive buffer, which merge and CSV export use as their record buffer.
     std::span<std::uint8_t> recordBuffer() { return m_link.buffer(); }
@@ -127,6 +132,7 @@ class TimingSystemSession : public QObject
     std::array<std::optional<link::Layout>, 2> m_lastLayout; // single-lane, two-lane
     std::optional<link::Panel> m_lastKind;                   // of the last valid layout
     link::Settings m_settings;
+    std::optional<diag::Status> m_status;
 };
 
 } // namespace varrow
