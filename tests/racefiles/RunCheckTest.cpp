@@ -457,6 +457,7 @@ std::pair<QByteArray, QByteArray> laneStore(const std::vector<int> &differences,
 std::vector<int> around(int mean, int spread, int count)
 {
     std::vector<int> d;
+    d.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         d.push_back(mean + (i % 2 == 0 ? spread : -spread));
     return d;
@@ -504,6 +505,7 @@ TEST_F(RunCheckTest, BeamReportsALaneAndPointThatReadNothingInFivePerCentOfItsRu
     // Two-lane, ET only, no winner recorded: the right lane's ET reads nothing once.
     const auto pairs = [](int count) {
         std::vector<Pair> p;
+        p.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i)
             p.push_back(
                 pairOf({entryNo(2 * i), 10000}, {entryNo(2 * i + 1), i == 0 ? 0 : 10000}, ' ', 0));
@@ -525,6 +527,7 @@ TEST_F(RunCheckTest, BeamReportsALaneAndPointThatReadNothingInFivePerCentOfItsRu
 
     // Single-lane: the left lane's 60 ft beam, 2 of 40 runs, with the right lane's clean.
     std::vector<SingleRun> runs;
+    runs.reserve(50);
     for (int i = 0; i < 40; ++i)
         runs.push_back(single(entryNo(i), 10000, 0, i < 2 ? 0 : 1500));
     for (int i = 0; i < 10; ++i) {

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <span>
 #include <tuple>
 
 namespace varrow::racefiles {
@@ -36,6 +38,18 @@ QString detailPattern(CheckRule rule)
 QString laneName(CheckLane lane)
 {
     return lane == CheckLane::Left ? QStringLiteral("Left") : QStringLiteral("Right");
+}
+
+// "ET beam", "60 ft and ET beams", "60 ft, mid ET and ET beams".
+QString beamsText(std::span<const Point> points)
+{
+    QString text;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == points.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += fromText(kPointNames[points[i]]);
+    }
+    return text + (points.size() == 1 ? QStringLiteral(" beam") : QStringLiteral(" beams"));
 }
 
 // How often the long loops look for a stop request.
@@ -131,6 +145,12 @@ bool brokeOut(const LaneRun &run)
     return run.dial > 0 && std::int64_t(run.value[Et]) < std::int64_t(run.dial) * 10;
 }
 
+// How far under its dial a lane that broke out ran, thousandths.
+std::int64_t breakout(const LaneRun &run)
+{
+    return std::int64_t(run.dial) * 10 - run.value[Et];
+}
+
 std::uint64_t entryKey(const std::uint8_t *entry)
 {
     std::uint64_t key = 0;
@@ -147,82 +167,14 @@ QByteArray entryBytes(std::uint64_t key)
     return bytes;
 }
 
-// One ET of an entry and where it lies.
-struct EntryEt
-{
-    std::int32_t et;
-    std::uint32_t file;
-    std::uint32_t record;
-    std::uint8_t laneIndex;
-    CheckLane lane;
-};
-
-// What the check keeps of an entry across the files: its ETs for the outlier rule, and
-// per lane of the two-lane files the sum and count of its ETs for the lane rule.
-struct EntryRuns
-{
-    std::uint64_t key = 0;
-    std::vector<EntryEt> ets;
-    std::array<std::int64_t, 2> laneSum{};
-    std::array<std::int64_t, 2> laneCount{};
-};
-
-// The entries found by their bytes: an open-addressing table, since a season's store
-// holds few entries and very many runs.
-class EntryIndex
-{
-  public:
-    EntryIndex() { rehash(64); }
-
-    EntryRuns &at(std::uint64_t key)
-    {
-        std::size_t i = slotOf(key);
-        while (m_slots[i] != 0) {
-            EntryRuns &entry = m_entries[m_slots[i] - 1];
-            if (entry.key == key)
-                return entry;
-            i = (i + 1) & m_mask;
-        }
-        if ((m_entries.size() + 1) * 2 > m_slots.size()) {
-            rehash(m_slots.size() * 2);
-            return at(key);
-        }
-        m_entries.emplace_back().key = key;
-        m_slots[i] = static_cast<std::uint32_t>(m_entries.size());
-        return m_entries.back();
-    }
-
-    std::vector<EntryRuns> &entries() { return m_entries; }
-
-  private:
-    std::size_t slotOf(std::uint64_t key) const
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & m_mask;
-    }
-    void rehash(std::size_t capacity)
-    {
-        m_slots.assign(capacity, 0);
-        m_mask = capacity - 1;
-        for (std::size_t index = 0; index < m_entries.size(); ++index) {
-            std::size_t i = slotOf(m_entries[index].key);
-            while (m_slots[i] != 0)
-                i = (i + 1) & m_mask;
-            m_slots[i] = static_cast<std::uint32_t>(index + 1);
-        }
-    }
-
-    std::vector<std::uint32_t> m_slots; // index + 1 into m_entries, 0 for a free slot
-    std::size_t m_mask = 0;
-    std::vector<EntryRuns> m_entries;
-};
-
 // The median of the values but one, doubled to stay whole, from three order statistics
 // of the n values (n at least 3): the (k-1)th, kth and (k+1)th smallest for k = (n-1)/2.
 class MedianOfOthers
 {
   public:
+    MedianOfOthers() = default;
     // Reorders `values`.
-    explicit MedianOfOthers(std::vector<std::int32_t> &values)
+    explicit MedianOfOthers(std::span<std::int32_t> values)
         : m_n(values.size())
     {
         const auto kth = values.begin() + static_cast<std::ptrdiff_t>((m_n - 1) / 2);
@@ -231,6 +183,10 @@ class MedianOfOthers
         m_below = *std::max_element(values.begin(), kth);
         m_above = *std::min_element(kth + 1, values.end());
     }
+
+    // Every median of the values but one lies between these.
+    std::int32_t lowest() const { return m_below; }
+    std::int32_t highest() const { return m_above; }
 
     // Twice the median of the values without one that equals `v`. Taking out any of
     // several equal values leaves the same values, so the first of them is taken out.
@@ -246,10 +202,91 @@ class MedianOfOthers
     }
 
   private:
-    std::size_t m_n;
+    std::size_t m_n = 0;
     std::int32_t m_below = 0;
     std::int32_t m_at = 0;
     std::int32_t m_above = 0;
+};
+
+// What the check keeps of an entry across the files: how many of its runs have an ET
+// (the outlier rule), and per lane of the two-lane files the sum and count of its ETs
+// (the lane rule).
+struct EntryRuns
+{
+    std::uint64_t key = 0;
+    std::size_t ets = 0;
+    std::array<std::int64_t, 2> laneSum{};
+    std::array<std::int64_t, 2> laneCount{};
+    // The outlier rule's: where its ETs lie among all entries' ETs, and their medians.
+    std::size_t etsFrom = 0;
+    std::size_t etsPlaced = 0;
+    MedianOfOthers medians;
+};
+
+// A run with an ET and an entry, in the order read, for the outlier rule. The runs are
+// kept one after the other, not by entry, so that a season's million runs are written
+// and read in one sweep each.
+struct EtRun
+{
+    std::uint32_t entry; // index among the entries
+    std::int32_t et;
+    std::uint32_t record;
+    std::uint8_t laneIndex;
+    CheckLane lane;
+};
+
+// The entries found by their bytes: an open-addressing table, since a season's store
+// holds few entries and very many runs.
+class EntryIndex
+{
+  public:
+    EntryIndex() { rehash(64); }
+
+    // The entry's index, a new one for an entry not seen before.
+    std::uint32_t at(std::uint64_t key)
+    {
+        std::size_t i = slotOf(key);
+        while (m_slots[i].index != 0) {
+            if (m_slots[i].key == key)
+                return m_slots[i].index - 1;
+            i = (i + 1) & m_mask;
+        }
+        if ((m_entries.size() + 1) * 2 > m_slots.size()) {
+            rehash(m_slots.size() * 2);
+            return at(key);
+        }
+        m_entries.emplace_back().key = key;
+        m_slots[i] = {key, static_cast<std::uint32_t>(m_entries.size())};
+        return m_slots[i].index - 1;
+    }
+
+    std::vector<EntryRuns> &entries() { return m_entries; }
+
+  private:
+    std::size_t slotOf(std::uint64_t key) const
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & m_mask;
+    }
+    void rehash(std::size_t capacity)
+    {
+        m_slots.assign(capacity, {});
+        m_mask = capacity - 1;
+        for (std::size_t index = 0; index < m_entries.size(); ++index) {
+            std::size_t i = slotOf(m_entries[index].key);
+            while (m_slots[i].index != 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = {m_entries[index].key, static_cast<std::uint32_t>(index + 1)};
+        }
+    }
+
+    struct Slot
+    {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0; // + 1 into m_entries, 0 for a free slot
+    };
+    std::vector<Slot> m_slots;
+    std::size_t m_mask = 0;
+    std::vector<EntryRuns> m_entries;
 };
 
 // A value in halves of a thousandth, rendered as a time to the thousandth.
@@ -285,6 +322,7 @@ class Checker
         file.firstNumber = firstShownNumber(header, shown);
         file.numberedPairs = file.twoLane ? numberedPairs(header, shown) : 0;
         m_files.push_back(std::move(file));
+        m_fileEtRunsFrom.push_back(m_etRuns.size());
         const CheckedFile &f = m_files.back();
 
         m_products.clear();
@@ -372,9 +410,8 @@ class Checker
         flag.rule = rule;
         flag.path = f.path;
         flag.fileName = f.name;
-        if (!f.twoLane)
-            flag.runNumber = f.firstNumber + record;
-        else if (record < f.numberedPairs)
+        // A two-lane file's first pairs may carry no number.
+        if (!f.twoLane || record < f.numberedPairs)
             flag.runNumber = f.firstNumber + record;
         flag.viewerRow = static_cast<int>(f.twoLane ? 2 * record + 1 + laneIndex : record + 1);
         flag.place = {record, laneIndex};
@@ -416,25 +453,21 @@ class Checker
         const int side = run.lane == CheckLane::Left ? 0 : 1;
 
         if (run.hasRt) {
-            QStringList unread;
+            std::array<Point, kPoints> unread{};
+            int unreadCount = 0;
             for (int p = 0; p < kPoints; ++p) {
                 if (!f.shown[p])
                     continue;
                 ++m_beamRuns[side][p];
                 if (run.value[p] == 0) {
                     ++m_beamUnread[side][p];
-                    unread << fromText(kPointNames[p]);
+                    unread[std::size_t(unreadCount++)] = static_cast<Point>(p);
                 }
             }
-            if (!unread.isEmpty()) {
-                const QString beams =
-                    unread.size() == 1
-                        ? unread.front() + QStringLiteral(" beam")
-                        : unread.mid(0, unread.size() - 1).join(QStringLiteral(", "))
-                              + QStringLiteral(" and ") + unread.back() + QStringLiteral(" beams");
+            if (unreadCount > 0)
                 flagRun(f, CheckRule::Missing, record, run,
-                        detailPattern(CheckRule::Missing).arg(beams));
-            }
+                        detailPattern(CheckRule::Missing)
+                            .arg(beamsText(std::span(unread.data(), std::size_t(unreadCount)))));
         }
 
         if (!f.twoLane)
@@ -445,10 +478,11 @@ class Checker
                                   static_cast<std::uint8_t>(run.laneIndex), run.lane});
 
         if (run.value[Et] > 0 && !run.blankEntry) {
-            EntryRuns &entry = m_entries.at(entryKey(run.entry));
-            entry.ets.push_back({run.value[Et], static_cast<std::uint32_t>(fileIndex(f)),
-                                 static_cast<std::uint32_t>(record),
-                                 static_cast<std::uint8_t>(run.laneIndex), run.lane});
+            const std::uint32_t index = m_entries.at(entryKey(run.entry));
+            m_etRuns.push_back({index, run.value[Et], static_cast<std::uint32_t>(record),
+                                static_cast<std::uint8_t>(run.laneIndex), run.lane});
+            EntryRuns &entry = m_entries.entries()[index];
+            ++entry.ets;
             if (f.twoLane) {
                 entry.laneSum[side] += run.value[Et];
                 ++entry.laneCount[side];
@@ -485,15 +519,14 @@ class Checker
         if ((winner != 'L' && winner != 'R') || !left.ran || !right.ran || left.value[Et] == 0
             || right.value[Et] == 0)
             return;
-        const bool leftFoul = leftEarly(left.rt);
-        const bool rightFoul = leftEarly(right.rt);
-        const QByteArray entries = QByteArray(reinterpret_cast<const char *>(left.entry), 5) + " / "
-                                   + QByteArray(reinterpret_cast<const char *>(right.entry), 5);
         const auto pairFlag = [&](CheckRule rule, QString detail) {
+            const QByteArray entries = QByteArray(reinterpret_cast<const char *>(left.entry), 5)
+                                       + " / "
+                                       + QByteArray(reinterpret_cast<const char *>(right.entry), 5);
             return makeFlag(f, rule, record, 0, CheckLane::None, entries, std::move(detail));
         };
 
-        if (!leftFoul && !rightFoul) {
+        if (!leftEarly(left.rt) && !leftEarly(right.rt)) {
             ++m_judgedMargins;
             const std::int64_t computed = std::abs(package(left) - package(right));
             const std::int32_t recorded = fieldValue(rec, two_lane::kMargin);
@@ -505,45 +538,66 @@ class Checker
                                       time(computed))));
         }
 
-        if (leftFoul && rightFoul)
-            return;
-        const LaneRun *expected = nullptr;
-        QString why;
-        if (leftFoul != rightFoul) {
-            expected = leftFoul ? &right : &left;
-            why = laneName(leftFoul ? left.lane : right.lane) + QStringLiteral(" fouled");
-        } else if (brokeOut(left) != brokeOut(right)) {
-            const LaneRun &out = brokeOut(left) ? left : right;
-            expected = brokeOut(left) ? &right : &left;
-            why = QStringLiteral("%1 broke out: ET %2 under its %3 dial")
-                      .arg(laneName(out.lane), time(out.value[Et]),
-                           renderValue(out.dial, two_lane::kDial, m_separator));
-        } else if (brokeOut(left)) {
-            const std::int64_t leftBy = std::int64_t(left.dial) * 10 - left.value[Et];
-            const std::int64_t rightBy = std::int64_t(right.dial) * 10 - right.value[Et];
-            if (leftBy == rightBy)
-                return;
-            expected = leftBy < rightBy ? &left : &right;
-            why = QStringLiteral("both broke out; %1 by less (%2 against %3)")
-                      .arg(laneName(expected->lane), time(std::min(leftBy, rightBy)),
-                           time(std::max(leftBy, rightBy)));
-        } else {
-            const std::int64_t l = package(left);
-            const std::int64_t r = package(right);
-            if (l == r)
-                return;
-            expected = l < r ? &left : &right;
-            const LaneRun &other = l < r ? right : left;
-            why = QStringLiteral("RT + ET - dial %1 %2 against %3 %4")
-                      .arg(laneName(expected->lane), time(package(*expected)), laneName(other.lane),
-                           time(package(other)));
-        }
+        const std::optional<Verdict> verdict = judgeWinner(left, right);
         const CheckLane recorded = winner == 'L' ? CheckLane::Left : CheckLane::Right;
-        if (expected->lane != recorded)
-            m_flags.push_back({fileIndex(f), pairFlag(CheckRule::Winner,
-                                                      detailPattern(CheckRule::Winner)
-                                                          .arg(laneName(recorded),
-                                                               laneName(expected->lane), why))});
+        if (verdict && verdict->winner->lane != recorded)
+            m_flags.push_back(
+                {fileIndex(f), pairFlag(CheckRule::Winner, detailPattern(CheckRule::Winner)
+                                                               .arg(laneName(recorded),
+                                                                    laneName(verdict->winner->lane),
+                                                                    whyText(*verdict)))});
+    }
+
+    // The winner the times give, and why.
+    struct Verdict
+    {
+        enum Why { Foul, Breakout, Breakouts, Package } why;
+        const LaneRun *winner;
+        const LaneRun *loser;
+    };
+
+    // None for two fouls or a tie.
+    static std::optional<Verdict> judgeWinner(const LaneRun &left, const LaneRun &right)
+    {
+        const auto won = [&](Verdict::Why why, bool leftWon) {
+            return Verdict{why, leftWon ? &left : &right, leftWon ? &right : &left};
+        };
+        const bool leftFoul = leftEarly(left.rt);
+        const bool rightFoul = leftEarly(right.rt);
+        if (leftFoul && rightFoul)
+            return std::nullopt;
+        if (leftFoul != rightFoul)
+            return won(Verdict::Foul, rightFoul);
+        if (brokeOut(left) != brokeOut(right))
+            return won(Verdict::Breakout, brokeOut(right));
+        if (brokeOut(left)) {
+            if (breakout(left) == breakout(right))
+                return std::nullopt;
+            return won(Verdict::Breakouts, breakout(left) < breakout(right));
+        }
+        if (package(left) == package(right))
+            return std::nullopt;
+        return won(Verdict::Package, package(left) < package(right));
+    }
+
+    QString whyText(const Verdict &v) const
+    {
+        switch (v.why) {
+        case Verdict::Foul:
+            return laneName(v.loser->lane) + QStringLiteral(" fouled");
+        case Verdict::Breakout:
+            return QStringLiteral("%1 broke out: ET %2 under its %3 dial")
+                .arg(laneName(v.loser->lane), time(v.loser->value[Et]),
+                     renderValue(v.loser->dial, two_lane::kDial, m_separator));
+        case Verdict::Breakouts:
+            return QStringLiteral("both broke out; %1 by less (%2 against %3)")
+                .arg(laneName(v.winner->lane), time(breakout(*v.winner)), time(breakout(*v.loser)));
+        case Verdict::Package:
+            break;
+        }
+        return QStringLiteral("RT + ET - dial %1 %2 against %3 %4")
+            .arg(laneName(v.winner->lane), time(package(*v.winner)), laneName(v.loser->lane),
+                 time(package(*v.loser)));
     }
 
     void judgeSpeeds(const CheckedFile &f)
@@ -597,31 +651,55 @@ class Checker
     void judgeOutliers()
     {
         const CheckRuleRow &rule = checkRule(CheckRule::Outlier);
-        for (const EntryRuns &entry : m_entries.entries()) {
-            const std::size_t others = entry.ets.size() - 1;
-            if (entry.ets.empty() || others < static_cast<std::size_t>(rule.fewest))
+        std::vector<EntryRuns> &entries = m_entries.entries();
+        // Each entry's ETs together, for their medians.
+        std::vector<std::int32_t> byEntry(m_etRuns.size());
+        std::size_t from = 0;
+        for (EntryRuns &entry : entries) {
+            entry.etsFrom = from;
+            from += entry.ets;
+        }
+        for (const EtRun &run : m_etRuns) {
+            EntryRuns &entry = entries[run.entry];
+            byEntry[entry.etsFrom + entry.etsPlaced++] = run.et;
+        }
+        const auto judged = [&](const EntryRuns &entry) {
+            return entry.ets > static_cast<std::size_t>(rule.fewest);
+        };
+        for (EntryRuns &entry : entries) {
+            if (judged(entry))
+                entry.medians =
+                    MedianOfOthers(std::span(byEntry).subspan(entry.etsFrom, entry.ets));
+        }
+
+        std::size_t i = 0;
+        for (auto it = m_etRuns.cbegin(); it != m_etRuns.cend(); ++it, ++i) {
+            const EtRun &run = *it;
+            const EntryRuns &entry = entries[run.entry];
+            if (!judged(entry))
                 continue;
-            m_etValues.resize(entry.ets.size());
-            std::transform(entry.ets.begin(), entry.ets.end(), m_etValues.begin(),
-                           [](const EntryEt &e) { return e.et; });
-            const MedianOfOthers medians(m_etValues);
-            for (const EntryEt &e : entry.ets) {
-                const std::int64_t median2 = medians.without(e.et);
-                const std::int64_t off2 = 2 * std::int64_t(e.et) - median2;
-                if (std::abs(off2) <= 2 * std::int64_t(rule.limit))
-                    continue;
-                const CheckedFile &f = m_files[e.file];
-                m_flags.push_back(
-                    {e.file,
-                     makeFlag(
-                         f, CheckRule::Outlier, e.record, e.laneIndex, e.lane,
-                         entryBytes(entry.key),
-                         detailPattern(CheckRule::Outlier)
-                             .arg(time(e.et), halfThousandths(std::abs(off2), m_separator),
-                                  off2 > 0 ? QStringLiteral("slower") : QStringLiteral("faster"),
-                                  halfThousandths(median2, m_separator),
-                                  QString::number(others)))});
-            }
+            // Most runs lie within the threshold of every median the others can have.
+            const std::int64_t et = run.et;
+            if (et >= entry.medians.highest() - rule.limit
+                && et <= entry.medians.lowest() + rule.limit)
+                continue;
+            const std::int64_t median2 = entry.medians.without(run.et);
+            const std::int64_t off2 = 2 * std::int64_t(run.et) - median2;
+            if (std::abs(off2) <= 2 * std::int64_t(rule.limit))
+                continue;
+            // The file whose runs start last at or before this one.
+            const auto file = static_cast<std::size_t>(
+                std::upper_bound(m_fileEtRunsFrom.begin(), m_fileEtRunsFrom.end(), i)
+                - m_fileEtRunsFrom.begin() - 1);
+            m_flags.push_back(
+                {file,
+                 makeFlag(m_files[file], CheckRule::Outlier, run.record, run.laneIndex, run.lane,
+                          entryBytes(entry.key),
+                          detailPattern(CheckRule::Outlier)
+                              .arg(time(run.et), halfThousandths(std::abs(off2), m_separator),
+                                   off2 > 0 ? QStringLiteral("slower") : QStringLiteral("faster"),
+                                   halfThousandths(median2, m_separator),
+                                   QString::number(entry.ets - 1)))});
         }
     }
 
@@ -698,9 +776,12 @@ class Checker
     std::vector<Product> m_products;
     std::vector<RunFlag> m_fileMargins;
     std::int64_t m_judgedMargins = 0;
-    // Room for the medians, kept from one use to the next.
+    // The runs with an ET and an entry, and where each file's start. A season holds a
+    // million: kept in blocks, they are never copied as they grow.
+    std::deque<EtRun> m_etRuns;
+    std::vector<std::size_t> m_fileEtRunsFrom;
+    // Room for the median of the products, kept from one file to the next.
     std::vector<std::int64_t> m_productValues;
-    std::vector<std::int32_t> m_etValues;
 };
 
 // Quoted when it holds a comma or a double quote, each double quote doubled.

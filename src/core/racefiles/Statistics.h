@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <tuple>
 #include <vector>
 
 class QIODevice;
@@ -103,7 +104,11 @@ struct RunPlace
     std::int64_t record = 0;
     int lane = 0;
 
-    auto operator<=>(const RunPlace &) const = default;
+    bool operator==(const RunPlace &) const = default;
+    bool operator<(const RunPlace &other) const
+    {
+        return std::tie(record, lane) < std::tie(other.record, other.lane);
+    }
 };
 
 // Runs for the figures to leave out (the runs a run check flagged, say), by the path of
