@@ -270,16 +270,28 @@ TEST_F(RunCheckTest, SpeedFlagsAProductMoreThanFifteenPerCentFromTheFilesMedian)
     std::vector<SingleRun> eight = seven;
     eight.push_back(single(entryNo(38), 10000, 13000));
 
+    // Eight runs: the median is the mean of the middle two, 1200 and 1400. 1496 lies 15.1 %
+    // above it; 1200 and 1400 lie 7.7 % away.
+    std::vector<SingleRun> evenCount;
+    evenCount.reserve(8);
+    for (int i = 1; i <= 4; ++i)
+        evenCount.push_back(single(entryNo(40 + i), 10000, 12000));
+    for (int i = 5; i <= 7; ++i)
+        evenCount.push_back(single(entryNo(40 + i), 10000, 14000));
+    evenCount.push_back(single(entryNo(48), 10000, 14960));
+
     const CheckResult r = check({{"A.txt", singleFile('6', '0', runs)},
                                  {"B.txt", singleFile('6', '0', example)},
                                  {"C.txt", singleFile('6', '0', seven)},
-                                 {"D.txt", singleFile('6', '0', eight)}});
+                                 {"D.txt", singleFile('6', '0', eight)},
+                                 {"E.txt", singleFile('6', '0', evenCount)}});
     EXPECT_EQ(flagRows(r),
               (QStringList{
                   "A.txt|8|L|00008|speed|ET \u00d7 speed 1495 is 15.0 % above this file's 1300",
                   "A.txt|10|L|00010|speed|ET \u00d7 speed 1105 is 15.0 % below this file's 1300",
                   "B.txt|9|L|00029|speed|ET \u00d7 speed 1562 is 17.8 % above this file's 1326",
                   "D.txt|7|L|00037|speed|ET \u00d7 speed 2000 is 53.8 % above this file's 1300",
+                  "E.txt|8|L|00048|speed|ET \u00d7 speed 1496 is 15.1 % above this file's 1300",
               }));
 }
 
@@ -400,6 +412,11 @@ TEST_F(RunCheckTest, WinnerFlagsARecordedWinnerThatTheTimesDoNotGive)
          "Right recorded as winner; the times give Left: both broke out; Left by less (0.010 "
          "against 0.020)"},
         {"equal breakouts", {"00001", 9490, 950, 500}, {"00002", 10490, 1050, 500}, 'R', ""},
+        {"equal breakouts, left recorded",
+         {"00001", 9490, 950, 500},
+         {"00002", 10490, 1050, 500},
+         'L',
+         ""},
         {"package a thousandth smaller",
          {"00001", 9600, 950, 500},
          {"00002", 10600, 1050, 501},
@@ -412,6 +429,11 @@ TEST_F(RunCheckTest, WinnerFlagsARecordedWinnerThatTheTimesDoNotGive)
          'L',
          ""},
         {"equal packages", {"00001", 9600, 950, 500}, {"00002", 10600, 1050, 500}, 'R', ""},
+        {"equal packages, left recorded",
+         {"00001", 9600, 950, 500},
+         {"00002", 10600, 1050, 500},
+         'L',
+         ""},
         {"heads-up",
          {"00001", 10000, 0, 500},
          {"00002", 10100, 0, 450},
@@ -729,23 +751,26 @@ TEST(RunCheckCsv, WritesTheWholeTableOrFailsWithTheReason)
 
 TEST_F(RunCheckTest, StatisticsLeaveOutTheFlaggedRunsOnlyWhenAsked)
 {
-    // Entry 00001: four runs at 10.000, an outlier at 8.999 and two pairs, the second
-    // recorded for the wrong lane: both its runs go.
+    // Entry 00001: four runs at 10.000, an outlier at 8.999 and three pairs against 00002:
+    // the second recorded for the wrong lane (both its runs go), the third with no ET on
+    // the right (only that lane goes).
     const std::vector<SingleRun> runs = {single(entryNo(1), 10000), single(entryNo(1), 10000),
                                          single(entryNo(1), 10000), single(entryNo(1), 10000),
                                          single(entryNo(1), 8999)};
     const std::vector<Pair> pairs = {
         pairOf({entryNo(1), 10000, 0, 500}, {entryNo(2), 10100, 0, 450}, 'L'),
         pairOf({entryNo(1), 10000, 0, 500}, {entryNo(2), 10100, 0, 450}, 'R'),
+        pairOf({entryNo(1), 10000, 0, 500}, {entryNo(2), 0, 0, 450}, ' ', 0),
     };
     const QStringList paths =
         put({{"A.txt", singleFile('4', '0', runs)}, {"B.txt", twoLaneFile('8', pairs)}});
     const CheckResult r = checkRuns(paths, u'.');
     ASSERT_EQ(flagRows(r), (QStringList{"A.txt|5|L|00001|outlier|ET 8.999 is 1.001 s faster "
-                                        "than the median 10.000 of this entry's 6 other runs",
+                                        "than the median 10.000 of this entry's 7 other runs",
                                         "B.txt|2||00001 / 00002|winner|Right recorded as "
                                         "winner; the times give Left: RT + ET - dial Left "
-                                        "10.500 against Right 10.550"}));
+                                        "10.500 against Right 10.550",
+                                        "B.txt|3|R|00002|missing|No reading from the ET beam"}));
 
     const auto rowsOf = [](const Statistics &s) {
         QList<QStringList> rows;
@@ -756,10 +781,10 @@ TEST_F(RunCheckTest, StatisticsLeaveOutTheFlaggedRunsOnlyWhenAsked)
     // Entry, runs, wins, losses, fouls, best RT, avg RT, best ET, avg ET, ET SD, best
     // speed, breakouts.
     const QList<QStringList> all = {
-        {"00001", "7", "1", "1", "0", "0.500", "0.500", "8.999", "9.857", "0.350", "", "0"},
-        {"00002", "2", "1", "1", "0", "0.450", "0.450", "10.100", "10.100", "0.000", "", "0"}};
+        {"00001", "8", "1", "1", "0", "0.500", "0.500", "8.999", "9.875", "0.331", "", "0"},
+        {"00002", "3", "1", "1", "0", "0.450", "0.450", "10.100", "10.100", "0.000", "", "0"}};
     const QList<QStringList> unflagged = {
-        {"00001", "5", "1", "0", "0", "0.500", "0.500", "10.000", "10.000", "0.000", "", "0"},
+        {"00001", "6", "1", "0", "0", "0.500", "0.500", "10.000", "10.000", "0.000", "", "0"},
         {"00002", "1", "0", "1", "0", "0.450", "0.450", "10.100", "10.100", "0.000", "", "0"}};
     EXPECT_EQ(rowsOf(computeStatistics(paths)), all);
     EXPECT_EQ(rowsOf(computeStatistics(paths, {}, {}, RunsLeftOut())), all);
@@ -767,8 +792,8 @@ TEST_F(RunCheckTest, StatisticsLeaveOutTheFlaggedRunsOnlyWhenAsked)
 
     EntryKey entry{};
     std::copy_n("00001", 5, entry.begin());
-    EXPECT_EQ(entryRuns(paths, entry, SpeedUnit::Mph).size(), 7U);
-    EXPECT_EQ(entryRuns(paths, entry, SpeedUnit::Mph, {}, r.flaggedRuns()).size(), 5U);
+    EXPECT_EQ(entryRuns(paths, entry, SpeedUnit::Mph).size(), 8U);
+    EXPECT_EQ(entryRuns(paths, entry, SpeedUnit::Mph, {}, r.flaggedRuns()).size(), 6U);
 }
 
 } // namespace
