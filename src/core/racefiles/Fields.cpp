@@ -267,6 +267,39 @@ bool speedFilled(const Header &h)
     return (h.mode & 16) || (!(h.mode & 2) && (h.sensorMsk1 & 4));
 }
 
+bool sixtyFootFilled(const Header &h)
+{
+    return isSingleLane(h.mode) && (h.sensorMsk2 & 8) != 0;
+}
+
+bool midEtFilled(const Header &h)
+{
+    return isSingleLane(h.mode) && (h.sensorMsk1 & 1) != 0;
+}
+
+std::int64_t recordsShown(const Header &h, std::int64_t bodySize)
+{
+    const int size = recordSize(h.mode);
+    const std::int64_t inFile = (std::max<std::int64_t>(bodySize, 0) + size - 1) / size;
+    // Two runs per record; records after the run count is reached are not shown.
+    return isSingleLane(h.mode) ? inFile : std::min(inFile, twoLaneRecordsRead(h.numRuns));
+}
+
+std::int64_t firstShownNumber(const Header &h, std::int64_t recordsShown)
+{
+    const std::int64_t numRuns = h.numRuns;
+    if (isSingleLane(h.mode))
+        return numRuns - recordsShown + 1;
+    // Integer division truncating toward zero, as the pair numbers always were.
+    return (numRuns - 2 * recordsShown) / 2 + 1;
+}
+
+std::int64_t numberedPairs(const Header &h, std::int64_t pairsShown)
+{
+    const std::int64_t last = std::int64_t(h.numRuns) / 2;
+    return std::clamp<std::int64_t>(last - firstShownNumber(h, pairsShown) + 1, 0, pairsShown);
+}
+
 RenderedNumber renderFieldAscii(const std::uint8_t *record, const RecordField &field)
 {
     if (field.rendering == Rendering::Fixed) {

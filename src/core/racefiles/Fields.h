@@ -113,6 +113,9 @@ Header decodeHeader(const std::uint8_t *eightBytes);
 // speed column only when these say so, and the statistics count only those values.
 bool etFilled(const Header &header);
 bool speedFilled(const Header &header);
+// The 60 ft time and the mid ET, which only single-lane files hold.
+bool sixtyFootFilled(const Header &header);
+bool midEtFilled(const Header &header);
 // Kilometres per hour, or miles per hour.
 inline bool speedInKph(const Header &header)
 {
@@ -124,6 +127,17 @@ inline std::int64_t twoLaneRecordsRead(std::int32_t numRuns)
 {
     return numRuns > 0 ? (std::int64_t(numRuns) + 1) / 2 : 0;
 }
+
+// How many records the viewer shows of a file whose records take `bodySize` bytes after
+// the header: every record, a short last one included, and in a two-lane file none after
+// the run count.
+std::int64_t recordsShown(const Header &header, std::int64_t bodySize);
+// The viewer's number of the first record it shows: a single-lane file's run number, a
+// two-lane file's pair number. The records count back from the run count, so the last
+// one shown carries the number the run count gives it.
+std::int64_t firstShownNumber(const Header &header, std::int64_t recordsShown);
+// How many of the pairs a two-lane file shows, from the first on, carry a pair number.
+std::int64_t numberedPairs(const Header &header, std::int64_t pairsShown);
 
 // Bit 0 of the mode value picks the record layout for every reader and for the merge.
 inline bool isSingleLane(std::uint8_t mode)

@@ -59,10 +59,14 @@ QString recordsText(qint64 n)
     return n == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(n);
 }
 
+// `keep` holds a bit for each lane to count: bit 0 for a single-lane record or the left
+// lane, bit 1 for the right lane.
 template <typename Visit>
-void visitRecord(const std::uint8_t *rec, const FileRules &rules, Visit &visit)
+void visitRecord(const std::uint8_t *rec, const FileRules &rules, unsigned keep, Visit &visit)
 {
     if (!rules.twoLane) {
+        if ((keep & 1) == 0)
+            return;
         using namespace single_lane;
         visit(Run{rec + kEntry.offset, rules.unit, false, 0, fieldValue(rec, kReaction),
                   counted(rules.etFilled, fieldValue(rec, kEt)),
@@ -72,6 +76,8 @@ void visitRecord(const std::uint8_t *rec, const FileRules &rules, Visit &visit)
     using namespace two_lane;
     const std::uint8_t winner = rec[kWinner.offset];
     for (const int lane : {0, kRightLane}) {
+        if ((keep & (lane == 0 ? 1U : 2U)) == 0)
+            continue;
         const std::uint8_t own = lane == 0 ? 'L' : 'R';
         const std::uint8_t other = lane == 0 ? 'R' : 'L';
         visit(Run{rec + kEntry.at(lane).offset, rules.unit, true,
@@ -86,12 +92,24 @@ void visitRecord(const std::uint8_t *rec, const FileRules &rules, Visit &visit)
 // How often the long loops look for a stop request.
 constexpr qsizetype kStopCheckRecords = 8192;
 
-// Calls visit(run) for every counted run of the files, in file order, and reports what
-// it does not count in `skipped`. Returns false when stopped.
+// Which lanes of record `record` to count (see visitRecord), given the places left out
+// of its file that are not behind it; `next` moves past the record's places.
+unsigned lanesKept(std::span<const RunPlace> places, std::size_t &next, std::int64_t record)
+{
+    unsigned keep = 3;
+    for (; next < places.size() && places[next].record <= record; ++next) {
+        if (places[next].record == record)
+            keep &= ~(1U << (places[next].lane & 1));
+    }
+    return keep;
+}
+
+// Calls visit(run) for every counted run of the files, in file order, but those in
+// `leftOut`, and reports what it does not count in `skipped`. Returns false when stopped.
 template <typename Visit>
 bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                 std::vector<SkippedFile> &skipped, const StatisticsProgress &progress,
-                Visit &&visit)
+                const RunsLeftOut &leftOut, Visit &&visit)
 {
     QByteArray bytes;
     const int total = static_cast<int>(paths.size());
@@ -131,10 +149,13 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                             counted = std::min(whole, limit);
                         }
                     }
+                    const std::span<const RunPlace> left = leftOut.in(paths[i]);
+                    std::size_t nextLeft = 0;
                     for (qsizetype r = 0; r < counted; ++r) {
                         if (r % kStopCheckRecords == 0 && stop.stop_requested())
                             return false;
-                        visitRecord(data + kHeaderSize + r * size, rules, visit);
+                        const unsigned keep = left.empty() ? 3 : lanesKept(left, nextLeft, r);
+                        visitRecord(data + kHeaderSize + r * size, rules, keep, visit);
                     }
                     if (afterRunCount > 0)
                         skip(recordsText(afterRunCount)
@@ -380,14 +401,30 @@ std::vector<EntryFigures> Statistics::entriesIn(SpeedUnit unit) const
     return out;
 }
 
+void RunsLeftOut::add(const QString &path, RunPlace place)
+{
+    std::vector<RunPlace> &places = m_places[path];
+    const auto at = std::lower_bound(places.begin(), places.end(), place);
+    if (at == places.end() || *at != place)
+        places.insert(at, place);
+}
+
+std::span<const RunPlace> RunsLeftOut::in(const QString &path) const
+{
+    const auto it = m_places.constFind(path);
+    if (it == m_places.constEnd())
+        return {};
+    return *it;
+}
+
 Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop,
-                             const StatisticsProgress &progress)
+                             const StatisticsProgress &progress, const RunsLeftOut &leftOut)
 {
     Statistics result;
     EntryTable table;
-    const bool done = forEachRun(paths, stop, result.skipped, progress, [&](const Run &run) {
-        addRun(table.at(run.entry, run.unit), run);
-    });
+    const bool done =
+        forEachRun(paths, stop, result.skipped, progress, leftOut,
+                   [&](const Run &run) { addRun(table.at(run.entry, run.unit), run); });
     result.cancelled = !done;
     result.entries = table.take();
     std::sort(result.entries.begin(), result.entries.end(), entryBefore);
@@ -395,11 +432,11 @@ Statistics computeStatistics(const QStringList &paths, const std::stop_token &st
 }
 
 std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
-                                const std::stop_token &stop)
+                                const std::stop_token &stop, const RunsLeftOut &leftOut)
 {
     std::vector<EntryRun> runs;
     std::vector<SkippedFile> skipped;
-    forEachRun(paths, stop, skipped, {}, [&](const Run &run) {
+    forEachRun(paths, stop, skipped, {}, leftOut, [&](const Run &run) {
         if (run.unit != unit || !std::equal(entry.begin(), entry.end(), run.entry))
             return;
         EntryRun r;

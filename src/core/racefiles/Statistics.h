@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -11,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stop_token>
+#include <tuple>
 #include <vector>
 
 class QIODevice;
@@ -93,10 +96,41 @@ struct Statistics
 // Called after each file with the number of files done and the number given.
 using StatisticsProgress = std::function<void(int done, int total)>;
 
-// Reads the race files at `paths` (never writes them) and sums up each entry's runs. A
-// stop request ends the work soon, with `cancelled` set and the figures incomplete.
+// A run's place in its file: the record's index among the file's records and the lane in
+// it (0 for a single-lane record and for the left lane of a two-lane record, 1 for the
+// right lane).
+struct RunPlace
+{
+    std::int64_t record = 0;
+    int lane = 0;
+
+    bool operator==(const RunPlace &) const = default;
+    bool operator<(const RunPlace &other) const
+    {
+        return std::tie(record, lane) < std::tie(other.record, other.lane);
+    }
+};
+
+// Runs for the figures to leave out (the runs a run check flagged, say), by the path of
+// their file as it is given to the figures.
+class RunsLeftOut
+{
+  public:
+    void add(const QString &path, RunPlace place);
+    // The places of one file, in order; none for a file with none.
+    std::span<const RunPlace> in(const QString &path) const;
+    bool empty() const { return m_places.isEmpty(); }
+
+  private:
+    QHash<QString, std::vector<RunPlace>> m_places;
+};
+
+// Reads the race files at `paths` (never writes them) and sums up each entry's runs,
+// except those in `leftOut`. A stop request ends the work soon, with `cancelled` set and
+// the figures incomplete.
 Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop = {},
-                             const StatisticsProgress &progress = {});
+                             const StatisticsProgress &progress = {},
+                             const RunsLeftOut &leftOut = {});
 
 // One run of an entry, for its chart.
 struct EntryRun
@@ -110,7 +144,7 @@ struct EntryRun
 // The runs of one entry in one unit, in file order (the files in the order of `paths`,
 // in each record the left lane first), under the same rules as computeStatistics.
 std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
-                                const std::stop_token &stop = {});
+                                const std::stop_token &stop = {}, const RunsLeftOut &leftOut = {});
 
 // ---- The table ---------------------------------------------------------------------------
 

@@ -91,12 +91,8 @@ void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
 
     const qsizetype body = std::max<qsizetype>(size - kHeaderSize, 0);
     const qsizetype inFile = (body + m_recordSize - 1) / m_recordSize;
-    qsizetype shown = inFile;
-    if (m_dual) {
-        // Two runs per record; records after the run count is reached are not shown.
-        shown = std::min<qsizetype>(shown, twoLaneRecordsRead(m_header.numRuns));
-    }
-    m_records = static_cast<int>(std::min<qsizetype>(shown, (INT_MAX - 1) / 2));
+    m_records =
+        static_cast<int>(std::min<std::int64_t>(recordsShown(m_header, body), (INT_MAX - 1) / 2));
 
     m_shortRecord = -1;
     if (body % m_recordSize != 0 && inFile - 1 < m_records) {
@@ -110,20 +106,9 @@ void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
         m_shortRecordBytes = dataBuff;
     }
 
-    const std::int64_t numRuns = m_header.numRuns;
-    if (m_dual) {
-        const std::int64_t recCnt = 2 * std::int64_t(m_records);
-        m_rows = static_cast<int>(recCnt + 1);
-        // The division truncates toward zero: 1 run in 2 records numbers the pairs
-        // from 0, as (1 - 4) / 2 is -1.
-        m_firstNumber = (numRuns - recCnt) / 2 + 1;
-        const std::int64_t last = numRuns / 2;
-        m_numberedPairs = std::clamp<std::int64_t>(last - m_firstNumber + 1, 0, m_records);
-    } else {
-        m_rows = m_records + 1;
-        m_firstNumber = numRuns - m_records + 1;
-        m_numberedPairs = 0;
-    }
+    m_rows = m_dual ? 2 * m_records + 1 : m_records + 1;
+    m_firstNumber = firstShownNumber(m_header, m_records);
+    m_numberedPairs = m_dual ? numberedPairs(m_header, m_records) : 0;
     endResetModel();
 }
 
@@ -226,7 +211,6 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
 {
     using namespace single_lane;
     const std::uint8_t mode = m_header.mode;
-    const std::uint8_t msk1 = m_header.sensorMsk1;
     const std::uint8_t msk2 = m_header.sensorMsk2;
     switch (column) {
     case 0:
@@ -240,9 +224,9 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
     case 4:
         return ((msk2 & 4) && !(mode & 2)) ? render(rec, kVrt) : QString();
     case 5:
-        return (msk2 & 8) ? render(rec, kSixtyFoot) : QString();
+        return sixtyFootFilled(m_header) ? render(rec, kSixtyFoot) : QString();
     case 6:
-        return (msk1 & 1) ? render(rec, kMidEt) : QString();
+        return midEtFilled(m_header) ? render(rec, kMidEt) : QString();
     case 7:
         return speedFilled(m_header) ? render(rec, kSpeed) : QString();
     case 8:
