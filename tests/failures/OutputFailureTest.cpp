@@ -142,9 +142,10 @@ class WindowOutputTest : public ShellFixture
     // The main window's Export of one.txt, the list's first file.
     void exportFromMainWindow(const QString &target)
     {
-        const auto items = window->fileList->findItems(QStringLiteral("one.txt"), Qt::MatchExactly);
+        const auto items =
+            window->raceFileList->findItems(QStringLiteral("one.txt"), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        window->fileList->setCurrentItem(items[0]);
+        window->raceFileList->setCurrentItem(items[0]);
         items[0]->setSelected(true);
         dialogs.savePaths = {target};
         QTest::mouseClick(window->exportButton, Qt::LeftButton);
@@ -198,9 +199,7 @@ TEST_F(WindowOutputTest, ARaceFileIsNeverWrittenOver)
         {"statistics Export", statisticsExport(), docs.filePath("kept.txt"), raceFile},
         {"statistics Export", statisticsExport(), storeFolder() + "/two.txt", source}, // counted
     };
-#ifdef VARROW_HAVE_CHARTS
     cases.append({"Save Chart", saveChart(), docs.filePath("kept.txt"), raceFile});
-#endif
     const auto store = folderContents(storeFolder());
     const auto documents = folderContents(docs.path());
     for (const Case &c : cases) {
@@ -221,9 +220,7 @@ TEST_F(WindowOutputTest, AFullDiskIsReportedAndNoFileTakesTheName)
 {
     QList<std::pair<const char *, Save>> outputs = {{"Export", mainExport()},
                                                     {"statistics Export", statisticsExport()}};
-#ifdef VARROW_HAVE_CHARTS
     outputs.append({"Save Chart", saveChart()});
-#endif
     for (const auto &[name, save] : outputs) {
         for (const bool earlier : {false, true}) {
             SCOPED_TRACE(std::string(name) + (earlier ? " over an earlier file" : ""));

@@ -96,8 +96,8 @@ class RemovalWindowTest : public ShellFixture
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < window->fileList->count(); ++i)
-            names << window->fileList->item(i)->text();
+        for (int i = 0; i < window->raceFileList->count(); ++i)
+            names << window->raceFileList->item(i)->text();
         return names;
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -106,8 +106,8 @@ class RemovalWindowTest : public ShellFixture
 TEST_F(RemovalWindowTest, MergeNamesTheSourceThatStays)
 {
     click(window->mergeButton);
-    window->fileList->item(0)->setSelected(true); // a.txt
-    window->fileList->item(1)->setSelected(true); // b.txt
+    window->raceFileList->item(0)->setSelected(true); // a.txt
+    window->raceFileList->item(1)->setSelected(true); // b.txt
     dialogs.savePaths = {inStore("merged.txt")};
     {
         const FailingCalls locked(inStore("b.txt"), kRemoveCall, 1, EACCES);
@@ -122,15 +122,15 @@ TEST_F(RemovalWindowTest, MergeNamesTheSourceThatStays)
                   + QDir::toNativeSeparators(inStore("b.txt")) + ": " + denied());
     // The merge is done: the list shows the merged file beside what is left.
     EXPECT_EQ(listed(), (QStringList{"b.txt", "c.txt", "merged.txt"}));
-    EXPECT_EQ(window->fileList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/merged.txt").left(8), "000060C0");
 }
 
 TEST_F(RemovalWindowTest, DeleteThatCannotRemoveSaysWhichFileStays)
 {
-    const auto items = window->fileList->findItems(QStringLiteral("b.txt"), Qt::MatchExactly);
+    const auto items = window->raceFileList->findItems(QStringLiteral("b.txt"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    window->fileList->setCurrentItem(items[0]);
+    window->raceFileList->setCurrentItem(items[0]);
     items[0]->setSelected(true);
     dialogs.answers = {ui::MsgAnswer::Yes};
     {
