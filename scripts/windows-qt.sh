@@ -10,8 +10,8 @@
 # (configure options, toolchain file, this script's module list), so a change to any of
 # them builds a fresh Qt beside the old one instead of reusing a stale one.
 #
-# Only what the Windows program uses is built: Qt Core, Gui, Widgets, Print Support and
-# Test, with their Windows plugins; no examples, tests or tools (the host's serve).
+# Qt base alone is built (no examples, tests or benchmarks); the statistics chart is
+# QCustomPlot, compiled into the program (scripts/windows-qcustomplot.sh).
 #
 # Environment: VARROW_QT_CACHE (default /var/cache/varrow-connect),
 #              VARROW_QT_WORK (scratch space for sources and build trees,
@@ -55,8 +55,6 @@ qt_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no
   -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF
-  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
