@@ -512,7 +512,9 @@ TEST_F(RunCheckTest, LaneReportsAPlantedBiasAndNothingWithoutOne)
     };
     for (const Case &c : cases) {
         const auto [first, rest] = laneStore(c.differences, c.runsEachLane);
-        std::vector<std::pair<QString, QByteArray>> files = {{"A.txt", first}};
+        std::vector<std::pair<QString, QByteArray>> files;
+        files.reserve(2);
+        files.emplace_back("A.txt", first);
         if (c.runsEachLane > 1)
             files.emplace_back("B.txt", rest);
         const CheckResult r = check(files);

@@ -127,7 +127,9 @@ TEST_F(WindowsCommandLine, StatusOutputAndMessagesReachTheCaller)
     for (const Program &program : kPrograms) {
         const Finished version = run(program, {"--version"});
         EXPECT_EQ(version.status, 0) << program.what;
-        EXPECT_EQ(version.out.trimmed(), "Varrow Connect 1.0.0") << program.what;
+        const QList<QByteArray> versionLines = version.out.trimmed().split('\n');
+        EXPECT_EQ(versionLines.value(0).trimmed(), "Varrow Connect 1.0.0") << program.what;
+        EXPECT_TRUE(versionLines.value(1).contains("GPL-3.0-or-later")) << program.what;
 
         const Finished help = run(program, {"--help"});
         EXPECT_EQ(help.status, 0) << program.what;
