@@ -3,8 +3,7 @@
 # (libqcustomplot-dev), is unpacked in the cache outside the repository, and prints its
 # folder as the last line. The Windows build compiles it into the program over the static
 # Qt of scripts/windows-qt.sh (src/ui/CMakeLists.txt runs this script when configuring).
-# apt-get source applies Debian's patches, the Qt 6 build fix among them. Needs the
-# deb-src entries scripts/windows-qt.sh adds.
+# apt-get source applies Debian's patches, the Qt 6 build fix among them.
 #
 # Environment: VARROW_QT_CACHE (default /var/cache/varrow-connect), as scripts/windows-qt.sh.
 set -euo pipefail
@@ -34,11 +33,26 @@ fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/varrow-qcustomplot.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-(cd "$scratch" && apt-get source -qq "qcustomplot=$version" >&2) || {
-  log "apt-get source qcustomplot=$version failed (does the machine have deb-src entries?"
-  log "scripts/windows-qt.sh adds them)"
-  exit 1
-}
+fetch() { (cd "$scratch" && apt-get source -qq "qcustomplot=$version" >&2); }
+# apt-get source needs deb-src entries for the machine's archive and their index. A
+# machine whose Qt is cached may have neither: add them as scripts/windows-qt.sh does.
+if ! fetch; then
+  if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    log "adding deb-src entries for the machine's archive"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.sources >/dev/null
+    elif [ -f /etc/apt/sources.list ]; then
+      grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+        $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.list >/dev/null
+    fi
+  fi
+  $SUDO apt-get update -qq
+  fetch || {
+    log "apt-get source qcustomplot=$version failed"
+    exit 1
+  }
+fi
 unpacked=$(ls -d "$scratch"/qcustomplot-*/ | head -1)
 [ -f "$unpacked/qcustomplot.cpp" ] || {
   log "no qcustomplot.cpp in Debian's qcustomplot source"
