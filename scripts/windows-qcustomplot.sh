@@ -37,16 +37,8 @@ fetch() { (cd "$scratch" && apt-get source -qq "qcustomplot=$version" >&2); }
 # apt-get source needs deb-src entries for the machine's archive and their index. A
 # machine whose Qt is cached may have neither: add them as scripts/windows-qt.sh does.
 if ! fetch; then
-  if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    log "adding deb-src entries for the machine's archive"
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.sources >/dev/null
-    elif [ -f /etc/apt/sources.list ]; then
-      grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-        $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.list >/dev/null
-    fi
-  fi
+  . "$(dirname "$0")/deb-src.sh"
+  add_deb_src_entries
   $SUDO apt-get update -qq
   fetch || {
     log "apt-get source qcustomplot=$version failed"

@@ -32,7 +32,6 @@ SUDO=""
 # The cross compiler, the host Qt tools of the same version and the rest of the Windows
 # build's tools are on the project's package list.
 "$here/setup.sh" --packages-only
-apt_updated=0
 
 # The mingw compiler alternatives default to the win32 thread model; ours is posix.
 CXX_MINGW=$(command -v x86_64-w64-mingw32-g++-posix)
@@ -102,24 +101,10 @@ toolchain="$prefix/mingw-w64-toolchain.cmake"
 printf '%s' "$toolchain_text" | cmp -s - "$toolchain" || printf '%s' "$toolchain_text" >"$toolchain"
 
 # ---- Source ---------------------------------------------------------------------------
-# apt-get source needs a deb-src line for the archive the machine installs from.
-ensure_deb_src() {
-  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    return
-  fi
-  log "adding deb-src entries for the machine's archive"
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-      $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.sources >/dev/null
-  elif [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.list >/dev/null
-  fi
-  $SUDO apt-get update -qq
-  apt_updated=1
-}
-ensure_deb_src
-[ "$apt_updated" -eq 1 ] || $SUDO apt-get update -qq
+# apt-get source needs deb-src entries and a fresh index.
+. "$here/deb-src.sh"
+add_deb_src_entries
+$SUDO apt-get update -qq
 
 fetch_source() { # package -> directory of the unpacked source, or nothing
   local pkg=$1 dir="$work_root/src-$1"

@@ -126,12 +126,7 @@ class RunCheckTest : public ::testing::Test
   protected:
     QStringList put(const std::vector<std::pair<QString, QByteArray>> &files)
     {
-        QStringList paths;
-        for (const auto &[name, bytes] : files) {
-            dir.writeFile(name, bytes);
-            paths << dir.filePath(name);
-        }
-        return paths;
+        return dir.writeFiles(files);
     }
     CheckResult check(const std::vector<std::pair<QString, QByteArray>> &files,
                       QChar separator = u'.')

@@ -19,12 +19,7 @@ class StatisticsModelTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        QStringList paths;
-        for (const auto &[name, bytes] : store::files()) {
-            dir.writeFile(name, bytes);
-            paths << dir.filePath(name);
-        }
-        statistics = computeStatistics(paths);
+        statistics = computeStatistics(dir.writeFiles(store::files()));
         ASSERT_EQ(statistics.entriesIn(SpeedUnit::Mph).size(), 4u);
     }
 

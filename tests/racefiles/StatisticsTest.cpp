@@ -23,12 +23,7 @@ class StatisticsTest : public ::testing::Test
     // Writes the files and returns their paths in the order given.
     QStringList put(const std::vector<std::pair<QString, QByteArray>> &files)
     {
-        QStringList paths;
-        for (const auto &[name, bytes] : files) {
-            dir.writeFile(name, bytes);
-            paths << dir.filePath(name);
-        }
-        return paths;
+        return dir.writeFiles(files);
     }
     QStringList handWorkedStore()
     {

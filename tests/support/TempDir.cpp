@@ -22,6 +22,16 @@ void TempDir::writeFile(const QString &name, const QByteArray &bytes) const
         throw std::runtime_error("cannot write " + full.toStdString());
 }
 
+QStringList TempDir::writeFiles(const std::vector<std::pair<QString, QByteArray>> &files) const
+{
+    QStringList paths;
+    for (const auto &[name, bytes] : files) {
+        writeFile(name, bytes);
+        paths << filePath(name);
+    }
+    return paths;
+}
+
 QByteArray TempDir::readFile(const QString &name) const
 {
     QFile f(filePath(name));

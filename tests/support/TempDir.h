@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "QtPrinters.h"
 
@@ -16,6 +19,8 @@ class TempDir
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes) const;
+    // Writes each (name, bytes) and returns their paths in the order given.
+    QStringList writeFiles(const std::vector<std::pair<QString, QByteArray>> &files) const;
     QByteArray readFile(const QString &name) const;
 
     // Whether names in this folder that differ only in letter case are different files

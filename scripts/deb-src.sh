@@ -1,0 +1,16 @@
+# Sourced by the scripts that run `apt-get source`: it needs deb-src entries for the
+# archive the machine installs from. add_deb_src_entries adds them when there are none
+# (the caller runs `apt-get update` afterwards). Needs $SUDO set ("" or "sudo").
+add_deb_src_entries() {
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return 0
+  fi
+  echo "adding deb-src entries for the machine's archive" >&2
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.sources >/dev/null
+  elif [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      $SUDO tee /etc/apt/sources.list.d/varrow-connect-src.list >/dev/null
+  fi
+}
