@@ -8,21 +8,38 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 
+# Each step's time, printed as it ends and again together at the end, so a slow step on a
+# fresh machine is plain to see.
+steps=()
+step_start=$SECONDS
+step_name=""
+step() { # name: ends the step before, starts the next
+  if [ -n "$step_name" ]; then
+    steps+=("$(printf '%6d s  %s' $((SECONDS - step_start)) "$step_name")")
+    echo "   ($step_name: $((SECONDS - step_start)) s)"
+  fi
+  step_name=$1
+  step_start=$SECONDS
+  [ -n "$step_name" ] && echo "== $step_name"
+  return 0
+}
+
+step "setup: packages and the dev, asan and fuzz builds"
 scripts/setup.sh dev asan fuzz
 
 status=0
 for preset in dev asan; do
-  echo "== tests: $preset"
+  step "tests: $preset"
   ctest --preset "$preset" -j2 || status=1
 done
 
-echo "== clang-tidy"
+step "clang-tidy"
 # Every source of the program, the simulator, the tests and the benchmarks, against the
 # dev build's compile commands; any finding fails the run (.clang-tidy lists the checks).
 # Sources found clean before, unchanged to the last included byte, are not checked again.
 scripts/tidy.py build/dev || status=1
 
-echo "== fuzz: bounded runs"
+step "fuzz: bounded runs"
 for target in build/fuzz/tests/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -39,8 +56,12 @@ done
 # The first run on a machine builds the Windows Qt (about 35-40 minutes); later runs
 # reuse it.
 if [ "${VARROW_WINDOWS:-1}" = 1 ]; then
-  echo "== windows: program, installer, tests under Wine"
+  step "windows: Qt, program, installer, tests under Wine"
   scripts/windows.sh --test || status=1
 fi
 
+step ""
+echo "== time per step"
+printf '%s\n' "${steps[@]}"
+echo "$(printf '%6d s' "$SECONDS")  in all"
 exit $status

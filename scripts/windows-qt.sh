@@ -45,6 +45,9 @@ qt_upstream=${qt_upstream%%-*}
 # Options that shape the library. The wintab headers are not in Debian's source
 # (no tablet events); OpenGL off needs INPUT_opengl=no as well or the Windows platform
 # plugin still wants dynamic GL; DirectWrite 3 leaves unresolved symbols in static links.
+# Only the modules the program uses are built: Core, Gui, Widgets, Print Support and Test
+# (no Network, Sql, Concurrent, Xml, D-Bus, OpenGL). Direct2D stays: without it the print
+# support's font path does not link.
 # The system_* switches keep the host's libraries out of the cross build: Qt's bundled
 # copies are used instead.
 qt_options=(
@@ -54,6 +57,7 @@ qt_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no
   -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
