@@ -68,7 +68,7 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     if (const Result<void> prepared = m_store.prepare(); !prepared)
         stopBox(this, prepared.error());
     else
-        m_store.refresh();
+        refreshList();
 }
 
 MainWindow::~MainWindow() = default;
@@ -351,7 +351,7 @@ void MainWindow::onDownloadClicked()
         });
     const Result<void> status = r.status();
     if (status) {
-        m_store.refresh();
+        refreshList();
         return;
     }
     // A file that could not be saved or a count that is no number stops the handler:
@@ -381,7 +381,7 @@ void MainWindow::onDeleteClicked()
     if (askYesNo(this, QStringLiteral("Do You Want to Delete Statistics File: ") + name
                            + QStringLiteral("?")))
         deleted = racefiles::deleteRaceFile(path);
-    m_store.refresh();
+    refreshList();
     if (!deleted)
         react(deleted.failure()); // the file stays in the list
 }
@@ -397,7 +397,7 @@ void MainWindow::onMergeClicked()
         m_mergeMode = true;
         mergeHint->show();
         raceFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        m_store.refresh();
+        refreshList();
         return;
     }
 
@@ -437,10 +437,16 @@ void MainWindow::onMergeClicked()
         return;
     }
     if (merged)
-        m_store.refresh();
+        refreshList();
     singleSelection();
     if (!outcome)
         react(outcome.failure());
+}
+
+void MainWindow::refreshList()
+{
+    if (const Result<void> listed = m_store.refresh(); !listed)
+        react(listed.failure());
 }
 
 void MainWindow::onOpenClicked()

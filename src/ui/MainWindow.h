@@ -97,6 +97,8 @@ class MainWindow : public QWidget
     // "No Response from Halvex", then the link closes and every window shows it closed;
     // any other failure is shown in its own box.
     void react(const Failure &failure);
+    // Reads the store's list again; a folder that cannot be read is reported.
+    void refreshList();
 
     TimingSystemSession &m_session;
     racefiles::RaceFileStore &m_store;

@@ -264,7 +264,7 @@ TEST_F(Download, NamesThatWouldBeHiddenAreListed)
     const DownloadResult r = download(*s);
     ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
     EXPECT_EQ(r.saved, paths({"_.txt", "_..txt", "_.-1.txt", "_.a.txt"}));
-    EXPECT_EQ(listRaceFiles(store()), (QStringList{"_.-1.txt", "_..txt", "_.a.txt", "_.txt"}));
+    EXPECT_EQ(*listRaceFiles(store()), (QStringList{"_.-1.txt", "_..txt", "_.a.txt", "_.txt"}));
     EXPECT_EQ(stored("_.-1.txt"), "3");
 }
 

@@ -65,8 +65,16 @@ TEST(Store, ListsRaceFilesByNameInAnyLetterCase)
         store.namesKeepLetterCase()
             ? QStringList{"10.txt", "2.txt", "A.TXT", "a.txt", "b.txt", "c.Txt", "Z.txt"}
             : QStringList{"10.txt", "2.txt", "A.TXT", "b.txt", "c.Txt", "Z.txt"};
-    EXPECT_EQ(listRaceFiles(store.path()), expected);
-    EXPECT_TRUE(listRaceFiles(store.filePath("missing")).isEmpty());
+    const varrow::Result<QStringList> listed = listRaceFiles(store.path());
+    ASSERT_TRUE(listed) << listed.error().toStdString();
+    EXPECT_EQ(*listed, expected);
+    // A folder that cannot be read is not an empty store.
+    const varrow::Result<QStringList> missing = listRaceFiles(store.filePath("missing"));
+    ASSERT_FALSE(missing);
+    const QString prefix =
+        "Unable to list " + QDir::toNativeSeparators(store.filePath("missing")) + ": ";
+    EXPECT_TRUE(missing.error().startsWith(prefix) && missing.error().size() > prefix.size())
+        << missing.error().toStdString();
 }
 
 TEST(Store, SelectedFilePath)

@@ -383,9 +383,9 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
                       + QString::fromLocal8Bit(std::strerror(c.error)) + "\n")
             << what;
         EXPECT_EQ(entries(dir), before) << what;
-        QFile counted(report);
-        ASSERT_TRUE(counted.open(QIODevice::ReadOnly)) << what;
-        EXPECT_TRUE(counted.readAll().endsWith(" 1\n")) << "the call never failed: " << what;
+        const auto counted = FailingCalls::readReport(report);
+        ASSERT_TRUE(counted) << what;
+        EXPECT_TRUE(counted->failed) << "the call never failed: " << what;
     }
 }
 

@@ -143,7 +143,7 @@ class ViewerPrintTest : public test::ShellFixture
         QDir().mkpath(docs.filePath("Dunmarrow/Halvex/Varrow"));
         test::ShellFixture::SetUp();
         docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile());
-        store->refresh();
+        EXPECT_TRUE(store->refresh());
         const auto items = window->raceFileList->findItems("pairs.txt", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         window->raceFileList->setCurrentItem(items[0]);

@@ -104,7 +104,7 @@ TEST_F(RaceDataTest, DeleteAsksAndRemovesTheSelectedFile)
 {
     putFile("keep.txt", twoLaneFile(2, 1));
     putFile("gone.txt", twoLaneFile(2, 1));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
 
     click(window->deleteButton); // nothing selected: nothing asked
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
     putFile("single.txt", rf::header(12, '1', '7', 'C')
                               + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234",
                                                      "05678", "12345", "09876"));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
 
     click(window->openButton); // no current item: the viewer does not open
     EXPECT_TRUE(dialogs.modalsRun.isEmpty());
@@ -169,7 +169,7 @@ TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
 TEST_F(RaceDataTest, TheGridShadesItsRowsAndWritesAWinnersRowInGreen)
 {
     putFile("pairs.txt", twoLaneFile(4, 2, 'R')); // the right lane wins both pairs
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     select("pairs.txt");
     dialogs.onModal = [&](QDialog &d) {
         auto *grid = test::named<QTableView>(&d, "raceFileGrid");
@@ -208,7 +208,7 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
     putFile("one.txt", rf::header(12, '1', '7', 'C')
                            + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678",
                                                   "12345", "09876"));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     select("one.txt");
 
     click(window->exportButton); // cancelled: nothing written
@@ -230,7 +230,7 @@ TEST_F(RaceDataTest, ExportOntoTheRaceFileItselfIsRefusedWithAnErrorBox)
         rf::header(12, '1', '7', 'C')
         + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678", "12345", "09876");
     putFile("one.txt", race);
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     select("one.txt");
 
     const QString target =
@@ -253,7 +253,7 @@ TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
     putFile("a.txt", twoLaneFile(4, 2));
     putFile("b.txt", twoLaneFile(10, 5));
     putFile("c.txt", twoLaneFile(2, 1));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
 
     click(window->mergeButton);
     EXPECT_FALSE(window->mergeHint->isHidden());
@@ -281,7 +281,7 @@ TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
 {
     putFile("a.txt", twoLaneFile(2, 1));
     putFile("b.txt", rf::header(1, '0', '8', '0') + twoLaneFile(2, 1).substr(8));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     click(window->mergeButton);
     window->raceFileList->selectAll();
     dialogs.savePaths = {storeFolder() + "/merged.txt"};
@@ -295,7 +295,7 @@ TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
 TEST_F(RaceDataTest, MergeModeReadsTheStoreAgain)
 {
     putFile("a.txt", twoLaneFile(2, 1));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     putFile("arrived.txt", twoLaneFile(2, 1)); // saved by another program meanwhile
     click(window->mergeButton);
     EXPECT_EQ(listed(), (QStringList{"a.txt", "arrived.txt"}));
@@ -304,7 +304,7 @@ TEST_F(RaceDataTest, MergeModeReadsTheStoreAgain)
 TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
 {
     putFile("a.txt", twoLaneFile(2, 1));
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     click(window->mergeButton);
     window->raceFileList->item(0)->setSelected(true);
     click(window->mergeButton);
@@ -392,7 +392,7 @@ TEST_F(DownloadWindowTest, DeleteWhileConnectedAsksAndDeletesOnTheTimingSystem)
     putFile("local.txt", twoLaneFile(2, 1));
     sim.setScenario(sim::Scenario().withFile("RUN1", twoLaneFile(2, 1)));
     connect();
-    store->refresh();
+    EXPECT_TRUE(store->refresh());
     select("local.txt");
     sim.clearRecording();
 

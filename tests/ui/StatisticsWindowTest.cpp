@@ -48,7 +48,7 @@ class StatisticsWindowTest : public test::ShellFixture
         QDir().mkpath(storeFolder());
         for (const auto &[name, bytes] : files)
             put(name, bytes);
-        store->refresh();
+        EXPECT_TRUE(store->refresh());
     }
 
     // Clicks Statistics and runs `check` on the window once its figures are counted.

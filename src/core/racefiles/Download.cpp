@@ -4,12 +4,14 @@
 #include "link/Messages.h"
 #include "link/Protocol.h"
 #include "platform/Numbers.h"
+#include "racefiles/FilePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <optional>
 
 namespace varrow::racefiles {
@@ -64,6 +66,10 @@ Result<void> saveWhole(const QString &storeFolder, const QString &target, const 
         return failure(temp.errorString());
     if (temp.write(bytes, size) != size || !temp.flush())
         return failure(temp.errorString()); // the temporary file goes with `temp`
+    // On the disk before it takes a race file's name: after a power cut the name never
+    // stands for a file whose bytes were lost.
+    if (!syncToDisk(temp))
+        return failure(systemReason(errno));
     // A temporary file is private to its owner; the race file gets the permissions of
     // any file the operator saves, so it can be shared and backed up like the others.
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser

@@ -4,6 +4,12 @@
 #include <QFile>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace varrow::racefiles {
 
 std::filesystem::path fsPath(const QString &path)
@@ -12,6 +18,15 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(path.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString fromFsPath(const std::filesystem::path &path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
 #endif
 }
 
@@ -25,6 +40,20 @@ bool sameFile(const QString &a, const QString &b)
 QString fileFailure(const QString &action, const QString &path, const QString &reason)
 {
     return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+bool syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fdatasync(file.handle()) == 0;
+#endif
 }
 
 } // namespace varrow::racefiles

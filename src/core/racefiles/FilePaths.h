@@ -3,11 +3,15 @@
 #include <QString>
 #include <filesystem>
 
+class QFileDevice;
+
 // Paths as the file system sees them, and the operator's text for a failed file operation.
 namespace varrow::racefiles {
 
 // The path as the standard library's file system functions take it.
 std::filesystem::path fsPath(const QString &path);
+// And back: a path from the standard library's file system functions as Qt holds it.
+QString fromFsPath(const std::filesystem::path &path);
 
 // Two paths name the same existing file as the file system sees it: another spelling,
 // letter case on a case-insensitive volume, links and "." or ".." parts included.
@@ -15,5 +19,12 @@ bool sameFile(const QString &a, const QString &b);
 
 // The operator's text for a failed file operation: "<action> <path>: <reason>".
 QString fileFailure(const QString &action, const QString &path, const QString &reason);
+
+// The system's text for the error of a call that failed.
+QString systemReason(int error);
+
+// Puts an open file's bytes on the disk, so that after a power cut a name never stands for
+// a file whose data was lost. False with errno set when the system could not.
+bool syncToDisk(QFileDevice &file);
 
 } // namespace varrow::racefiles

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -78,13 +79,22 @@ Result<void> writeExactly(QIODevice &to, const QString &path, const std::uint8_t
     return {};
 }
 
-// Closes a written file and makes sure everything reached the disk's cache.
+// Closes a written file once every byte is on the disk: the sources are deleted only
+// after this, so the merged file must survive a power cut.
 Result<void> finish(QIODevice &device, const QString &path)
 {
     auto *file = qobject_cast<QFileDevice *>(&device);
-    if (file && !file->flush())
+    if (!file) {
+        device.close();
+        return {};
+    }
+    if (!file->flush())
         return fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
-    device.close();
+    if (!syncToDisk(*file))
+        return fileFailed(QStringLiteral("Unable to write"), path, systemReason(errno));
+    file->close();
+    if (file->error() != QFileDevice::NoError)
+        return fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
     return {};
 }
 

@@ -10,12 +10,6 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace varrow::racefiles {
 
 namespace {
@@ -36,12 +30,6 @@ QString writeAction()
     return QStringLiteral("Unable to write");
 }
 
-// The system's text for the error of the call that just failed.
-QString systemReason(int error)
-{
-    return QString::fromStdString(std::generic_category().message(error));
-}
-
 // The file a link names, links after links followed; the path itself when it is none.
 QString followLinks(const QString &path)
 {
@@ -49,17 +37,6 @@ QString followLinks(const QString &path)
     for (int n = 0; n < kMostLinks && info.isSymLink(); ++n)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? path : info.filePath();
-}
-
-// Puts the bytes on the disk before the file takes its name, so that after a power cut the
-// name never stands for a file whose data was lost.
-bool syncToDisk(QFile &file)
-{
-#ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fdatasync(file.handle()) == 0;
-#endif
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace varrow::racefiles {
@@ -45,15 +47,35 @@ Result<void> prepareStore(const QString &documents)
     return {};
 }
 
-QStringList listRaceFiles(const QString &folder)
+Result<QStringList> listRaceFiles(const QString &folder)
 {
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.txt")});
-    // No QDir::Hidden or QDir::System: those stay out of the list. Without
-    // QDir::CaseSensitive the name filter ignores letter case.
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Unsorted);
-    QStringList names = dir.entryList();
+    // The standard library's listing, unlike QDir's, tells a folder that cannot be read
+    // from an empty one.
+    const auto failed = [&](const std::error_code &ec) {
+        return runtimeFailure(fileFailure(QStringLiteral("Unable to list"), folder,
+                                          QString::fromStdString(ec.message())));
+    };
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(fsPath(folder), ec);
+    if (ec)
+        return failed(ec);
+    QStringList names;
+    for (const std::filesystem::directory_iterator end; entries != end; entries.increment(ec)) {
+        if (ec)
+            return failed(ec);
+        // Files (links to files included) named "*.txt" in any letter case; folders,
+        // hidden files, devices and links to nothing stay out of the list.
+        std::error_code kind;
+        if (!entries->is_regular_file(kind))
+            continue;
+        const QFileInfo info(QDir(folder).filePath(fromFsPath(entries->path().filename())));
+        if (!info.fileName().endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
+            || info.isHidden())
+            continue;
+        names.append(info.fileName());
+    }
+    if (ec)
+        return failed(ec);
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int folded = a.compare(b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
@@ -96,15 +118,19 @@ QString RaceFileStore::folder() const
     return storeFolder(m_documents);
 }
 
-QStringList RaceFileStore::list() const
+Result<QStringList> RaceFileStore::list() const
 {
     return m_listFolder.isEmpty() ? QStringList() : listRaceFiles(m_listFolder);
 }
 
-void RaceFileStore::refresh()
+Result<void> RaceFileStore::refresh()
 {
     select(QString());
-    emit listChanged(list());
+    Result<QStringList> names = list();
+    emit listChanged(names ? *names : QStringList());
+    if (!names)
+        return names.failure();
+    return {};
 }
 
 void RaceFileStore::select(const QString &name)

@@ -20,8 +20,10 @@ QString storeFolder(const QString &documents);
 Result<void> prepareStore(const QString &documents);
 
 // The race files in `folder`: bare names ending in ".txt" in any letter case, without
-// folders and hidden files, sorted by name (letter case ignored, then exact).
-QStringList listRaceFiles(const QString &folder);
+// folders and hidden files, sorted by name (letter case ignored, then exact). A Runtime
+// failure "Unable to list FOLDER: REASON" when the folder cannot be read, so that an
+// empty list always means an empty store.
+Result<QStringList> listRaceFiles(const QString &folder);
 
 // The full path of `name` in `folder`, native separators; empty when no file is named.
 QString selectedFilePath(const QString &folder, const QString &name);
@@ -45,9 +47,10 @@ class RaceFileStore : public QObject
     QString folder() const;
     // The folder the list shows: the store once prepared, else empty.
     QString listFolder() const { return m_listFolder; }
-    QStringList list() const;
-    // Reads the list again; the selection is cleared.
-    void refresh();
+    Result<QStringList> list() const;
+    // Reads the list again; the selection is cleared. When the folder cannot be read the
+    // list shows nothing and the failure says why.
+    Result<void> refresh();
 
     // The selected file by its bare name; an empty name selects none.
     void select(const QString &name);

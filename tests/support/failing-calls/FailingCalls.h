@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <optional>
 
 namespace varrow::test {
 
@@ -37,10 +38,29 @@ class FailingCalls
 
     long counted() const { return varrow_failing_calls_counted(); }
     bool failed() const { return varrow_failing_calls_failed() != 0; }
+    unsigned failedKind() const { return varrow_failing_calls_failed_kind(); }
+
+    // What a started program's library wrote to its report file when it exited.
+    struct Report
+    {
+        long counted = 0;
+        bool failed = false;
+        unsigned failedKind = 0;
+    };
+    static std::optional<Report> readReport(const QString &report)
+    {
+        QFile file(report);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+        if (fields.size() != 3)
+            return std::nullopt;
+        return Report{fields[0].toLong(), fields[1] == "1", fields[2].toUInt()};
+    }
 
     // The environment for a program started by a test: `library` loaded in front of the
     // C library and armed as the constructor arms it. When the program exits, the file
-    // `report` holds "<counted> <failed>".
+    // `report` holds "<counted> <failed> <kind>" (readReport).
     static QProcessEnvironment armedEnvironment(QProcessEnvironment env, const QString &library,
                                                 const QString &path, unsigned kinds, long nth,
                                                 int error, const QString &report)

@@ -6,7 +6,7 @@
 // descriptor was opened under the armed path while armed.
 //
 // A program started with this library in LD_PRELOAD is armed from its environment
-// (VARROW_FAIL_PATH, _KINDS, _NTH, _ERROR) and writes "<counted> <failed>" to the file
+// (VARROW_FAIL_PATH, _KINDS, _NTH, _ERROR) and writes "<counted> <failed> <kind>" to the file
 // VARROW_FAIL_REPORT names when it exits.
 #include "FailingCallsLibrary.h"
 
@@ -46,6 +46,7 @@ struct Armed
     std::atomic<int> error{0};
     std::atomic<long> counted{0};
     std::atomic<bool> failed{false};
+    std::atomic<unsigned> failedKind{0};
     std::array<std::atomic<bool>, kMostDescriptors> watched{}; // opened under the path
 };
 
@@ -111,6 +112,7 @@ bool failsNow(unsigned kind)
     if (g_armed.counted.fetch_add(1) + 1 != g_armed.nth.load())
         return false;
     g_armed.failed.store(true);
+    g_armed.failedKind.store(kind);
     errno = g_armed.error.load();
     return true;
 }
@@ -152,6 +154,7 @@ void arm(const char *path, unsigned kinds, long nth, int error)
         fd.store(false);
     g_armed.counted.store(0);
     g_armed.failed.store(false);
+    g_armed.failedKind.store(0);
     g_armed.nth.store(nth);
     g_armed.error.store(error);
     g_armed.kinds.store(kinds);
@@ -181,8 +184,9 @@ __attribute__((destructor)) void reportToEnvironment()
     static const auto nextOpen = next<int (*)(const char *, int, ...)>("open");
     static const auto nextWrite = next<ssize_t (*)(int, const void *, size_t)>("write");
     static const auto nextClose = next<int (*)(int)>("close");
-    const std::string text =
-        std::to_string(g_armed.counted.load()) + " " + (g_armed.failed.load() ? "1" : "0") + "\n";
+    const std::string text = std::to_string(g_armed.counted.load()) + " "
+                             + (g_armed.failed.load() ? "1" : "0") + " "
+                             + std::to_string(g_armed.failedKind.load()) + "\n";
     const int fd = nextOpen(report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
@@ -215,6 +219,11 @@ __attribute__((visibility("default"))) long varrow_failing_calls_counted(void)
 __attribute__((visibility("default"))) int varrow_failing_calls_failed(void)
 {
     return g_armed.failed.load() ? 1 : 0;
+}
+
+__attribute__((visibility("default"))) unsigned varrow_failing_calls_failed_kind(void)
+{
+    return g_armed.failedKind.load();
 }
 
 // ---- Opening ------------------------------------------------------------------------

@@ -30,4 +30,6 @@ void varrow_failing_calls_disarm(void);
 long varrow_failing_calls_counted(void);
 // 1 once the nth call was failed.
 int varrow_failing_calls_failed(void);
+// The kind of the call that was failed (a FailingCallKind), 0 before.
+unsigned varrow_failing_calls_failed_kind(void);
 }
