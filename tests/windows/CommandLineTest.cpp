@@ -120,6 +120,25 @@ TEST_F(WindowsCommandLine, SlipsAsAPdf)
     }
 }
 
+// The statistics of the file, as a table and as CSV, under a name in the same letters.
+TEST_F(WindowsCommandLine, StatisticsAsTextAndCsv)
+{
+    for (const Program &program : kPrograms) {
+        const Finished text = run(program, {"--stats", race});
+        EXPECT_EQ(text.status, 0) << program.what << ": " << text.err.toStdString();
+        EXPECT_TRUE(text.out.contains("101") && text.out.contains("214"))
+            << program.what << ": " << text.out.toStdString();
+
+        const QString csv = dir.filePath(QStringLiteral("Zürich-Łódź-日本-stats.csv"));
+        const Finished toCsv = run(program, {"--stats", race, "--csv", csv});
+        EXPECT_EQ(toCsv.status, 0) << program.what << ": " << toCsv.err.toStdString();
+        const QByteArray written = dir.readFile(QStringLiteral("Zürich-Łódź-日本-stats.csv"));
+        EXPECT_TRUE(written.startsWith("Entry")) << program.what << ": " << written.toStdString();
+        EXPECT_EQ(written.count("\r\n"), 3) << program.what; // the heading and two entries
+        QFile::remove(csv);
+    }
+}
+
 // Each ending reaches the caller with its status, its output and its message.
 TEST_F(WindowsCommandLine, StatusOutputAndMessagesReachTheCaller)
 {
