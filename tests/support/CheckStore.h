@@ -75,11 +75,13 @@ inline const QString kTrackFinding =
     QStringLiteral("Right lane ET beam: 1 of 3 runs without a time");
 inline const QString kNotARaceFile = QStringLiteral("Skipped: notes.txt (not a race file)");
 
+inline const QString kWinnerDetail =
+    QStringLiteral("Left recorded as winner; the times give Right: RT + ET - dial Right 0.550 "
+                   "against Left 0.900");
+
 // The flags, in the order they are found (file by file, run by run).
 inline const QList<QStringList> kExpectedRows = {
-    {"pairs.txt", "2", "", "  101 /   214", "winner",
-     "Left recorded as winner; the times give Right: RT + ET - dial Right 0.550 against Left "
-     "0.900"},
+    {"pairs.txt", "2", "", "  101 /   214", "winner", kWinnerDetail},
     {"pairs.txt", "3", "R", "  214", "missing", "No reading from the ET beam"},
     {"single.txt", "2", "L", "  377", "order", "ET 11.200 is not after mid ET 12.000"},
     {"single.txt", "10", "L", "  377", "order", "ET 11.200 is not after mid ET 12.000"},
