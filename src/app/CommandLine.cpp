@@ -10,6 +10,7 @@
 #include "racefiles/Format.h"
 #include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
+#include "racefiles/RunCheck.h"
 #include "racefiles/Statistics.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -57,7 +59,7 @@ class Arguments
         : m_csv(QStringLiteral("csv"),
                 QStringLiteral("Writes the CSV export of <file>, the same bytes as the "
                                "window's Export button, to OUT.csv or, without it, to "
-                               "standard output. With --stats: writes the statistics "
+                               "standard output. With --stats or --check: writes their "
                                "table as CSV to <file>."),
                 QStringLiteral("file"))
         , m_slips(QStringLiteral("slips"),
@@ -72,6 +74,11 @@ class Arguments
         , m_stats(QStringLiteral("stats"),
                   QStringLiteral("Prints the statistics of the race files, one row per "
                                  "entry, as aligned text (or as CSV with --csv)."))
+        , m_check(QStringLiteral("check"),
+                  QStringLiteral("Checks the runs of the race files: prints what they say "
+                                 "about the track (a lane or a beam), then one line per "
+                                 "flagged run with the reason (or writes them as CSV with "
+                                 "--csv). A flag is a question, not a verdict."))
     {
         m_parser.setApplicationDescription(
             QStringLiteral("Varrow Connect: the operator's utility for the Halvex timing "
@@ -79,14 +86,15 @@ class Arguments
                            "program works on race files and exits.\n\n"
                            "  varrow-connect --csv RACEFILE [OUT.csv]\n"
                            "  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]\n"
-                           "  varrow-connect --stats RACEFILE... [--csv OUT.csv]"));
+                           "  varrow-connect --stats RACEFILE... [--csv OUT.csv]\n"
+                           "  varrow-connect --check RACEFILE... [--csv OUT.csv]"));
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats});
+        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check});
         m_parser.addPositionalArgument(QStringLiteral("files"),
                                        QStringLiteral("OUT.csv, OUT.pdf or the race files of "
-                                                      "--stats."),
+                                                      "--stats and --check."),
                                        QStringLiteral("[files...]"));
     }
 
@@ -107,8 +115,11 @@ class Arguments
         const bool csv = m_parser.isSet(m_csv);
         const bool slips = m_parser.isSet(m_slips);
         const bool stats = m_parser.isSet(m_stats);
-        if (int(csv && !stats) + int(slips) + int(stats) != 1)
-            return {std::nullopt, QStringLiteral("Give one of --csv, --slips and --stats.")};
+        const bool check = m_parser.isSet(m_check);
+        const bool tables = stats || check; // their --csv names the output
+        if (int(csv && !tables) + int(slips) + int(stats) + int(check) != 1)
+            return {std::nullopt,
+                    QStringLiteral("Give one of --csv, --slips, --stats and --check.")};
         if (m_parser.isSet(m_paper) && !slips)
             return {std::nullopt, QStringLiteral("--paper goes with --slips only.")};
 
@@ -121,13 +132,15 @@ class Arguments
             r.output = files.constFirst();
             if (m_parser.isSet(m_paper))
                 r.paper = m_parser.value(m_paper);
-        } else if (stats) {
-            r.work = Request::Work::Stats;
+        } else if (tables) {
+            r.work = stats ? Request::Work::Stats : Request::Work::Check;
             r.raceFiles = files;
             if (csv)
                 r.output = m_parser.value(m_csv);
             if (files.isEmpty())
-                return {std::nullopt, QStringLiteral("--stats takes one race file or more.")};
+                return {std::nullopt,
+                        QStringLiteral("%1 takes one race file or more.")
+                            .arg(stats ? QStringLiteral("--stats") : QStringLiteral("--check"))};
         } else {
             r.work = Request::Work::Csv;
             r.raceFile = m_parser.value(m_csv);
@@ -146,6 +159,7 @@ class Arguments
     QCommandLineOption m_slips;
     QCommandLineOption m_paper;
     QCommandLineOption m_stats;
+    QCommandLineOption m_check;
 };
 
 } // namespace
@@ -200,9 +214,10 @@ Result<void> exportCsv(const Request &r)
     });
 }
 
-// The table as text for a terminal: the entry left-aligned, the figures right-aligned,
-// two spaces between the columns.
-QByteArray alignedTable(const QList<QStringList> &rows)
+// The table as text for a terminal, two spaces between the columns: a column is
+// right-aligned where `rightAligned` says so, else left-aligned; trailing spaces are cut.
+QByteArray alignedTable(const QList<QStringList> &rows,
+                        const std::function<bool(qsizetype column)> &rightAligned)
 {
     QList<qsizetype> widths;
     for (const QStringList &row : rows) {
@@ -216,12 +231,27 @@ QByteArray alignedTable(const QList<QStringList> &rows)
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c > 0)
                 line += QStringLiteral("  ");
-            line += c == 0 ? row[c].leftJustified(widths[c]) : row[c].rightJustified(widths[c]);
+            line += rightAligned(c) ? row[c].rightJustified(widths[c])
+                                    : row[c].leftJustified(widths[c]);
         }
-        text += line.trimmed().isEmpty() ? QString() : line;
+        while (line.endsWith(u' '))
+            line.chop(1);
+        text += line;
         text += u'\n';
     }
     return text.toLocal8Bit();
+}
+
+// Writes `out` to standard output; a failure is reported in the export's words.
+bool printed(const QByteArray &out)
+{
+    if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) != std::size_t(out.size())
+        || std::fflush(stdout) != 0) {
+        printError(racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure,
+                                             QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    return true;
 }
 
 // The statistics table of each speed unit the files hold (miles per hour first; files of
@@ -252,23 +282,16 @@ int writeStatistics(const Request &r)
             rows.append(racefiles::statisticsRow(figures, separator));
         if (!out.isEmpty())
             out += '\n';
-        out += alignedTable(rows);
+        // The entry left-aligned, the figures right-aligned.
+        out += alignedTable(rows, [](qsizetype c) { return c > 0; });
     }
 
     for (const racefiles::SkippedFile &skipped : stats.skipped)
         printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
     const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
 
-    if (r.output.isEmpty()) {
-        if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout)
-                != std::size_t(out.size())
-            || std::fflush(stdout) != 0) {
-            printError(racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure,
-                                                 QString::fromLocal8Bit(std::strerror(errno))));
-            return kExitFileFailure;
-        }
-        return status;
-    }
+    if (r.output.isEmpty())
+        return printed(out) ? status : kExitFileFailure;
     if (const Result<void> written =
             racefiles::writeOutput(r.output, r.raceFiles,
                                    [&](QIODevice &file) -> Result<void> {
@@ -281,6 +304,55 @@ int writeStatistics(const Request &r)
         return kExitFileFailure;
     }
     return status;
+}
+
+// The run check of the files: what they say about the track (or that they say nothing),
+// then the flagged runs aligned as the window's table, with the run numbers
+// right-aligned; or both as CSV to the output. A file that cannot be read, or is no race
+// file, is listed on standard error as the statistics list it and makes the status 1; the
+// rest are still checked. Records the check leaves out of a file it read (after the run
+// count, a short last record) are listed the same way, the status staying 0: the viewer
+// leaves them out too.
+int writeCheck(const Request &r)
+{
+    const racefiles::CheckResult check =
+        racefiles::checkRuns(r.raceFiles, platform::Regional().decimalSeparator());
+    for (const auto *files : {&check.unreadable, &check.notChecked}) {
+        for (const racefiles::SkippedFile &skipped : *files)
+            printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
+    }
+    const int status = check.unreadable.empty() ? kExitDone : kExitFileFailure;
+
+    if (!r.output.isEmpty()) {
+        if (const Result<void> written =
+                racefiles::writeCheckCsv(r.output, r.raceFiles, check.flags, check.track);
+            !written) {
+            printError(written.error());
+            return kExitFileFailure;
+        }
+        return status;
+    }
+
+    QString text;
+    for (const racefiles::TrackFinding &finding : check.track)
+        text += finding.detail + u'\n';
+    if (check.track.empty())
+        text += QString::fromUtf8(racefiles::kNoTrackFinding.data(),
+                                  qsizetype(racefiles::kNoTrackFinding.size()))
+                + u'\n';
+    text += u'\n';
+    QByteArray out = text.toLocal8Bit();
+    if (check.flags.empty()) {
+        out += "No run flagged\n";
+    } else {
+        QList<QStringList> rows{racefiles::checkHeadings()};
+        for (const racefiles::RunFlag &flag : check.flags)
+            rows.append(racefiles::checkRow(flag));
+        out += alignedTable(rows, [](qsizetype c) {
+            return c == static_cast<qsizetype>(racefiles::CheckColumn::Run);
+        });
+    }
+    return printed(out) ? status : kExitFileFailure;
 }
 
 } // namespace
@@ -325,6 +397,8 @@ int runCommandLine(int argc, char **argv)
         return kExitDone;
     case Request::Work::Stats:
         return writeStatistics(r);
+    case Request::Work::Check:
+        return writeCheck(r);
     case Request::Work::Slips:
         break; // done above
     }

@@ -8,16 +8,16 @@
 
 class QFile;
 
-// The program's file work without a window: the CSV export, the statistics table and
-// the time slips as a PDF. Started when the program is given arguments.
+// The program's file work without a window: the CSV export, the statistics table, the run
+// check and the time slips as a PDF. Started when the program is given arguments.
 namespace varrow::app {
 
 // What the arguments ask for.
 struct Request
 {
-    enum class Work { Help, Version, Csv, Slips, Stats } work = Work::Help;
+    enum class Work { Help, Version, Csv, Slips, Stats, Check } work = Work::Help;
     QString raceFile;
-    QStringList raceFiles; // --stats
+    QStringList raceFiles; // --stats, --check
     QString output;        // empty: standard output (CSV only)
     QString paper;         // --slips: as given, empty for the regional settings' paper
 };

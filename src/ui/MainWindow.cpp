@@ -6,6 +6,7 @@
 #include "LayoutPanel.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
+#include "RunCheckWindow.h"
 #include "SettingsReadout.h"
 #include "StatisticsWindow.h"
 #include "Widgets.h"
@@ -44,7 +45,7 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     buildSetupGroup();
     chainTabOrder({connectButton, setupButton, exitButton, deleteButton, downloadButton,
                    raceFileList, mergeButton, openButton, exportButton, statisticsButton,
-                   diagnosticsButton, settingsButton});
+                   checkButton, diagnosticsButton, settingsButton});
 
     using S = TimingSystemSession;
     QObject::connect(&m_session, &S::stateChanged, this, [this](LinkState s) { showLinkState(s); });
@@ -160,6 +161,9 @@ void MainWindow::buildRaceDataGroup()
     statisticsButton =
         pushButton(raceDataGroup, QStringLiteral("statisticsButton"), QStringLiteral("Statistics"),
                    QRect(15, 272, 78, 40), QStringLiteral("Statistics of the Race Files"));
+    checkButton =
+        pushButton(raceDataGroup, QStringLiteral("checkButton"), QStringLiteral("Check"),
+                   QRect(15, 318, 78, 40), QStringLiteral("Check the Runs of the Race Files"));
     raceFileList = new QListWidget(raceDataGroup);
     raceFileList->setObjectName(QStringLiteral("raceFileList"));
     raceFileList->setGeometry(106, 42, 200, 431);
@@ -174,7 +178,7 @@ void MainWindow::buildRaceDataGroup()
     // How far a running download has got; empty otherwise.
     downloadStatus = new QLabel(raceDataGroup);
     downloadStatus->setObjectName(QStringLiteral("downloadStatus"));
-    downloadStatus->setGeometry(8, 318, 92, 18);
+    downloadStatus->setGeometry(8, 364, 92, 18);
     downloadStatus->setFont(arial(13));
     downloadStatus->setAlignment(Qt::AlignCenter);
 
@@ -184,6 +188,7 @@ void MainWindow::buildRaceDataGroup()
     onClick(openButton, this, [this] { onOpenClicked(); });
     onClick(exportButton, this, [this] { onExportClicked(); });
     onClick(statisticsButton, this, [this] { onStatisticsClicked(); });
+    onClick(checkButton, this, [this] { onCheckClicked(); });
 }
 
 void MainWindow::buildSetupGroup()
@@ -472,15 +477,38 @@ void MainWindow::onExportClicked()
         react(exported.failure());
 }
 
-void MainWindow::onStatisticsClicked()
+QStringList MainWindow::listedNames() const
 {
-    // The files the list shows, as the operator sees them.
     QStringList names;
     for (int i = 0; i < raceFileList->count(); ++i)
         names << raceFileList->item(i)->text();
-    StatisticsWindow window(m_store.listFolder(), names, m_regional.decimalSeparator(),
+    return names;
+}
+
+void MainWindow::onStatisticsClicked()
+{
+    StatisticsWindow window(m_store.listFolder(), listedNames(), m_regional.decimalSeparator(),
                             m_store.listFolder(), this);
     dialogs().runModal(window);
+}
+
+void MainWindow::onCheckClicked()
+{
+    RunCheckWindow window(
+        m_store.listFolder(), listedNames(), m_regional.decimalSeparator(), m_store.listFolder(),
+        [this](const QString &name, int viewerRow) { openRun(name, viewerRow); }, this);
+    dialogs().runModal(window);
+}
+
+void MainWindow::openRun(const QString &name, int viewerRow)
+{
+    const QList<QListWidgetItem *> items = raceFileList->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty() || !m_viewer)
+        return;
+    // The viewer shows the store's selected file: the list selects it, as a click would.
+    raceFileList->setCurrentItem(items.constFirst(), QItemSelectionModel::ClearAndSelect);
+    m_viewer->selectRowWhenShown(viewerRow);
+    onOpenClicked();
 }
 
 } // namespace varrow::ui

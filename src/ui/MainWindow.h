@@ -52,6 +52,7 @@ class MainWindow : public QWidget
     void onOpenClicked();
     void onExportClicked();
     void onStatisticsClicked();
+    void onCheckClicked();
 
     // Connect group.
     QGroupBox *connectGroup;
@@ -66,7 +67,7 @@ class MainWindow : public QWidget
     QGroupBox *raceDataGroup;
     AutoLabel *raceFilesHeading, *mergeHint;
     QPushButton *downloadButton, *deleteButton, *mergeButton, *openButton, *exportButton;
-    QPushButton *statisticsButton;
+    QPushButton *statisticsButton, *checkButton;
     QListWidget *raceFileList;
     QLabel *downloadStatus;
 
@@ -90,6 +91,10 @@ class MainWindow : public QWidget
     void showLayout();
     void showFileList(const QStringList &names);
     void followSelection();
+    // The files the list shows, as the operator sees them.
+    QStringList listedNames() const;
+    // Selects the race file `name` in the list and shows that row of it in the viewer.
+    void openRun(const QString &name, int viewerRow);
 
     void connectSequence();
     void disconnectSequence();

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <utility>
 
 namespace varrow::ui {
 
@@ -139,6 +140,7 @@ void RaceFileViewer::showEvent(QShowEvent *event)
 
 void RaceFileViewer::onActivate()
 {
+    const int row = std::exchange(m_rowToSelect, 0);
     const QString path = m_store.selectedPath();
     if (path.isEmpty()) {
         fileNameLabel->setText(QStringLiteral("No File Selected"));
@@ -153,7 +155,13 @@ void RaceFileViewer::onActivate()
         return;
     }
     raceFileGrid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
-    raceFileGrid->scrollToTop();
+    if (row > 0 && row < m_model->rowCount()) {
+        raceFileGrid->setCurrentIndex(m_model->index(row, 0));
+        raceFileGrid->selectRow(row);
+        raceFileGrid->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
+    } else {
+        raceFileGrid->scrollToTop();
+    }
 }
 
 int RaceFileViewer::selectedRow() const

@@ -28,6 +28,9 @@ class RaceFileViewer : public QDialog
 
     ViewerModel &model() const { return *m_model; }
     bool dual() const;
+    // The next time the viewer is shown, the table's row `row` (counted from 1 after the
+    // headings) is selected and scrolled to, instead of the table showing its top.
+    void selectRowWhenShown(int row) { m_rowToSelect = row; }
 
     QLabel *viewingCaption;
     AutoLabel *fileNameLabel;
@@ -51,6 +54,7 @@ class RaceFileViewer : public QDialog
     platform::Regional m_regional;
     ViewerModel *m_model;
     QString m_fileName;
+    int m_rowToSelect = 0; // none
 };
 
 } // namespace varrow::ui

@@ -6,9 +6,10 @@
 #include "Widgets.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/OutputFile.h"
-#include "racefiles/RaceFileStore.h"
+#include "racefiles/RunCheck.h"
 #include "racefiles/StatisticsModel.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -31,24 +32,6 @@ using racefiles::SpeedUnit;
 using racefiles::StatisticsModel;
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// An output the rule refuses in an error box, any other failure in the default exception
-// box, as the main window shows them.
-void showFailure(QWidget *window, const Failure &failure)
-{
-    if (failure.kind == FailureKind::Refused)
-        errorBox(window, failure.text);
-    else
-        stopBox(window, failure.text);
-}
 
 QString unitText(SpeedUnit unit)
 {
@@ -74,17 +57,15 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     auto *filesCaption = new QLabel(QStringLiteral("Race Files"));
     filesCaption->setObjectName(QStringLiteral("filesCaption"));
     filesCaption->setFont(arial(16, true));
-    fileList = new QListWidget;
-    fileList->setObjectName(QStringLiteral("fileList"));
-    fileList->setFixedWidth(180);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(name, fileList);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
-        item->setCheckState(Qt::Checked);
-    }
+    fileList = tickedFileList(names);
+    leaveOutFlaggedBox = new QCheckBox(QStringLiteral("Leave out flagged runs"));
+    leaveOutFlaggedBox->setObjectName(QStringLiteral("leaveOutFlaggedBox"));
+    leaveOutFlaggedBox->setToolTip(
+        QStringLiteral("Count Only the Runs the Run Check Does Not Flag"));
     auto *left = new QVBoxLayout;
     left->addWidget(filesCaption);
     left->addWidget(fileList);
+    left->addWidget(leaveOutFlaggedBox);
 
     unitTabs = new QTabBar;
     unitTabs->setObjectName(QStringLiteral("unitTabs"));
@@ -120,17 +101,17 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     progress->setObjectName(QStringLiteral("progress"));
     progress->setFixedWidth(200);
     progress->hide();
-    cancelButton = button(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
+    cancelButton = windowButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
     cancelButton->hide();
     status = new QLabel;
     status->setObjectName(QStringLiteral("status"));
-    exportButton = button(QStringLiteral("exportButton"), QStringLiteral("Export"));
+    exportButton = windowButton(QStringLiteral("exportButton"), QStringLiteral("Export"));
     exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
     exportButton->setEnabled(false);
-    saveChartButton = button(QStringLiteral("saveChartButton"), QStringLiteral("Save Chart"));
+    saveChartButton = windowButton(QStringLiteral("saveChartButton"), QStringLiteral("Save Chart"));
     saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
     saveChartButton->setEnabled(false);
-    closeButton = button(QStringLiteral("closeButton"), QStringLiteral("Close"));
+    closeButton = windowButton(QStringLiteral("closeButton"), QStringLiteral("Close"));
 
     auto *right = new QVBoxLayout;
     right->addWidget(unitTabs);
@@ -159,6 +140,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     table->setFocus();
 
     connect(fileList, &QListWidget::itemChanged, this, [this] { recompute(); });
+    connect(leaveOutFlaggedBox, &QCheckBox::toggled, this, [this] { recompute(); });
     connect(unitTabs, &QTabBar::currentChanged, this, [this] { showUnit(); });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_showingUnit)
@@ -172,45 +154,31 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
 
 StatisticsWindow::~StatisticsWindow()
 {
-    stopWorker();
+    m_work.stop();
 }
 
 void StatisticsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_counted && !m_busy)
+    if (!m_counted && !busy())
         recompute();
 }
 
 void StatisticsWindow::done(int result)
 {
     // Closing ends the counting: nothing of it is needed any more.
-    stopWorker();
+    m_work.stop();
     QDialog::done(result);
-}
-
-void StatisticsWindow::stopWorker()
-{
-    if (m_worker.joinable()) {
-        m_stop.request_stop();
-        m_worker.join();
-    }
-    ++m_generation; // whatever the stopped worker still reports is not wanted
-    m_busy = false;
 }
 
 void StatisticsWindow::recompute()
 {
-    stopWorker();
-    QStringList paths;
-    for (int i = 0; i < fileList->count(); ++i) {
-        const QListWidgetItem *item = fileList->item(i);
-        if (item->checkState() == Qt::Checked)
-            paths << racefiles::selectedFilePath(m_folder, item->text());
-    }
-    const int generation = ++m_generation;
-    m_busy = true;
-    progress->setRange(0, static_cast<int>(paths.size()));
+    const QStringList paths = tickedPaths(*fileList, m_folder);
+    const bool leaveOut = leaveOutFlaggedBox->isChecked();
+    const QChar separator = m_separator;
+    // Leaving the flagged runs out reads every file twice: once to check, once to count.
+    const int steps = static_cast<int>(paths.size()) * (leaveOut ? 2 : 1);
+    progress->setRange(0, steps);
     progress->setValue(0);
     progress->show();
     cancelButton->setEnabled(true);
@@ -218,52 +186,53 @@ void StatisticsWindow::recompute()
     exportButton->setEnabled(false);
     status->setText(QStringLiteral("Counting the runs..."));
 
-    m_stop = std::stop_source();
-    m_worker = std::jthread([this, generation, paths, token = m_stop.get_token()] {
-        auto result = std::make_shared<racefiles::Statistics>(
-            racefiles::computeStatistics(paths, token, [this, generation](int done, int) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, done] {
-                        if (generation == m_generation)
-                            progress->setValue(done);
-                    },
-                    Qt::QueuedConnection);
-            }));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, result, paths] {
-                if (generation != m_generation)
-                    return;
-                m_countedPaths = paths;
-                finished(generation, std::move(*result));
-            },
-            Qt::QueuedConnection);
-    });
+    m_work.start<Counted>(
+        [paths, leaveOut, separator](const std::stop_token &stop, const WorkProgress &report) {
+            Counted counted;
+            int checked = 0;
+            if (leaveOut) {
+                const racefiles::CheckResult check =
+                    racefiles::checkRuns(paths, separator, stop, [&](int done, int total) {
+                        checked = done;
+                        report(done, 2 * total);
+                    });
+                if (check.cancelled) {
+                    counted.statistics.cancelled = true;
+                    return counted;
+                }
+                counted.leftOut = check.flaggedRuns();
+                checked = static_cast<int>(paths.size());
+            }
+            counted.statistics = racefiles::computeStatistics(
+                paths, stop, [&](int done, int total) { report(checked + done, checked + total); },
+                counted.leftOut);
+            return counted;
+        },
+        [this](int done, int) { progress->setValue(done); },
+        [this, paths](Counted counted) {
+            m_countedPaths = paths;
+            finished(std::move(counted));
+        });
 }
 
 void StatisticsWindow::cancel()
 {
-    if (!m_busy)
+    if (!busy())
         return;
-    m_stop.request_stop();
+    m_work.cancel();
     cancelButton->setEnabled(false);
     status->setText(QStringLiteral("Cancelling..."));
 }
 
-void StatisticsWindow::finished(int generation, racefiles::Statistics statistics)
+void StatisticsWindow::finished(Counted counted)
 {
-    if (generation != m_generation)
-        return;
-    if (m_worker.joinable())
-        m_worker.join(); // it has nothing left to do but end
-    m_busy = false;
     progress->hide();
     cancelButton->hide();
 
-    if (statistics.cancelled) {
+    if (counted.statistics.cancelled) {
         // Figures of some of the files would mislead: show none.
         m_statistics = {};
+        m_leftOut = {};
         m_countedPaths.clear();
         skippedList->clear();
         skippedList->hide();
@@ -272,7 +241,8 @@ void StatisticsWindow::finished(int generation, racefiles::Statistics statistics
             QStringLiteral("Cancelled: no figures shown. Check or uncheck a file to count again."));
         return;
     }
-    m_statistics = std::move(statistics);
+    m_statistics = std::move(counted.statistics);
+    m_leftOut = std::move(counted.leftOut);
     m_counted = true;
 
     const bool both = m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph);
@@ -286,10 +256,13 @@ void StatisticsWindow::finished(int generation, racefiles::Statistics statistics
     const qint64 runs =
         std::accumulate(m_statistics.entries.begin(), m_statistics.entries.end(), qint64(0),
                         [](qint64 sum, const EntryFigures &f) { return sum + f.runs; });
-    status->setText(QStringLiteral("%1 runs of %2 entries in %3 files")
+    status->setText(QStringLiteral("%1 runs of %2 entries in %3 files%4")
                         .arg(runs)
                         .arg(m_statistics.entries.size())
-                        .arg(m_countedPaths.size()));
+                        .arg(m_countedPaths.size())
+                        .arg(leaveOutFlaggedBox->isChecked()
+                                 ? QStringLiteral(", flagged runs left out")
+                                 : QString()));
     exportButton->setEnabled(true);
 }
 
@@ -343,7 +316,7 @@ void StatisticsWindow::showSelectedEntry()
     }
     const EntryFigures &f = m_model->entries()[std::size_t(rows.first().row())];
     const std::vector<racefiles::EntryRun> runs =
-        racefiles::entryRuns(m_countedPaths, f.entry, f.unit);
+        racefiles::entryRuns(m_countedPaths, f.entry, f.unit, {}, m_leftOut);
     chart->showRuns(QStringLiteral("Entry %1: ET, dial and RT of each run in file order")
                         .arg(racefiles::entryText(f.entry)),
                     runs);
@@ -351,7 +324,7 @@ void StatisticsWindow::showSelectedEntry()
 
 void StatisticsWindow::exportCsv()
 {
-    if (m_busy || !m_counted)
+    if (busy() || !m_counted)
         return;
     const QString path = dialogs().askSaveFile(
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_saveFolder});
@@ -360,7 +333,7 @@ void StatisticsWindow::exportCsv()
     if (const Result<void> written = racefiles::writeStatisticsCsv(
             path, m_countedPaths, m_model->entries(), shownUnit(), m_separator);
         !written)
-        showFailure(this, written.failure());
+        showOutputFailure(this, written.failure());
 }
 
 void StatisticsWindow::saveChart()
@@ -381,7 +354,7 @@ void StatisticsWindow::saveChart()
             return {};
         });
     if (!saved)
-        showFailure(this, saved.failure());
+        showOutputFailure(this, saved.failure());
 }
 
 } // namespace varrow::ui

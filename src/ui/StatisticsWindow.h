@@ -1,12 +1,12 @@
 #pragma once
 
+#include "FileWork.h"
 #include "racefiles/Statistics.h"
 
 #include <QDialog>
 #include <QStringList>
-#include <stop_token>
-#include <thread>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -25,7 +25,8 @@ class RunChart;
 // Race statistics: the figures of each entry across the race files that are checked in
 // the list, a chart of the selected entry's runs, and the table's export as CSV. The
 // figures are counted on a worker thread; the window answers, and can be closed, while
-// they are.
+// they are. With "Leave out flagged runs" ticked, the run check goes over the same files
+// first and the figures and the chart leave out the runs it flags.
 class StatisticsWindow : public QDialog
 {
   public:
@@ -36,8 +37,8 @@ class StatisticsWindow : public QDialog
     ~StatisticsWindow() override;
 
     // True while figures are being counted.
-    bool busy() const { return m_busy; }
-    // Counts the checked files again (checking or unchecking one does it too).
+    bool busy() const { return m_work.busy(); }
+    // Counts the checked files again (checking or unchecking one, or the box, does it too).
     void recompute();
     void cancel();
     void exportCsv();
@@ -48,6 +49,7 @@ class StatisticsWindow : public QDialog
     QTableView *table;
     QLabel *unitNote;
     QListWidget *skippedList;
+    QCheckBox *leaveOutFlaggedBox;
     RunChart *chart;
     QProgressBar *progress;
     QPushButton *cancelButton;
@@ -61,10 +63,15 @@ class StatisticsWindow : public QDialog
     void done(int result) override;
 
   private:
-    void finished(int generation, racefiles::Statistics statistics);
+    // The figures of the counted files, and the runs they leave out.
+    struct Counted
+    {
+        racefiles::Statistics statistics;
+        racefiles::RunsLeftOut leftOut;
+    };
+    void finished(Counted counted);
     void showUnit();
     void showSelectedEntry();
-    void stopWorker();
     racefiles::SpeedUnit shownUnit() const;
 
     QString m_folder;
@@ -72,13 +79,11 @@ class StatisticsWindow : public QDialog
     QChar m_separator;
     racefiles::StatisticsModel *m_model;
     racefiles::Statistics m_statistics;
-    QStringList m_countedPaths; // the files of m_statistics
-    bool m_busy = false;
-    bool m_counted = false;     // figures were counted at least once
-    bool m_showingUnit = false; // the table is being refilled
-    int m_generation = 0;       // which computation the worker's reports belong to
-    std::stop_source m_stop;
-    std::jthread m_worker;
+    racefiles::RunsLeftOut m_leftOut; // the flagged runs m_statistics leaves out
+    QStringList m_countedPaths;       // the files of m_statistics
+    bool m_counted = false;           // figures were counted at least once
+    bool m_showingUnit = false;       // the table is being refilled
+    FileWork m_work{this};
 };
 
 } // namespace varrow::ui

@@ -727,21 +727,41 @@ TEST(RunCheckCsv, OneLinePerFlagThenPerTrackFindingWithCommasQuoted)
     EXPECT_EQ(checkCsv({}, {}), "File,Run,Lane,Entry,Check,Detail\r\n");
 }
 
-TEST(RunCheckCsv, WritesTheWholeTableOrFailsWithTheReason)
+TEST(RunCheckCsv, WritesTheWholeTableUnderTheOutputRule)
 {
     TempDir dir;
+    const QString race = dir.filePath("A.txt");
+    const QByteArray raceBytes = raceHeader("00000", '0', 'C', '0');
+    dir.writeFile("A.txt", raceBytes);
+    dir.writeFile("B.txt", raceBytes);
     const QString path = dir.filePath("check.csv");
     dir.writeFile("check.csv", "earlier");
-    ASSERT_TRUE(writeCheckCsv(path, csvFlags(), csvTrack()).ok());
+    ASSERT_TRUE(writeCheckCsv(path, {race}, csvFlags(), csvTrack()).ok());
     EXPECT_EQ(dir.readFile("check.csv"), checkCsv(csvFlags(), csvTrack()));
 
     const QString nowhere = dir.filePath("no such folder/check.csv");
-    const auto failed = writeCheckCsv(nowhere, csvFlags(), csvTrack());
+    const auto failed = writeCheckCsv(nowhere, {race}, csvFlags(), csvTrack());
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(
         failed.error().startsWith("Unable to create " + QDir::toNativeSeparators(nowhere) + ": "))
         << failed.error().toStdString();
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+    // Neither a file checked nor any other race file is ever written over.
+    const struct
+    {
+        QString target;
+        QString reason;
+    } refused[] = {{race, "it is a file this output is made from, which is never written over"},
+                   {dir.filePath("B.txt"), "it is a race file, which is never written over"}};
+    for (const auto &r : refused) {
+        const auto over = writeCheckCsv(r.target, {race}, csvFlags(), csvTrack());
+        ASSERT_FALSE(over.ok());
+        EXPECT_EQ(over.error(),
+                  "Unable to create " + QDir::toNativeSeparators(r.target) + ": " + r.reason);
+    }
+    EXPECT_EQ(dir.readFile("A.txt"), raceBytes);
+    EXPECT_EQ(dir.readFile("B.txt"), raceBytes);
 }
 
 // ---- Figures without the flagged runs -------------------------------------------------------

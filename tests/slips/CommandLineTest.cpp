@@ -1,5 +1,6 @@
 // The program's file work from the command line, run as a whole process the way a
 // script runs it: without a display, in a temporary folder.
+#include "CheckStore.h"
 #include "FailingCalls.h"
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
@@ -353,6 +354,7 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
     const QStringList toCsv{"--csv", path("pairs.txt"), csv};
     const QStringList statsToCsv{"--stats", path("pairs.txt"), "--csv", csv};
     const QStringList toPdf{"--slips", path("pairs.txt"), pdf};
+    const QStringList checkToCsv{"--check", path("pairs.txt"), "--csv", csv};
     struct Case
     {
         QStringList arguments;
@@ -361,10 +363,11 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
         int error;
     };
     const Case cases[] = {
-        {toCsv, csv, kWriteCall, ENOSPC},  {toCsv, csv, kSyncCall, EIO},
-        {toCsv, csv, kRenameCall, EACCES}, {statsToCsv, csv, kWriteCall, ENOSPC},
-        {statsToCsv, csv, kSyncCall, EIO}, {toPdf, pdf, kWriteCall, ENOSPC},
-        {toPdf, pdf, kCloseCall, EIO},     {toPdf, pdf, kRenameCall, EACCES},
+        {toCsv, csv, kWriteCall, ENOSPC},      {toCsv, csv, kSyncCall, EIO},
+        {toCsv, csv, kRenameCall, EACCES},     {statsToCsv, csv, kWriteCall, ENOSPC},
+        {statsToCsv, csv, kSyncCall, EIO},     {toPdf, pdf, kWriteCall, ENOSPC},
+        {toPdf, pdf, kCloseCall, EIO},         {toPdf, pdf, kRenameCall, EACCES},
+        {checkToCsv, csv, kWriteCall, ENOSPC}, {checkToCsv, csv, kRenameCall, EACCES},
     };
     const QStringList before = entries(dir);
     const TempDir reports;
@@ -417,6 +420,11 @@ TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)
         {"--slips", race, "a.pdf", "--paper", "a3"},
         {"--csv", race, "--paper", "a4"},
         {"--stats"},
+        {"--check"},
+        {"--check", "--csv", race},
+        {"--check", race, "--stats"},
+        {"--check", race, "--slips", race, "a.pdf"},
+        {"--check", race, "--paper", "a4"},
     };
     for (const QStringList &arguments : cases) {
         const Finished f = run(arguments);
@@ -493,11 +501,87 @@ TEST_F(CommandLineTest, StatsAsAlignedTextOrCsvWithWhatWasNotCounted)
     EXPECT_EQ(dir.readFile("C.txt"), statstore::speedOnlyFile());
 }
 
+// --check prints the track findings, then the flagged runs aligned as the window's table
+// (the run numbers right-aligned, two spaces between the columns), or writes both as CSV.
+// A file it cannot read is listed as the statistics list it and makes the status 1, the
+// rest still checked; flagged runs alone leave it 0.
+TEST_F(CommandLineTest, CheckPrintsTheFindingsAlignedOrWritesThemAsCsv)
+{
+    QDir().mkpath(path("check"));
+    QStringList paths;
+    for (const auto &[name, bytes] : checkstore::files()) {
+        dir.writeFile("check/" + name, bytes);
+        paths << path("check/" + name);
+    }
+    const QStringList races = paths.mid(1); // pairs.txt, single.txt
+
+    const Finished text = run(QStringList{"--check"} + races);
+    EXPECT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(QString::fromLocal8Bit(text.out),
+              checkstore::kTrackFinding
+                  + "\n"
+                    "\n"
+                    "File        Run  Lane  Entry          Check    Detail\n"
+                    "pairs.txt     2          101 /   214  winner   Left recorded as winner; "
+                    "the times give Right: RT + ET - dial Right 0.550 against Left 0.900\n"
+                    "pairs.txt     3  R       214          missing  No reading from the ET beam\n"
+                    "single.txt    2  L       377          order    ET 11.200 is not after mid ET "
+                    "12.000\n"
+                    "single.txt   10  L       377          order    ET 11.200 is not after mid ET "
+                    "12.000\n");
+
+    // A file that is no race file and one that is gone: listed, status 1, the rest checked.
+    const Finished withUnreadable =
+        run(QStringList{"--check"} + paths + QStringList{path("check/gone.txt")});
+    EXPECT_EQ(withUnreadable.status, 1);
+    EXPECT_EQ(withUnreadable.out, text.out);
+    const QStringList skipped =
+        QString::fromLocal8Bit(withUnreadable.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(skipped.size(), 2) << withUnreadable.err.toStdString();
+    EXPECT_EQ(skipped[0], checkstore::kNotARaceFile);
+    EXPECT_TRUE(skipped[1].startsWith("Skipped: gone.txt (cannot be read: "))
+        << skipped[1].toStdString();
+
+    // Nothing to flag.
+    dir.writeFile("check/clean.txt", checkstore::cleanFile());
+    const Finished clean = run({"--check", path("check/clean.txt")});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, "No lane or beam finding\n\nNo run flagged\n");
+    EXPECT_EQ(clean.err, "");
+
+    // CSV, in the regional decimal separator; a Detail that holds it is quoted.
+    const Finished csv =
+        run(QStringList{"--check"} + races + QStringList{"--csv", path("check.csv")},
+            environment("de_DE.UTF-8"));
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out + csv.err, "");
+    EXPECT_EQ(dir.readFile("check.csv"),
+              QByteArray("File,Run,Lane,Entry,Check,Detail\r\n"
+                         "pairs.txt,2,,  101 /   214,winner,\"Left recorded as winner; the times "
+                         "give Right: RT + ET - dial Right 0,550 against Left 0,900\"\r\n"
+                         "pairs.txt,3,R,  214,missing,No reading from the ET beam\r\n"
+                         "single.txt,2,L,  377,order,\"ET 11,200 is not after mid ET 12,000\"\r\n"
+                         "single.txt,10,L,  377,order,\"ET 11,200 is not after mid ET 12,000\"\r\n"
+                         ",,R,,beam,Right lane ET beam: 1 of 3 runs without a time\r\n"));
+
+    // The table never goes over a race file, one checked or any other.
+    for (const QString &target : {races[0], path("pairs.txt")}) {
+        const Finished over = run({"--check", races[0], "--csv", target});
+        EXPECT_EQ(over.status, 1);
+        EXPECT_TRUE(
+            QString::fromLocal8Bit(over.err).startsWith("Unable to create " + native(target)))
+            << over.err.toStdString();
+    }
+    EXPECT_EQ(dir.readFile("check/pairs.txt"), checkstore::pairsFile());
+    EXPECT_EQ(dir.readFile("pairs.txt"), pairsFile());
+}
+
 TEST_F(CommandLineTest, HelpAndVersion)
 {
     const Finished help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char *option : {"--csv", "--slips", "--stats", "--paper", "--version"})
+    for (const char *option : {"--csv", "--slips", "--stats", "--check", "--paper", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_EQ(help.err, "");
 

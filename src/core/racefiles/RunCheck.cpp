@@ -2,11 +2,11 @@
 
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
+#include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -932,19 +932,16 @@ QByteArray checkCsv(const std::vector<RunFlag> &flags, const std::vector<TrackFi
     return out;
 }
 
-Result<void> writeCheckCsv(const QString &path, const std::vector<RunFlag> &flags,
+Result<void> writeCheckCsv(const QString &path, const QStringList &raceFiles,
+                           const std::vector<RunFlag> &flags,
                            const std::vector<TrackFinding> &track)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to create"), path, file.errorString()));
     const QByteArray bytes = checkCsv(flags, track);
-    // Without a commit the temporary file is removed and the target stays as it was.
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to write"), path, file.errorString()));
-    return {};
+    return writeOutput(path, raceFiles, [&](QIODevice &out) -> Result<void> {
+        if (out.write(bytes) != bytes.size())
+            return runtimeFailure(out.errorString());
+        return {};
+    });
 }
 
 } // namespace varrow::racefiles

@@ -191,9 +191,10 @@ QStringList checkRow(const TrackFinding &finding);
 // Detail, with a comma for the decimal separator) is put in double quotes, a double quote
 // inside it doubled.
 QByteArray checkCsv(const std::vector<RunFlag> &flags, const std::vector<TrackFinding> &track);
-// Writes the table to `path`, which holds either the whole table or, after a failure,
-// what it held before.
-Result<void> writeCheckCsv(const QString &path, const std::vector<RunFlag> &flags,
+// Writes the table as an output of the race files checked (OutputFile.h): never over one
+// of them or over any other race file, and only ever whole under its name.
+Result<void> writeCheckCsv(const QString &path, const QStringList &raceFiles,
+                           const std::vector<RunFlag> &flags,
                            const std::vector<TrackFinding> &track);
 
 } // namespace varrow::racefiles
