@@ -273,7 +273,9 @@ check_closed_main_window() {
     "Diagnostics button (hidden)" $((15 + 192 + 10)) $((263 + 203 + 10)) @$((15 + 150)),$((263 + 242)) \
     "Statistics button, below Export" $((440 + 15 + 6)) $((16 + 272 + 20)) @$((440 + 15 + 6)),$((16 + 226 + 20)) \
     "Statistics button, its lower edge as Export's" $((440 + 15 + 39)) $((16 + 272 + 39)) @$((440 + 15 + 39)),$((16 + 226 + 39)) \
-    "below the Statistics button (group background)" $((440 + 15 + 39)) $((16 + 272 + 46)) @$((440 + 8)),$((16 + 400))
+    "Check button, below Statistics" $((440 + 15 + 6)) $((16 + 318 + 20)) @$((440 + 15 + 6)),$((16 + 226 + 20)) \
+    "Check button, its lower edge as Export's" $((440 + 15 + 39)) $((16 + 318 + 39)) @$((440 + 15 + 39)),$((16 + 226 + 39)) \
+    "below the Check button (group background)" $((440 + 15 + 39)) $((16 + 318 + 46)) @$((440 + 8)),$((16 + 400))
   keep main-closed
 }
 
