@@ -108,7 +108,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     exportButton = windowButton(QStringLiteral("exportButton"), QStringLiteral("Export"));
     exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
     exportButton->setEnabled(false);
-    saveChartButton = windowButton(QStringLiteral("saveChartButton"), QStringLiteral("Save Chart"));
+    saveChartButton = windowButton(QStringLiteral("saveChartButton"), QStringLiteral("Save &Chart"));
     saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
     saveChartButton->setEnabled(false);
     closeButton = windowButton(QStringLiteral("closeButton"), QStringLiteral("Close"));

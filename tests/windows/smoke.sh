@@ -2,7 +2,8 @@
 # The Windows installer and program under Wine against the Linux simulator. The
 # installer installs silently; the installed program, driven as an operator would on a
 # private X display, gets port 5 in Setup, connects, downloads, opens a race file in the
-# viewer, exports it, disconnects and exits; then the uninstaller removes it silently.
+# viewer, exports it, opens the statistics and saves their chart, disconnects and exits;
+# then the uninstaller removes it silently.
 # Checked from screenshots and from the files written in the Wine prefix. Runs where no
 # serial device exists (scripts/wine-sandbox.sh); COM5 is mapped to the simulator's
 # pseudo-terminal.
@@ -216,6 +217,56 @@ crlf=$(grep -c $'\r$' "$store/brkt-export.csv" || true)
 [ "$lines" -gt 1 ] && [ "$lines" -eq "$crlf" ] || fail "the CSV file has $lines lines, $crlf of them ending in CR LF"
 grep -q 'FOUL' "$store/brkt-export.csv" || fail "the CSV file shows no FOUL for pair 2's red light"
 pass "Export wrote brkt-export.csv ($lines lines, CR LF)"
+
+# Statistics: the window counts the store's files and draws the first entry's runs in its
+# chart (ET in dark blue); Save Chart (Alt+C) writes the chart as a PNG picture into the
+# store, where its save dialog starts.
+click $((mx + 440 + 15 + 39)) $((my + 16 + 272 + 20))
+wait_window "Race Statistics"
+chart=""
+for _ in $(seq 100); do
+  shoot
+  if convert "$work/shot.png" -crop "${ww}x$((wh / 2))+${wx}+$((wy + wh / 2))" +repage \
+    -unique-colors txt:- 2>/dev/null | grep -qi '#0000C0'; then
+    chart=1
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$chart" ] || { shoot; fail "the statistics window draws no chart"; }
+keep statistics
+pass "Statistics: the chart drawn"
+program_windows >"$work/windows-before"
+xdotool key alt+c
+dialog=""
+for _ in $(seq 150); do
+  program_windows >"$work/windows-now"
+  for id in $(comm -13 "$work/windows-before" "$work/windows-now"); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] && dialog=$id && break
+  done
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || { shoot; fail "Save Chart opened no save dialog"; }
+sleep 1
+xdotool type --delay 80 "statistics-chart"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$store/statistics-chart.png" ] && break
+  sleep 0.2
+done
+[ -s "$store/statistics-chart.png" ] || { shoot; fail "Save Chart wrote no statistics-chart.png: $(ls "$store")"; }
+[ "$(head -c 8 "$store/statistics-chart.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "statistics-chart.png is no PNG picture"
+convert "$store/statistics-chart.png" -unique-colors txt:- | grep -qi '#0000C0' ||
+  fail "statistics-chart.png shows no ET line"
+if [ -n "$keep_dir" ]; then cp "$store/statistics-chart.png" "$keep_dir/"; fi
+rm -f "$store/statistics-chart.png"
+wait_window "Race Statistics"
+xdotool key Escape
+wait_window_gone "Race Statistics"
+pass "Save Chart wrote statistics-chart.png, a PNG picture of the chart"
 
 # The command line through the installed console companion, as a command prompt runs it
 # for `varrow-connect`: it forwards to the windowed program, whose output, messages and
