@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <limits>
@@ -23,8 +22,6 @@ using racefiles::RunFlag;
 namespace {
 
 // Which flag of the result a row shows (on its first cell), and what a cell sorts by.
-constexpr int kFlagRole = Qt::UserRole + 1;
-constexpr int kSortRole = Qt::UserRole + 2;
 
 QLabel *caption(const QString &name, const QString &text)
 {
@@ -61,9 +58,7 @@ RunCheckWindow::RunCheckWindow(const QString &folder, const QStringList &names,
     trackList->setSelectionMode(QAbstractItemView::NoSelection);
     trackList->setFocusPolicy(Qt::NoFocus);
 
-    m_model = new QStandardItemModel(0, racefiles::kCheckColumns, this);
-    m_model->setHorizontalHeaderLabels(racefiles::checkHeadings());
-    m_model->setSortRole(kSortRole);
+    m_model = new racefiles::CheckModel(this);
     table = new QTableView;
     table->setObjectName(QStringLiteral("checkTable"));
     table->setModel(m_model);
@@ -223,45 +218,19 @@ void RunCheckWindow::showResult()
     }
     skippedList->setVisible(skippedList->count() > 0);
 
-    m_model->removeRows(0, m_model->rowCount());
-    for (std::size_t i = 0; i < m_result.flags.size(); ++i) {
-        const RunFlag &flag = m_result.flags[i];
-        const QStringList cells = racefiles::checkRow(flag);
-        QList<QStandardItem *> row;
-        for (int c = 0; c < racefiles::kCheckColumns; ++c) {
-            auto *item = new QStandardItem(cells[c]);
-            item->setData(cells[c], kSortRole);
-            row << item;
-        }
-        // By file, the flags sort in the order found (the files in list order, then run by
-        // run); the runs by number (a run without one last).
-        row[int(CheckColumn::File)]->setData(int(i), kSortRole);
-        row[int(CheckColumn::Run)]->setData(
-            qlonglong(flag.runNumber.value_or(std::numeric_limits<std::int64_t>::max())),
-            kSortRole);
-        row[int(CheckColumn::Run)]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row[0]->setData(int(i), kFlagRole);
-        m_model->appendRow(row);
-    }
-    const QHeaderView *header = table->horizontalHeader();
-    m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    m_model->setFlags(m_result.flags);
 }
 
 std::vector<RunFlag> RunCheckWindow::shownFlags() const
 {
-    std::vector<RunFlag> flags;
-    flags.reserve(std::size_t(m_model->rowCount()));
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        flags.push_back(m_result.flags[std::size_t(m_model->item(r, 0)->data(kFlagRole).toInt())]);
-    return flags;
+    return m_model->shownFlags();
 }
 
 void RunCheckWindow::openRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount() || !m_openRun)
         return;
-    const RunFlag &flag =
-        m_result.flags[std::size_t(m_model->item(row, 0)->data(kFlagRole).toInt())];
+    const RunFlag &flag = m_model->flagAt(row);
     m_openRun(flag.fileName, flag.viewerRow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileWork.h"
+#include "racefiles/CheckModel.h"
 #include "racefiles/RunCheck.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace varrow::ui {
@@ -67,7 +67,7 @@ class RunCheckWindow : public QDialog
     QString m_saveFolder;
     QChar m_separator;
     OpenRun m_openRun;
-    QStandardItemModel *m_model;
+    racefiles::CheckModel *m_model;
     racefiles::CheckResult m_result;
     QStringList m_checkedPaths; // the files of m_result
     bool m_checked = false;     // the files were checked at least once
