@@ -1,5 +1,6 @@
-// The statistics window's table model, over the hand-worked store's figures.
+// The table models of the statistics window and the run check window.
 #include "racefiles/StatisticsModel.h"
+#include "racefiles/CheckModel.h"
 
 #include "StatisticsStore.h"
 #include "TempDir.h"
@@ -94,6 +95,65 @@ TEST_F(StatisticsModelTest, ASelectedEntryMovesWithItsRowWhenSorted)
     EXPECT_EQ(selected.row(), 2);
     EXPECT_EQ(first.row(), 3);
     EXPECT_EQ(model.rowOf(EntryKey{'n', 'o', 'n', 'e', '!'}), -1);
+}
+
+} // namespace
+
+// ---- The run check's table -----------------------------------------------------------
+
+namespace {
+
+RunFlag flag(const char *file, std::optional<std::int64_t> run, CheckRule rule, const char *detail)
+{
+    RunFlag f;
+    f.fileName = QString::fromLatin1(file);
+    f.runNumber = run;
+    f.rule = rule;
+    f.lane = CheckLane::Left;
+    f.entry = "  101";
+    f.detail = QString::fromLatin1(detail);
+    return f;
+}
+
+QStringList checkColumn(const CheckModel &model, CheckColumn column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.data(model.index(row, int(column))).toString();
+    return texts;
+}
+
+// Flags in the order found: by File that order, by Run the numbers (none last), by any
+// other column its text; equal keys keep the order found, either way round.
+TEST(CheckModelTest, SortsByEachColumnAndPassesTheItemModelChecks)
+{
+    CheckModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setFlags({flag("b.txt", 10, CheckRule::Speed, "x"),
+                    flag("a.txt", 2, CheckRule::Order, "z"),
+                    flag("a.txt", std::nullopt, CheckRule::Margin, "y"),
+                    flag("c.txt", 9, CheckRule::Order, "w")});
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "File");
+    EXPECT_EQ(checkColumn(model, CheckColumn::File),
+              (QStringList{"b.txt", "a.txt", "a.txt", "c.txt"}));
+
+    model.sort(int(CheckColumn::Run), Qt::AscendingOrder);
+    EXPECT_EQ(checkColumn(model, CheckColumn::Run), (QStringList{"2", "9", "10", ""}));
+    model.sort(int(CheckColumn::Run), Qt::DescendingOrder);
+    EXPECT_EQ(checkColumn(model, CheckColumn::Run), (QStringList{"", "10", "9", "2"}));
+
+    model.sort(int(CheckColumn::Check), Qt::AscendingOrder);
+    EXPECT_EQ(checkColumn(model, CheckColumn::Detail), (QStringList{"y", "z", "w", "x"}));
+    EXPECT_EQ(model.flagAt(1).fileName, "a.txt");
+    EXPECT_EQ(model.shownFlags()[3].detail, "x");
+
+    // New flags keep the order chosen.
+    model.setFlags(
+        {flag("d.txt", 1, CheckRule::Speed, "s"), flag("d.txt", 2, CheckRule::Beam, "b")});
+    EXPECT_EQ(checkColumn(model, CheckColumn::Detail), (QStringList{"b", "s"}));
+    EXPECT_EQ(model.data(model.index(0, int(CheckColumn::Run)), Qt::TextAlignmentRole)
+                  .value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
