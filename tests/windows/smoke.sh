@@ -219,21 +219,23 @@ grep -q 'FOUL' "$store/brkt-export.csv" || fail "the CSV file shows no FOUL for 
 pass "Export wrote brkt-export.csv ($lines lines, CR LF)"
 
 # Statistics: the window counts the store's files and draws the first entry's runs in its
-# chart (ET in dark blue); Save Chart (Alt+C) writes the chart as a PNG picture into the
+# chart (ET in dark blue, a colour no other window of the program shows); Save Chart (Alt+C) writes the chart as a PNG picture into the
 # store, where its save dialog starts.
 click $((mx + 440 + 15 + 39)) $((my + 16 + 272 + 20))
 wait_window "Race Statistics"
 chart=""
 for _ in $(seq 100); do
   shoot
-  if convert "$work/shot.png" -crop "${ww}x$((wh / 2))+${wx}+$((wy + wh / 2))" +repage \
-    -unique-colors txt:- 2>/dev/null | grep -qi '#0000C0'; then
+  # No other window of the program draws in the chart's ET blue. (The colours are read
+  # whole first: grep -q ending the pipe early would fail it under pipefail.)
+  colours=$(convert "$work/shot.png" -unique-colors txt:- 2>/dev/null || true)
+  if grep -qi '#0000C0' <<<"$colours"; then
     chart=1
     break
   fi
   sleep 0.2
 done
-[ -n "$chart" ] || { shoot; fail "the statistics window draws no chart"; }
+[ -n "$chart" ] || { keep statistics-without-chart; fail "the statistics window draws no chart"; }
 keep statistics
 pass "Statistics: the chart drawn"
 program_windows >"$work/windows-before"
@@ -259,8 +261,8 @@ done
 [ -s "$store/statistics-chart.png" ] || { shoot; fail "Save Chart wrote no statistics-chart.png: $(ls "$store")"; }
 [ "$(head -c 8 "$store/statistics-chart.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "statistics-chart.png is no PNG picture"
-convert "$store/statistics-chart.png" -unique-colors txt:- | grep -qi '#0000C0' ||
-  fail "statistics-chart.png shows no ET line"
+colours=$(convert "$store/statistics-chart.png" -unique-colors txt:-)
+grep -qi '#0000C0' <<<"$colours" || fail "statistics-chart.png shows no ET line"
 if [ -n "$keep_dir" ]; then cp "$store/statistics-chart.png" "$keep_dir/"; fi
 rm -f "$store/statistics-chart.png"
 wait_window "Race Statistics"
