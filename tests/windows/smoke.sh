@@ -114,6 +114,27 @@ find_main_client() {
   pass "main window drawn, client area 785x540 at $mx,$my"
 }
 
+# after_save_dialog WHAT COMMAND...: runs the command and waits for the system's save dialog
+# it opens. Without a window manager the dialog may have no title to look for: it is the
+# program's new large window.
+after_save_dialog() {
+  local what=$1 dialog="" id
+  shift
+  program_windows >"$work/windows-before"
+  "$@"
+  for _ in $(seq 150); do
+    program_windows >"$work/windows-now" # (no /dev/fd in the sandbox for <(...))
+    for id in $(comm -13 "$work/windows-before" "$work/windows-now"); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] && dialog=$id && break
+    done
+    [ -n "$dialog" ] && break
+    sleep 0.2
+  done
+  [ -n "$dialog" ] || { shoot; fail "$what opened no save dialog"; }
+  sleep 1
+}
+
 # ---- the run ----------------------------------------------------------------------------
 
 start=$SECONDS
@@ -187,23 +208,8 @@ click $((wx + 801 + 40)) $((wy + 551 + 18))
 wait_window_gone "View Race File"
 pass "viewer opened and closed"
 
-# Export the same file: the save dialog starts in the store; a name and Enter. Without a
-# window manager the system's dialog may have no title to look for: it is the program's
-# new large window.
-program_windows >"$work/windows-before"
-click $((mx + 440 + 15 + 39)) $((my + 16 + 226 + 20))
-dialog=""
-for _ in $(seq 150); do
-  program_windows >"$work/windows-now" # (no /dev/fd in the sandbox for <(...))
-  for id in $(comm -13 "$work/windows-before" "$work/windows-now"); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] && dialog=$id && break
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-[ -n "$dialog" ] || { shoot; fail "Export opened no save dialog"; }
-sleep 1
+# Export the same file: the save dialog starts in the store; a name and Enter.
+after_save_dialog Export click $((mx + 440 + 15 + 39)) $((my + 16 + 226 + 20))
 keep save-dialog
 xdotool type --delay 80 "brkt-export"
 xdotool key Return
@@ -238,20 +244,7 @@ done
 [ -n "$chart" ] || { keep statistics-without-chart; fail "the statistics window draws no chart"; }
 keep statistics
 pass "Statistics: the chart drawn"
-program_windows >"$work/windows-before"
-xdotool key alt+c
-dialog=""
-for _ in $(seq 150); do
-  program_windows >"$work/windows-now"
-  for id in $(comm -13 "$work/windows-before" "$work/windows-now"); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] && dialog=$id && break
-  done
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-[ -n "$dialog" ] || { shoot; fail "Save Chart opened no save dialog"; }
-sleep 1
+after_save_dialog "Save Chart" xdotool key alt+c
 xdotool type --delay 80 "statistics-chart"
 xdotool key Return
 for _ in $(seq 100); do
