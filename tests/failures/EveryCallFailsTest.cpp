@@ -10,6 +10,7 @@
 // Each sweep prints its table: the kind of call failed, the error, and how the cases
 // ended.
 #include "FailingCalls.h"
+#include "FailureRecords.h"
 #include "ShellFixture.h"
 #include "SimSession.h"
 #include "Simulator.h"
@@ -198,16 +199,6 @@ void sweep(const Operation &op)
         }
     }
     table.print(op.name);
-}
-
-std::string twoLaneRecords(int count, const char *entry)
-{
-    std::string records;
-    for (int i = 0; i < count; ++i)
-        records +=
-            rf::twoLaneRecord({'L', entry, "0950", "00512", "13245", "09987"},
-                              {'R', "  214", "1010", "00431", "12890", "10254"}, 'L', "00186");
-    return records;
 }
 
 QByteArray raceFile(int pairs, const char *entry)

@@ -2,6 +2,7 @@
 // whole merged file and names what is left; Delete of a race file that stays says so.
 // The removals fail in the C library (FailingCalls.h).
 #include "FailingCalls.h"
+#include "FailureRecords.h"
 #include "RaceFileViewer.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
@@ -20,16 +21,6 @@ using namespace varrow::test;
 namespace rf = sim::racefile;
 
 namespace {
-
-std::string twoLaneRecords(int count, const char *entry)
-{
-    std::string records;
-    for (int i = 0; i < count; ++i)
-        records +=
-            rf::twoLaneRecord({'L', entry, "0950", "00512", "13245", "09987"},
-                              {'R', "  214", "1010", "00431", "12890", "10254"}, 'L', "00186");
-    return records;
-}
 
 QByteArray bytes(const std::string &s)
 {
