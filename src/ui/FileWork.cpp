@@ -1,10 +1,18 @@
 #include "FileWork.h"
 
+#include "Application.h"
 #include "Dialogs.h"
+#include "Widgets.h"
 #include "racefiles/RaceFileStore.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace varrow::ui {
 
@@ -36,6 +44,9 @@ void FileWork::end()
     m_busy = false;
 }
 
+namespace {
+
+// A list of race files, each with a tick box, all ticked.
 QListWidget *tickedFileList(const QStringList &names)
 {
     auto *list = new QListWidget;
@@ -49,16 +60,17 @@ QListWidget *tickedFileList(const QStringList &names)
     return list;
 }
 
-QStringList tickedPaths(const QListWidget &list, const QString &folder)
+// An output the rule refuses in an error box, any other failure in the default exception
+// box, as the main window shows them.
+void showOutputFailure(QWidget *window, const Failure &failure)
 {
-    QStringList paths;
-    for (int i = 0; i < list.count(); ++i) {
-        const QListWidgetItem *item = list.item(i);
-        if (item->checkState() == Qt::Checked)
-            paths << racefiles::selectedFilePath(folder, item->text());
-    }
-    return paths;
+    if (failure.kind == FailureKind::Refused)
+        errorBox(window, failure.text);
+    else
+        stopBox(window, failure.text);
 }
+
+} // namespace
 
 QPushButton *windowButton(const QString &name, const QString &caption)
 {
@@ -68,12 +80,168 @@ QPushButton *windowButton(const QString &name, const QString &caption)
     return b;
 }
 
-void showOutputFailure(QWidget *window, const Failure &failure)
+QLabel *sectionCaption(const QString &name, const QString &text)
 {
-    if (failure.kind == FailureKind::Refused)
-        errorBox(window, failure.text);
-    else
-        stopBox(window, failure.text);
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setFont(arial(16, true));
+    return label;
+}
+
+QTableView *findingsTable(const QString &name, QAbstractItemModel *model)
+{
+    auto *table = new QTableView;
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
+    return table;
+}
+
+FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
+                               QChar decimalSeparator, const QString &saveFolder, QWidget *parent)
+    : QDialog(parent, kDialogFlags)
+    , fileList(tickedFileList(names))
+    , skippedList(new QListWidget)
+    , progress(new QProgressBar)
+    , cancelButton(windowButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel")))
+    , status(new QLabel)
+    , exportButton(windowButton(QStringLiteral("exportButton"), QStringLiteral("Export")))
+    , closeButton(windowButton(QStringLiteral("closeButton"), QStringLiteral("Close")))
+    , m_folder(folder)
+    , m_saveFolder(saveFolder)
+    , m_separator(decimalSeparator)
+    , filesColumn(new QVBoxLayout)
+{
+    setFont(arial(13));
+    resize(1120, 760);
+
+    filesColumn->addWidget(
+        sectionCaption(QStringLiteral("filesCaption"), QStringLiteral("Race Files")));
+    filesColumn->addWidget(fileList);
+
+    skippedList->setObjectName(QStringLiteral("skippedList"));
+    skippedList->setMaximumHeight(64);
+    skippedList->hide();
+
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setFixedWidth(200);
+    progress->hide();
+    cancelButton->hide();
+    status->setObjectName(QStringLiteral("status"));
+    exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
+    exportButton->setEnabled(false);
+
+    connect(fileList, &QListWidget::itemChanged, this, [this] { workOverTickedFiles(); });
+    onClick(cancelButton, this, [this] { cancel(); });
+    onClick(closeButton, this, [this] { close(); });
+}
+
+FileWorkWindow::~FileWorkWindow()
+{
+    m_work.stop();
+}
+
+void FileWorkWindow::layOut(QLayout *findings, std::initializer_list<QPushButton *> ownButtons)
+{
+    auto *top = new QHBoxLayout;
+    top->addLayout(filesColumn);
+    top->addLayout(findings, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(progress);
+    bottom->addWidget(cancelButton);
+    bottom->addWidget(status, 1);
+    bottom->addWidget(exportButton);
+    for (QPushButton *button : ownButtons)
+        bottom->addWidget(button);
+    bottom->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+}
+
+void FileWorkWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_worked && !busy())
+        workOverTickedFiles();
+}
+
+void FileWorkWindow::done(int result)
+{
+    // Closing ends the work: nothing of it is needed any more.
+    m_work.stop();
+    QDialog::done(result);
+}
+
+void FileWorkWindow::cancel()
+{
+    if (!busy())
+        return;
+    m_work.cancel();
+    cancelButton->setEnabled(false);
+    status->setText(QStringLiteral("Cancelling..."));
+}
+
+void FileWorkWindow::showWorking(const QString &doing, int steps)
+{
+    progress->setRange(0, steps);
+    progress->setValue(0);
+    progress->show();
+    cancelButton->setEnabled(true);
+    cancelButton->show();
+    exportButton->setEnabled(false);
+    status->setText(doing);
+}
+
+void FileWorkWindow::showProgress(int done)
+{
+    progress->setValue(done);
+}
+
+void FileWorkWindow::showWorkEnded()
+{
+    progress->hide();
+    cancelButton->hide();
+}
+
+QStringList FileWorkWindow::tickedPaths() const
+{
+    QStringList paths;
+    for (int i = 0; i < fileList->count(); ++i) {
+        const QListWidgetItem *item = fileList->item(i);
+        if (item->checkState() == Qt::Checked)
+            paths << racefiles::selectedFilePath(m_folder, item->text());
+    }
+    return paths;
+}
+
+void FileWorkWindow::showSkipped(const std::vector<racefiles::SkippedFile> &files)
+{
+    skippedList->clear();
+    for (const racefiles::SkippedFile &f : files)
+        skippedList->addItem(QStringLiteral("Skipped: %1 (%2)").arg(f.name, f.reason));
+    skippedList->setVisible(!files.empty());
+}
+
+void FileWorkWindow::saveAs(const QString &extension,
+                            const std::function<Result<void>(const QString &)> &write)
+{
+    const QString path = dialogs().askSaveFile(
+        this, SaveRequest{extension, QStringLiteral("*.") + extension, m_saveFolder});
+    if (path.isEmpty())
+        return;
+    if (const Result<void> written = write(path); !written)
+        showOutputFailure(this, written.failure());
 }
 
 } // namespace varrow::ui

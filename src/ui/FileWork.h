@@ -1,23 +1,31 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "racefiles/Statistics.h"
 
+#include <QDialog>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stop_token>
 #include <thread>
 #include <utility>
 
+class QLabel;
+class QLayout;
 class QListWidget;
+class QAbstractItemModel;
+class QProgressBar;
 class QPushButton;
-class QWidget;
+class QTableView;
+class QVBoxLayout;
 
 // What the windows that work over many race files share: the list of files to tick, the
-// work itself off the window thread, and how they show a failed output.
+// work itself off the window thread, the row of buttons, and how they show a failed output.
 namespace varrow::ui {
 
 // Called by the work after each file with the number done and the number given.
@@ -85,16 +93,92 @@ class FileWork
     std::jthread m_worker;
 };
 
-// A list of race files, each with a tick box, all ticked.
-QListWidget *tickedFileList(const QStringList &names);
-// The full paths of the ticked files of `list`, in its order.
-QStringList tickedPaths(const QListWidget &list, const QString &folder);
-
 // A button of a secondary window, never pressed by Enter.
 QPushButton *windowButton(const QString &name, const QString &caption);
 
-// An output the rule refuses in an error box, any other failure in the default exception
-// box, as the main window shows them.
-void showOutputFailure(QWidget *window, const Failure &failure);
+// A secondary window that works over the race files ticked in its list: the list on the
+// left, what the work found on the right, and below them the progress, Cancel, a status
+// line, Export, any buttons of the window's own and Close. The work first runs when the
+// window is shown, again on every tick, and is stopped when the window closes.
+class FileWorkWindow : public QDialog
+{
+  public:
+    ~FileWorkWindow() override;
+
+    // True while the work runs.
+    bool busy() const { return m_work.busy(); }
+    // Asks the work to stop soon; it ends showing that it was cancelled.
+    void cancel();
+
+    QListWidget *fileList;
+    QListWidget *skippedList; // the files the work could not use, hidden while there are none
+    QProgressBar *progress;
+    QPushButton *cancelButton;
+    QLabel *status;
+    QPushButton *exportButton;
+    QPushButton *closeButton;
+
+  protected:
+    // `names` are race files in `folder`, all ticked at first; what the window saves is
+    // offered in `saveFolder`.
+    FileWorkWindow(const QString &folder, const QStringList &names, QChar decimalSeparator,
+                   const QString &saveFolder, QWidget *parent);
+
+    // Starts the work over the ticked files (through startWork).
+    virtual void workOverTickedFiles() = 0;
+
+    // Puts the files' column beside `findings` and the row of buttons below, with
+    // `ownButtons` between Export and Close. The window's own widgets go into
+    // filesColumn before this is called.
+    void layOut(QLayout *findings, std::initializer_list<QPushButton *> ownButtons = {});
+
+    // Shows `doing` and a progress of `steps`, then runs `work` off the window thread;
+    // `finished` gets its output on the window's thread, the progress hidden.
+    template <typename Output>
+    void startWork(const QString &doing, int steps,
+                   std::function<Output(const std::stop_token &, const WorkProgress &)> work,
+                   std::function<void(Output)> finished)
+    {
+        showWorking(doing, steps);
+        m_work.start<Output>(
+            std::move(work), [this](int done, int) { showProgress(done); },
+            [this, finished = std::move(finished)](Output output) {
+                showWorkEnded();
+                finished(std::move(output));
+            });
+    }
+
+    // The full paths of the ticked files, in the list's order.
+    QStringList tickedPaths() const;
+    // Lists `files` in skippedList, each with the reason.
+    void showSkipped(const std::vector<racefiles::SkippedFile> &files);
+
+    // Asks where to save a file of `extension` and has `write` write it there; a failure
+    // is shown as the main window shows one.
+    void saveAs(const QString &extension,
+                const std::function<Result<void>(const QString &)> &write);
+
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+    QString m_folder;
+    QString m_saveFolder;
+    QChar m_separator;
+    QVBoxLayout *filesColumn;
+    bool m_worked = false; // the work ended, not cancelled, at least once
+
+  private:
+    void showWorking(const QString &doing, int steps);
+    void showProgress(int done);
+    void showWorkEnded();
+
+    FileWork m_work{this};
+};
+
+// A caption over a part of a secondary window.
+QLabel *sectionCaption(const QString &name, const QString &text);
+// A read-only table of `model`, a whole row selected at a time, sorted by its first column
+// until the operator clicks another heading.
+QTableView *findingsTable(const QString &name, QAbstractItemModel *model);
 
 } // namespace varrow::ui

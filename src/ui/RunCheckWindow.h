@@ -4,15 +4,11 @@
 #include "racefiles/CheckModel.h"
 #include "racefiles/RunCheck.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class QLabel;
 class QListWidget;
-class QProgressBar;
-class QPushButton;
 class QTableView;
 
 namespace varrow::ui {
@@ -22,7 +18,7 @@ namespace varrow::ui {
 // below, each with the reason, and the table's export as CSV. Double-clicking a flagged
 // run shows it in the race file viewer. The files are checked on a worker thread; the
 // window answers, and can be closed, while they are.
-class RunCheckWindow : public QDialog
+class RunCheckWindow : public FileWorkWindow
 {
   public:
     // Shows the run in row `viewerRow` of the viewer's table of the race file `name`.
@@ -32,46 +28,29 @@ class RunCheckWindow : public QDialog
     // `saveFolder`.
     RunCheckWindow(const QString &folder, const QStringList &names, QChar decimalSeparator,
                    const QString &saveFolder, OpenRun openRun, QWidget *parent = nullptr);
-    ~RunCheckWindow() override;
 
-    // True while the files are being checked.
-    bool busy() const { return m_work.busy(); }
     // Checks the ticked files again (ticking or unticking one does it too).
-    void recheck();
-    void cancel();
+    void recheck() { workOverTickedFiles(); }
     void exportCsv();
     // Shows the flagged run of the table's row `row` in the viewer.
     void openRow(int row);
     // The flags in the order the table shows them.
     std::vector<racefiles::RunFlag> shownFlags() const;
 
-    QListWidget *fileList;
     QListWidget *trackList;
     QTableView *table;
-    QListWidget *skippedList;
-    QProgressBar *progress;
-    QPushButton *cancelButton;
-    QLabel *status;
-    QPushButton *exportButton;
-    QPushButton *closeButton;
 
   protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
+    void workOverTickedFiles() override;
 
   private:
     void finished(racefiles::CheckResult result);
     void showResult();
 
-    QString m_folder;
-    QString m_saveFolder;
-    QChar m_separator;
     OpenRun m_openRun;
     racefiles::CheckModel *m_model;
     racefiles::CheckResult m_result;
     QStringList m_checkedPaths; // the files of m_result
-    bool m_checked = false;     // the files were checked at least once
-    FileWork m_work{this};
 };
 
 } // namespace varrow::ui

@@ -327,13 +327,6 @@ class EveryCallFailsInTheWindow : public ShellFixture
         window->raceFileList->setCurrentItem(items[0]);
         items[0]->setSelected(true);
     }
-    QStringList listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < window->raceFileList->count(); ++i)
-            names << window->raceFileList->item(i)->text();
-        return names;
-    }
     // What the last click showed: the boxes it raised, if any.
     Ending boxes()
     {

@@ -84,13 +84,6 @@ class RemovalWindowTest : public ShellFixture
     {
         docs.writeFile("Dunmarrow/Halvex/Varrow/" + name, bytes(content));
     }
-    QStringList listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < window->raceFileList->count(); ++i)
-            names << window->raceFileList->item(i)->text();
-        return names;
-    }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
 

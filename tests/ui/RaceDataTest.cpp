@@ -52,13 +52,6 @@ class RaceDataTest : public test::ShellFixture
     {
         docs.writeFile("Dunmarrow/Halvex/Varrow/" + name, QByteArray::fromStdString(bytes));
     }
-    QStringList listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < window->raceFileList->count(); ++i)
-            names << window->raceFileList->item(i)->text();
-        return names;
-    }
     void select(const QString &name)
     {
         const auto items = window->raceFileList->findItems(name, Qt::MatchExactly);

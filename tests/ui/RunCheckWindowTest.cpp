@@ -20,53 +20,10 @@
 
 using namespace varrow;
 using namespace varrow::ui;
+using namespace varrow::test;
 namespace store = varrow::test::checkstore;
 
 namespace {
-
-QList<QStringList> rows(const QTableView &table)
-{
-    const QAbstractItemModel &m = *table.model();
-    QList<QStringList> out;
-    for (int r = 0; r < m.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < m.columnCount(); ++c)
-            row << m.index(r, c).data().toString();
-        out << row;
-    }
-    return out;
-}
-
-QStringList column(const QTableView &table, int c)
-{
-    QStringList out;
-    for (const QStringList &row : rows(table))
-        out << row[c];
-    return out;
-}
-
-QStringList headings(const QTableView &table)
-{
-    QStringList out;
-    for (int c = 0; c < table.model()->columnCount(); ++c)
-        out << table.model()->headerData(c, Qt::Horizontal).toString();
-    return out;
-}
-
-QStringList texts(const QListWidget &list)
-{
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out << list.item(i)->text();
-    return out;
-}
-
-void clickHeading(QTableView &table, int c)
-{
-    QHeaderView *h = table.horizontalHeader();
-    const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-}
 
 void doubleClickRow(QTableView &table, int row)
 {

@@ -12,9 +12,13 @@
 #include "racefiles/RaceFileStore.h"
 #include "session/TimingSystemSession.h"
 
+#include <QHeaderView>
 #include <QImage>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,6 +55,52 @@ inline QColor backgroundOf(const QWidget *panel)
 inline QColor inkOf(const QWidget *caption)
 {
     return caption ? caption->palette().color(QPalette::WindowText) : QColor();
+}
+
+// What a list or a table shows, item by item and cell by cell, as its model gives it.
+inline QStringList texts(const QListWidget &list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.item(i)->text();
+    return out;
+}
+
+inline QList<QStringList> rows(const QTableView &table)
+{
+    const QAbstractItemModel &m = *table.model();
+    QList<QStringList> out;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m.columnCount(); ++c)
+            row << m.index(r, c).data().toString();
+        out << row;
+    }
+    return out;
+}
+
+inline QStringList column(const QTableView &table, int c)
+{
+    QStringList out;
+    for (const QStringList &row : rows(table))
+        out << row[c];
+    return out;
+}
+
+inline QStringList headings(const QTableView &table)
+{
+    QStringList out;
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        out << table.model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+// Clicks the heading of column `c`, as the operator sorts by it.
+inline void clickHeading(QTableView &table, int c)
+{
+    QHeaderView *h = table.horizontalHeader();
+    const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
 }
 
 // The program's windows over one session and one store, as start-up makes them, with a
@@ -92,6 +142,9 @@ class ShellFixture : public ::testing::Test
         store.reset();
         session.reset();
     }
+
+    // The race files the main window lists, in its order.
+    QStringList listed() const { return texts(*window->raceFileList); }
 
     // A control of the main window by its object name.
     template <typename T = QWidget> T *control(const char *name) const

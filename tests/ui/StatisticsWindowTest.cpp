@@ -19,6 +19,7 @@
 
 using namespace varrow;
 using namespace varrow::ui;
+using namespace varrow::test;
 namespace store = varrow::test::statstore;
 
 namespace {
@@ -66,45 +67,6 @@ class StatisticsWindowTest : public test::ShellFixture
         EXPECT_EQ(dialogs.modalsRun, QStringList{"statisticsWindow"});
     }
 
-    static QList<QStringList> rows(const QTableView &table)
-    {
-        const QAbstractItemModel &m = *table.model();
-        QList<QStringList> out;
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < m.columnCount(); ++c)
-                row << m.index(r, c).data().toString();
-            out << row;
-        }
-        return out;
-    }
-    static QStringList headings(const QTableView &table)
-    {
-        QStringList out;
-        for (int c = 0; c < table.model()->columnCount(); ++c)
-            out << table.model()->headerData(c, Qt::Horizontal).toString();
-        return out;
-    }
-    static QStringList column(const QTableView &table, int c)
-    {
-        QStringList out;
-        for (const QStringList &row : rows(table))
-            out << row[c];
-        return out;
-    }
-    static QStringList texts(const QListWidget &list)
-    {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.item(i)->text();
-        return out;
-    }
-    static void clickHeading(QTableView &table, int c)
-    {
-        QHeaderView *h = table.horizontalHeader();
-        const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
-    }
     static void selectEntry(StatisticsWindow &w, const QString &entry)
     {
         const int row = int(column(*w.table, 0).indexOf(entry));
