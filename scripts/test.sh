@@ -3,7 +3,7 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run), clang-tidy
 # over the whole tree, a bounded run of each fuzz target, and the Windows program with its
 # installer and tests under Wine. VARROW_WINDOWS=0 leaves the Windows step out (the first
-# run on a machine builds the Windows Qt, about 35-40 minutes).
+# run on a machine builds the Windows Qt, about half an hour, beside the Linux steps).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -24,7 +24,21 @@ step() { # name: ends the step before, starts the next
   return 0
 }
 
-step "setup: packages and the dev, asan and fuzz builds"
+step "setup: packages"
+scripts/setup.sh --packages-only
+
+# The Windows Qt, when it is not cached yet, is the longest step by far (about half an
+# hour on two cores). It starts now, at the lowest priority, and takes whatever the Linux
+# steps leave idle (the tests wait on their serial lines and timers, the fuzz target runs
+# on one core); the Windows step waits for it. Its log is kept for that step to show.
+qt_log=""
+if [ "${VARROW_WINDOWS:-1}" = 1 ]; then
+  qt_log=$(mktemp)
+  scripts/windows-qt.sh >"$qt_log" 2>&1 &
+  qt_pid=$!
+fi
+
+step "setup: the dev, asan and fuzz builds"
 scripts/setup.sh dev asan fuzz
 
 status=0
@@ -52,11 +66,16 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
   rm -f "$log"
 done
 
-# The Windows program, its installer and their tests under Wine (scripts/windows.sh).
-# The first run on a machine builds the Windows Qt (about 35-40 minutes); later runs
-# reuse it.
+# The Windows program, its installer and their tests under Wine (scripts/windows.sh),
+# over the Qt begun after the packages; later runs reuse that Qt.
 if [ "${VARROW_WINDOWS:-1}" = 1 ]; then
-  step "windows: Qt, program, installer, tests under Wine"
+  step "windows: the rest of the Qt build (begun after the packages)"
+  if ! wait "$qt_pid"; then
+    cat "$qt_log"; echo "windows: the Qt build FAILED"; status=1
+  fi
+  grep -h "Qt ready\|using the cached Qt" "$qt_log" || true
+  rm -f "$qt_log"
+  step "windows: program, installer, tests under Wine"
   scripts/windows.sh --test || status=1
 fi
 

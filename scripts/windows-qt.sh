@@ -46,8 +46,11 @@ qt_upstream=${qt_upstream%%-*}
 # (no tablet events); OpenGL off needs INPUT_opengl=no as well or the Windows platform
 # plugin still wants dynamic GL; DirectWrite 3 leaves unresolved symbols in static links.
 # Only the modules the program uses are built: Core, Gui, Widgets, Print Support and Test
-# (no Network, Sql, Concurrent, Xml, D-Bus, OpenGL). Direct2D stays: without it the print
-# support's font path does not link.
+# (no Network, Sql, Concurrent, Xml, D-Bus, OpenGL). Text is drawn by the GDI font engine,
+# the Windows platform's default: Direct2D (a second Windows platform plugin) and
+# DirectWrite go together, as the print support's font path needs DirectWrite's engine
+# whenever DirectWrite is on. Of the image formats only PNG (the chart's pictures) and ICO
+# are built; JPEG and GIF are not read or written anywhere.
 # The system_* switches keep the host's libraries out of the cross build: Qt's bundled
 # copies are used instead.
 qt_options=(
@@ -59,6 +62,7 @@ qt_options=(
   -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
@@ -155,6 +159,7 @@ log "Qt base built in $(($(date +%s) - start)) s"
 
 mkdir -p "$prefix/build-logs"
 cp "$build"/*.log "$prefix/build-logs/"
+cp "$build/.ninja_log" "$prefix/build-logs/ninja_log" # each object's start and end, to see where the time goes
 touch "$prefix/.complete"
 rm -rf "$build"
 log "Qt ready in $prefix after $(($(date +%s) - start)) s"
