@@ -3,8 +3,8 @@
 # repository, building it from Debian's own Qt source when it is missing, and prints its
 # prefix as the last line. Debian ships no Qt for mingw, so the source package of the
 # host's Qt base (the same version, which lets the host's moc, rcc and uic serve the cross
-# build) is configured for the cross compiler here. The first build takes about 35-40
-# minutes on two cores; later runs find the finished prefix and return at once.
+# build) is configured for the cross compiler here. The first build takes about half an
+# hour on two cores; later runs find the finished prefix and return at once.
 #
 # The prefix is keyed by the Qt version and a hash of everything that shapes the build
 # (configure options, toolchain file, this script's module list), so a change to any of

@@ -4,8 +4,8 @@
 #   build/windows/src/.../varrow-connect.com      its console companion for command prompts
 #   build/windows/varrow-connect-<version>-win64.exe   its installer
 # The cross compiler (mingw-w64) and a static Windows Qt come from Debian: the first
-# run builds Qt from Debian's source into a cache outside the repository (about 35-40
-# minutes on two cores, see scripts/windows-qt.sh); later runs reuse it.
+# run builds Qt from Debian's source into a cache outside the repository (about half an
+# hour on two cores, see scripts/windows-qt.sh); later runs reuse it.
 #
 # Usage: scripts/windows.sh [--test]
 #   --test  also runs the Windows unit tests and the installer and smoke test under Wine,
