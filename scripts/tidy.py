@@ -20,6 +20,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -40,6 +41,24 @@ def cache_folder():
     sys.exit("tidy: no cache folder can be written: " + ", ".join(candidates))
 
 
+def without_precompiled_headers(entry):
+    """The entry with the build's precompiled headers left out, so that clang-tidy reads
+    the source as written: it cannot load GCC's precompiled headers, and a source that
+    leans on them for an include it lacks should fail here."""
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept, i = [], 0
+    while i < len(args):
+        if args[i] == "-include" and args[i + 1:i + 2] and args[i + 1].endswith("cmake_pch.hxx"):
+            i += 2
+            continue
+        if args[i] != "-Winvalid-pch":
+            kept.append(args[i])
+        i += 1
+    entry = {k: v for k, v in entry.items() if k != "command"}
+    entry["arguments"] = kept
+    return entry
+
+
 def preprocess_command(entry):
     """The entry's compile command writing the preprocessed source to standard output
     (no line markers, so the repository's place on disk does not change the key)."""
@@ -58,7 +77,7 @@ def preprocess_command(entry):
     return out + ["-E", "-P", "-o", "-"]
 
 
-def check(entry, salt, cache, build):
+def check(entry, salt, cache, database):
     source = entry["file"]
     pre = subprocess.run(preprocess_command(entry), cwd=entry["directory"],
                          capture_output=True)
@@ -72,7 +91,7 @@ def check(entry, salt, cache, build):
     mark = os.path.join(cache, key)
     if os.path.exists(mark):
         return source, True, None
-    tidy = subprocess.run(["clang-tidy", "-p", build, "--quiet", source],
+    tidy = subprocess.run(["clang-tidy", "-p", database, "--quiet", source],
                           cwd=REPO, capture_output=True)
     text = (tidy.stdout + tidy.stderr).decode(errors="replace")
     findings = [line for line in text.splitlines()
@@ -91,7 +110,8 @@ def main():
     pattern = re.compile(sys.argv[2] if len(sys.argv) > 2
                          else re.escape(REPO) + r"/(src|tests|bench|tools)/.*\.cpp$")
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
-        entries = [e for e in json.load(f) if pattern.search(e["file"])]
+        entries = [without_precompiled_headers(e) for e in json.load(f)
+                   if pattern.search(e["file"])]
     if not entries:
         sys.exit("tidy: no source matches " + pattern.pattern)
 
@@ -102,8 +122,13 @@ def main():
     cache = cache_folder()
 
     counts = {"cached": 0, "checked": 0, "failed": 0}
+    database = tempfile.TemporaryDirectory(prefix="varrow-tidy-")
+    with open(os.path.join(database.name, "compile_commands.json"), "w",
+              encoding="utf-8") as f:
+        json.dump(entries, f)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-        for source, clean, report in pool.map(lambda e: check(e, salt, cache, build), entries):
+        for source, clean, report in pool.map(lambda e: check(e, salt, cache, database.name),
+                                              entries):
             if clean is False:
                 counts["failed"] += 1
                 print(os.path.relpath(source, REPO) + ":\n" + report, flush=True)

@@ -317,10 +317,8 @@ int writeCheck(const Request &r)
 {
     const racefiles::CheckResult check =
         racefiles::checkRuns(r.raceFiles, platform::Regional().decimalSeparator());
-    for (const auto *files : {&check.unreadable, &check.notChecked}) {
-        for (const racefiles::SkippedFile &skipped : *files)
-            printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
-    }
+    for (const racefiles::SkippedFile &skipped : check.skipped())
+        printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
     const int status = check.unreadable.empty() ? kExitDone : kExitFileFailure;
 
     if (!r.output.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Widgets.h"
 #include "racefiles/RaceFileStore.h"
+#include "racefiles/Statistics.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Result.h"
-#include "racefiles/Statistics.h"
 
 #include <QDialog>
 #include <QMetaObject>
@@ -14,6 +13,7 @@
 #include <stop_token>
 #include <thread>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QLayout;
@@ -26,6 +26,10 @@ class QVBoxLayout;
 
 // What the windows that work over many race files share: the list of files to tick, the
 // work itself off the window thread, the row of buttons, and how they show a failed output.
+namespace varrow::racefiles {
+struct SkippedFile;
+}
+
 namespace varrow::ui {
 
 // Called by the work after each file with the number done and the number given.
@@ -147,6 +151,10 @@ class FileWorkWindow : public QDialog
                 finished(std::move(output));
             });
     }
+
+    // Whether there are findings to save: the work has ended, not cancelled, and is not
+    // running again.
+    bool canSave() const { return !busy() && m_worked; }
 
     // The full paths of the ticked files, in the list's order.
     QStringList tickedPaths() const;

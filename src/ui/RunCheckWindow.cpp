@@ -99,9 +99,7 @@ void RunCheckWindow::showResult()
                                              qsizetype(racefiles::kNoTrackFinding.size())));
     }
 
-    std::vector<racefiles::SkippedFile> skipped = m_result.unreadable;
-    skipped.insert(skipped.end(), m_result.notChecked.begin(), m_result.notChecked.end());
-    showSkipped(skipped);
+    showSkipped(m_result.skipped());
 
     m_model->setFlags(m_result.flags);
 }
@@ -121,7 +119,7 @@ void RunCheckWindow::openRow(int row)
 
 void RunCheckWindow::exportCsv()
 {
-    if (busy() || !m_worked)
+    if (!canSave())
         return;
     saveAs(QStringLiteral("csv"), [this](const QString &path) {
         return racefiles::writeCheckCsv(path, m_checkedPaths, shownFlags(), m_result.track);

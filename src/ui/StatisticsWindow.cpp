@@ -221,7 +221,7 @@ void StatisticsWindow::showSelectedEntry()
 
 void StatisticsWindow::exportCsv()
 {
-    if (busy() || !m_worked)
+    if (!canSave())
         return;
     saveAs(QStringLiteral("csv"), [this](const QString &path) {
         return racefiles::writeStatisticsCsv(path, m_countedPaths, m_model->entries(), shownUnit(),

@@ -650,6 +650,8 @@ TEST_F(RunCheckTest, FilesAndRecordsNotCheckedAreSaid)
     EXPECT_EQ(skippedTexts(r.notChecked),
               (QStringList{"A.txt (1 record after its run count not checked)",
                            "B.txt (short last record of 11 bytes not checked)"}));
+    // One list of both for the window and the command line, the files first.
+    EXPECT_EQ(skippedTexts(r.skipped()), skippedTexts(r.unreadable) + skippedTexts(r.notChecked));
     EXPECT_EQ(flagRows(r), QStringList{"B.txt|2|L|00003|missing|No reading from the ET beam"});
     EXPECT_EQ(r.runsChecked, 4 + 2);
 }

@@ -818,6 +818,13 @@ QByteArray ruleName(CheckRule rule)
 
 } // namespace
 
+std::vector<SkippedFile> CheckResult::skipped() const
+{
+    std::vector<SkippedFile> all = unreadable;
+    all.insert(all.end(), notChecked.begin(), notChecked.end());
+    return all;
+}
+
 RunsLeftOut CheckResult::flaggedRuns() const
 {
     RunsLeftOut runs;

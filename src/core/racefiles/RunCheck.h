@@ -160,6 +160,9 @@ struct CheckResult
     // The runs of the flags, for figures that leave them out: a flagged pair leaves out
     // both its runs.
     RunsLeftOut flaggedRuns() const;
+    // Everything the check passed over, for one list: the files not checked, then the
+    // records not checked.
+    std::vector<SkippedFile> skipped() const;
 };
 
 // Called after each file with the number of files done and the number given.
