@@ -50,7 +50,14 @@ qt_upstream=${qt_upstream%%-*}
 # the Windows platform's default: Direct2D (a second Windows platform plugin) and
 # DirectWrite go together, as the print support's font path needs DirectWrite's engine
 # whenever DirectWrite is on. Of the image formats only PNG (the chart's pictures) and ICO
-# are built; JPEG and GIF are not read or written anywhere.
+# are built; JPEG and GIF are not read or written anywhere. Widgets and text classes the
+# program never shows are left out too (wizard, MDI area, dock widget, column view, font and
+# colour dialogs, undo framework, splash screen, LCD number, tool box, dial, key sequence
+# edit, command link button, system tray, error message, syntax highlighter, Markdown and
+# ODF text, animated images); the date edit stays, since the print dialog is built on it.
+# The library is optimised for size (-Os, Qt's own -optimize-size) rather than with -O3/-O2:
+# it draws the windows, the program's own work is compiled -O2, and -Os compiles about a
+# sixth faster and makes a smaller program.
 # The system_* switches keep the host's libraries out of the cross build: Qt's bundled
 # copies are used instead.
 qt_options=(
@@ -63,6 +70,15 @@ qt_options=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_movie=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
