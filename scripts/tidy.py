@@ -61,10 +61,10 @@ def without_precompiled_headers(entry):
 
 def preprocess_command(entry):
     """The entry's compile command writing the preprocessed source to standard output
-    (no line markers, so the repository's place on disk does not change the key)."""
-    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    (no line markers, so the repository's place on disk does not change the key). The
+    entry is in the arguments form, as without_precompiled_headers leaves it."""
     out, skip = [], False
-    for arg in args:
+    for arg in entry["arguments"]:
         if skip:
             skip = False
             continue

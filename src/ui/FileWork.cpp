@@ -200,8 +200,16 @@ void FileWorkWindow::showWorking(const QString &doing, int steps)
     progress->show();
     cancelButton->setEnabled(true);
     cancelButton->show();
+    m_findingsShown = false;
     exportButton->setEnabled(false);
     status->setText(doing);
+}
+
+void FileWorkWindow::showOutcome(bool findingsShown)
+{
+    m_findingsShown = findingsShown;
+    m_worked = m_worked || findingsShown;
+    exportButton->setEnabled(findingsShown);
 }
 
 void FileWorkWindow::showProgress(int done)

@@ -24,11 +24,12 @@ class QPushButton;
 class QTableView;
 class QVBoxLayout;
 
-// What the windows that work over many race files share: the list of files to tick, the
-// work itself off the window thread, the row of buttons, and how they show a failed output.
 namespace varrow::racefiles {
 struct SkippedFile;
 }
+
+// What the windows that work over many race files share: the list of files to tick, the
+// work itself off the window thread, the row of buttons, and how they show a failed output.
 
 namespace varrow::ui {
 
@@ -152,9 +153,11 @@ class FileWorkWindow : public QDialog
             });
     }
 
-    // Whether there are findings to save: the work has ended, not cancelled, and is not
-    // running again.
-    bool canSave() const { return !busy() && m_worked; }
+    // Whether there are findings to save: the last work ended with findings shown (it was
+    // not cancelled) and no work runs now.
+    bool canSave() const { return !busy() && m_findingsShown; }
+    // What the work ended with: findings shown, which Export saves, or none (cancelled).
+    void showOutcome(bool findingsShown);
 
     // The full paths of the ticked files, in the list's order.
     QStringList tickedPaths() const;
@@ -173,13 +176,14 @@ class FileWorkWindow : public QDialog
     QString m_saveFolder;
     QChar m_separator;
     QVBoxLayout *filesColumn;
-    bool m_worked = false; // the work ended, not cancelled, at least once
 
   private:
     void showWorking(const QString &doing, int steps);
     void showProgress(int done);
     void showWorkEnded();
 
+    bool m_worked = false;        // a work has ended with findings shown at least once
+    bool m_findingsShown = false; // the findings shown are those of the last work
     FileWork m_work{this};
 };
 

@@ -77,16 +77,16 @@ void RunCheckWindow::finished(racefiles::CheckResult result)
         trackList->clear();
         status->setText(QStringLiteral(
             "Cancelled: no findings shown. Check or uncheck a file to check again."));
+        showOutcome(false);
         return;
     }
     m_result = std::move(result);
-    m_worked = true;
     showResult();
     status->setText(QStringLiteral("%1 runs checked in %2 files: %3 flagged")
                         .arg(m_result.runsChecked)
                         .arg(m_checkedPaths.size() - qsizetype(m_result.unreadable.size()))
                         .arg(m_result.flags.size()));
-    exportButton->setEnabled(true);
+    showOutcome(true);
 }
 
 void RunCheckWindow::showResult()

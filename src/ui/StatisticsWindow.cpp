@@ -139,11 +139,11 @@ void StatisticsWindow::finished(Counted counted)
         showUnit();
         status->setText(
             QStringLiteral("Cancelled: no figures shown. Check or uncheck a file to count again."));
+        showOutcome(false);
         return;
     }
     m_statistics = std::move(counted.statistics);
     m_leftOut = std::move(counted.leftOut);
-    m_worked = true;
 
     const bool both = m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph);
     unitTabs->setVisible(both);
@@ -160,7 +160,7 @@ void StatisticsWindow::finished(Counted counted)
                         .arg(leaveOutFlaggedBox->isChecked()
                                  ? QStringLiteral(", flagged runs left out")
                                  : QString()));
-    exportButton->setEnabled(true);
+    showOutcome(true);
 }
 
 SpeedUnit StatisticsWindow::shownUnit() const

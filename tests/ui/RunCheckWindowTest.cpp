@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -224,6 +225,21 @@ TEST_F(RunCheckWindowTest, ExportWritesTheTableAsShown)
                       + ": it is a file this output is made from, which is never written over");
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
         EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/pairs.txt"), store::pairsFile());
+    });
+}
+
+// A check cancelled after one that ended leaves nothing shown, and nothing to export.
+TEST_F(RunCheckWindowTest, CancelledCheckLeavesNothingToExport)
+{
+    withWindow([&](RunCheckWindow &w) {
+        ASSERT_GT(w.table->model()->rowCount(), 0);
+        cancelRerun(w, [&] { w.recheck(); });
+        EXPECT_EQ(w.table->model()->rowCount(), 0);
+        EXPECT_FALSE(w.exportButton->isEnabled());
+        dialogs.savePaths = {docs.filePath("check.csv")};
+        w.exportCsv();
+        EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+        EXPECT_FALSE(QFile::exists(docs.filePath("check.csv")));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DiagnosticsWindow.h"
+#include "FileWork.h"
 #include "LayoutPanel.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -101,6 +103,20 @@ inline void clickHeading(QTableView &table, int c)
     QHeaderView *h = table.horizontalHeader();
     const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Starts `rerun` on `w` and cancels it at once, until a work ends cancelled: over a small
+// store the work can end before the cancel reaches it. Fails when none ever does.
+inline void cancelRerun(ui::FileWorkWindow &w, const std::function<void()> &rerun)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        rerun();
+        w.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+        if (w.status->text().startsWith("Cancelled"))
+            return;
+    }
+    ADD_FAILURE() << "every work ended before its cancel";
 }
 
 // The program's windows over one session and one store, as start-up makes them, with a

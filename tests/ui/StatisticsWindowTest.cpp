@@ -221,6 +221,21 @@ TEST_F(StatisticsWindowTest, FilesOfBothUnitsAreShownApart)
     });
 }
 
+// Counting cancelled after one that ended leaves no figures shown, and nothing to export.
+TEST_F(StatisticsWindowTest, CancelledCountingLeavesNothingToExport)
+{
+    withWindow([&](StatisticsWindow &w) {
+        ASSERT_GT(w.table->model()->rowCount(), 0);
+        cancelRerun(w, [&] { w.recompute(); });
+        EXPECT_EQ(w.table->model()->rowCount(), 0);
+        EXPECT_FALSE(w.exportButton->isEnabled());
+        dialogs.savePaths = {docs.filePath("stats.csv")};
+        w.exportCsv();
+        EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+        EXPECT_FALSE(QFile::exists(docs.filePath("stats.csv")));
+    });
+}
+
 TEST_F(StatisticsWindowTest, ClosingWhileCountingEndsTheCounting)
 {
     withWindow([&](StatisticsWindow &w) {
