@@ -3,7 +3,8 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer or leak report fails the run), clang-tidy
 # over the whole tree, a bounded run of each fuzz target, and the Windows program with its
 # installer and tests under Wine. VARROW_WINDOWS=0 leaves the Windows step out (the first
-# run on a machine builds the Windows Qt, about half an hour, beside the Linux steps).
+# run on a machine builds the Windows Qt, about half an hour of two cores' work, beside the
+# Linux steps).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
