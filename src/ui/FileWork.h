@@ -30,7 +30,6 @@ struct SkippedFile;
 
 // What the windows that work over many race files share: the list of files to tick, the
 // work itself off the window thread, the row of buttons, and how they show a failed output.
-
 namespace varrow::ui {
 
 // Called by the work after each file with the number done and the number given.
