@@ -2,7 +2,8 @@
 # Makes sure Debian's QCustomPlot source, of the version the Linux build links
 # (libqcustomplot-dev), is unpacked in the cache outside the repository, and prints its
 # folder as the last line. The Windows build compiles it into the program over the static
-# Qt of scripts/windows-qt.sh (src/ui/CMakeLists.txt runs this script when configuring).
+# Qt of scripts/windows-qt.sh; scripts/windows.sh runs this before it configures the build
+# and hands the folder on as VARROW_QCUSTOMPLOT_SOURCE.
 # apt-get source applies Debian's patches, the Qt 6 build fix among them.
 #
 # Environment: VARROW_QT_CACHE (default /var/cache/varrow-connect), as scripts/windows-qt.sh.

@@ -21,6 +21,10 @@ t0=$SECONDS
 VARROW_WINDOWS_QT=$(scripts/windows-qt.sh | tail -1)
 export VARROW_WINDOWS_QT
 echo "== windows: Qt ready in $((SECONDS - t0)) s ($VARROW_WINDOWS_QT)"
+# QCustomPlot's source for the chart, unpacked before configuring: configuring the build
+# only reads it.
+VARROW_QCUSTOMPLOT_SOURCE=$(scripts/windows-qcustomplot.sh | tail -1)
+export VARROW_QCUSTOMPLOT_SOURCE
 
 t1=$SECONDS
 cmake --preset windows >/dev/null

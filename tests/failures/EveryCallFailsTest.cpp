@@ -203,7 +203,7 @@ void sweep(const Operation &op)
 
 QByteArray raceFile(int pairs, const char *entry)
 {
-    return QByteArray::fromStdString(rf::header(2 * pairs, '0', 'C', '0')
+    return QByteArray::fromStdString(rf::fileHeader(2 * pairs, '0', 'C', '0')
                                      + twoLaneRecords(pairs, entry));
 }
 
@@ -262,7 +262,7 @@ TEST(EveryCallFails, Merge)
                                            {"b.txt", raceFile(1, "  377")},
                                            {"c.txt", raceFile(1, "  999")}};
     const QByteArray merged = QByteArray::fromStdString(
-        rf::header(6, '0', 'C', '0') + twoLaneRecords(2, "  101") + twoLaneRecords(1, "  377"));
+        rf::fileHeader(6, '0', 'C', '0') + twoLaneRecords(2, "  101") + twoLaneRecords(1, "  377"));
     const QString target = QDir(store).filePath("merged.txt");
     Operation op{.name = "merge of two files", .armedPath = store};
     op.prepare = [&] { resetFolder(store, before); };

@@ -116,7 +116,7 @@ TEST(OutputFailures, EveryCallOfAnOutputIsChecked)
 
 std::string twoLaneFile(const char *entry)
 {
-    return rf::header(2, '0', 'C', '0')
+    return rf::fileHeader(2, '0', 'C', '0')
            + rf::twoLaneRecord({'L', entry, "0950", "00512", "13245", "09987"},
                                {'R', "  214", "1010", "00431", "12890", "10254"}, 'L', "00186");
 }

@@ -34,9 +34,9 @@ QString denied()
 
 TEST(MergeRemovalFailures, TheMergedFileStaysWholeAndWhatIsLeftIsNamed)
 {
-    const QByteArray a = bytes(rf::header(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
-    const QByteArray b = bytes(rf::header(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
-    const QByteArray merged = bytes(rf::header(6, '0', 'C', '0') + twoLaneRecords(2, "  101")
+    const QByteArray a = bytes(rf::fileHeader(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
+    const QByteArray b = bytes(rf::fileHeader(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
+    const QByteArray merged = bytes(rf::fileHeader(6, '0', 'C', '0') + twoLaneRecords(2, "  101")
                                     + twoLaneRecords(1, "  377"));
     for (const QString stays : {"b.txt", "temp.pts"}) {
         SCOPED_TRACE(stays.toStdString());
@@ -72,9 +72,9 @@ class RemovalWindowTest : public ShellFixture
     void SetUp() override
     {
         QDir().mkpath(storeFolder());
-        putFile("a.txt", rf::header(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
-        putFile("b.txt", rf::header(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
-        putFile("c.txt", rf::header(2, '0', 'C', '0') + twoLaneRecords(1, "  999"));
+        putFile("a.txt", rf::fileHeader(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
+        putFile("b.txt", rf::fileHeader(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
+        putFile("c.txt", rf::fileHeader(2, '0', 'C', '0') + twoLaneRecords(1, "  999"));
         ShellFixture::SetUp();
     }
 

@@ -184,7 +184,7 @@ TEST(Scenario, DemoRaceFilesAreWellFormed)
 
 TEST(Scenario, RecordBuildersRefuseWrongFieldWidths)
 {
-    EXPECT_EQ(racefile::header(12, '1', '7', 'C'), "0001217C");
+    EXPECT_EQ(racefile::fileHeader(12, '1', '7', 'C'), "0001217C");
     EXPECT_EQ(racefile::singleLaneRecord('L', "   42", "00487", "0512", "01532", "06421", "15312",
                                          "09876")
                   .size(),
@@ -192,7 +192,7 @@ TEST(Scenario, RecordBuildersRefuseWrongFieldWidths)
     EXPECT_THROW(
         racefile::singleLaneRecord('L', "42", "00487", "0512", "01532", "06421", "15312", "09876"),
         std::invalid_argument);
-    EXPECT_THROW(racefile::header(100000, '0', 'C', '0'), std::invalid_argument);
+    EXPECT_THROW(racefile::fileHeader(100000, '0', 'C', '0'), std::invalid_argument);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ std::string connect(RawClient &client, std::string_view stamp = kStamp)
 
 std::string race(int runs, char mode, std::size_t records, std::size_t recordSize)
 {
-    return racefile::header(runs, mode, 'C', '0') + std::string(records * recordSize, '0');
+    return racefile::fileHeader(runs, mode, 'C', '0') + std::string(records * recordSize, '0');
 }
 
 TEST(Simulator, DevicePathAndPortNumberName)

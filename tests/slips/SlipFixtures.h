@@ -20,7 +20,7 @@ inline QByteArray pairsFile()
     const rf::Lane right{'R', "  214", "1010", "00431", "12890", "10254"};
     rf::Lane early = left;
     early.rt = "-0012";
-    return QByteArray::fromStdString(rf::header(6, '0', '8', '0')
+    return QByteArray::fromStdString(rf::fileHeader(6, '0', '8', '0')
                                      + rf::twoLaneRecord(left, right, 'L', "00012")
                                      + rf::twoLaneRecord(left, right, 'R', "00140")
                                      + rf::twoLaneRecord(early, right, 'R', "00250"));
@@ -39,7 +39,7 @@ inline const QList<QStringList> kPairSlips = {
 inline QByteArray singleFile()
 {
     return QByteArray::fromStdString(
-        rf::header(12, '1', '7', '8')
+        rf::fileHeader(12, '1', '7', '8')
         + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678", "12345", "09876")
         + rf::singleLaneRecord('R', "00043", "-0012", "0450", "01301", "05712", "11990", "09901"));
 }

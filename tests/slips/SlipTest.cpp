@@ -114,7 +114,7 @@ TEST(Slip, FollowsTheViewersEmptyColumns)
     // A pair the run count does not number and without a winner; no timing point
     // installed, the speed shown by mode bit 4 ("@") alone.
     QByteArray file =
-        QByteArray::fromStdString(rf::header(1, '@', '0', '0')) + pairsFile().mid(8, 56);
+        QByteArray::fromStdString(rf::fileHeader(1, '@', '0', '0')) + pairsFile().mid(8, 56);
     file[8 + 50] = ' ';
     ViewerModel model;
     model.load(file, u'.');

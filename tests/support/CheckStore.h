@@ -29,7 +29,7 @@ inline QByteArray pairsFile()
     const rf::Lane left{'L', "  101", "0950", "00500", "13000", "09900"};
     const rf::Lane right{'R', "  214", "1010", "00450", "12500", "10200"};
     const rf::Lane rightBlind{'R', "  214", "1010", "00460", "12400", "00000"};
-    return QByteArray::fromStdString(rf::header(6, '0', 'C', '0')
+    return QByteArray::fromStdString(rf::fileHeader(6, '0', 'C', '0')
                                      + rf::twoLaneRecord(left, right, 'R', "00350")
                                      + rf::twoLaneRecord(left, right, 'L', "00350")
                                      + rf::twoLaneRecord(left, rightBlind, 'L', "00000"));
@@ -40,7 +40,7 @@ inline QByteArray pairsFile()
 // (11.200): two `order` flags.
 inline QByteArray singleFile()
 {
-    std::string file = rf::header(11, '1', '7', '8');
+    std::string file = rf::fileHeader(11, '1', '7', '8');
     for (int i = 0; i < 11; ++i) {
         const bool late = i == 1 || i == 9;
         file += rf::singleLaneRecord('L', "  377", "00520", "0400", "01500",
@@ -53,7 +53,7 @@ inline QByteArray singleFile()
 inline QByteArray cleanFile()
 {
     return QByteArray::fromStdString(
-        rf::header(2, '0', 'C', '0')
+        rf::fileHeader(2, '0', 'C', '0')
         + rf::twoLaneRecord({'L', "  101", "0950", "00500", "13000", "09900"},
                             {'R', "  214", "1010", "00450", "12500", "10200"}, 'R', "00350"));
 }

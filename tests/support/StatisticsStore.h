@@ -25,7 +25,7 @@ inline QByteArray bytes(const std::string &s)
 inline QByteArray twoLaneFile()
 {
     return bytes(
-        rf::header(6, '0', 'C', '0')
+        rf::fileHeader(6, '0', 'C', '0')
         + rf::twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
                             {'R', "  214", "1010", "00431", "12890", "10254"}, 'L', "00186")
         + rf::twoLaneRecord({'L', "  214", "1010", "-0012", "12950", "10050"},
@@ -38,7 +38,7 @@ inline QByteArray twoLaneFile()
 // 999 only fouls and has no ET or speed above zero. The file ends in 10 stray bytes.
 inline QByteArray singleLaneFile()
 {
-    return bytes(rf::header(4, '1', '7', 'C')
+    return bytes(rf::fileHeader(4, '1', '7', 'C')
                  + rf::singleLaneRecord('L', "  101", "00450", "0400", "01500", "06000", "13400",
                                         "09950")
                  + rf::singleLaneRecord('L', "  377", "00521", "0400", "01600", "07000", "11500",
@@ -54,7 +54,7 @@ inline QByteArray singleLaneFile()
 // 9.000 under its 10.10 dial is no breakout.
 inline QByteArray speedOnlyFile()
 {
-    return bytes(rf::header(2, '0', '4', '0')
+    return bytes(rf::fileHeader(2, '0', '4', '0')
                  + rf::twoLaneRecord({'L', "  214", "1010", "00600", "12500", "09000"},
                                      {'R', "  377", "1125", "00455", "11800", "11000"}, 'R',
                                      "00100"));

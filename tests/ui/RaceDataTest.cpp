@@ -22,7 +22,7 @@ namespace {
 
 std::string twoLaneFile(int runs, int records, char winner = 'R')
 {
-    std::string bytes = rf::header(runs, '0', 'C', '0');
+    std::string bytes = rf::fileHeader(runs, '0', 'C', '0');
     for (int i = 0; i < records; ++i)
         bytes +=
             rf::twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
@@ -123,7 +123,7 @@ TEST_F(RaceDataTest, DeleteAsksAndRemovesTheSelectedFile)
 TEST_F(RaceDataTest, OpenShowsTheSelectedFileAndRereadsItEachTime)
 {
     putFile("pairs.txt", twoLaneFile(6, 3));
-    putFile("single.txt", rf::header(12, '1', '7', 'C')
+    putFile("single.txt", rf::fileHeader(12, '1', '7', 'C')
                               + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234",
                                                      "05678", "12345", "09876"));
     EXPECT_TRUE(store->refresh());
@@ -198,7 +198,7 @@ TEST_F(RaceDataTest, TheGridShadesItsRowsAndWritesAWinnersRowInGreen)
 
 TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
 {
-    putFile("one.txt", rf::header(12, '1', '7', 'C')
+    putFile("one.txt", rf::fileHeader(12, '1', '7', 'C')
                            + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678",
                                                   "12345", "09876"));
     EXPECT_TRUE(store->refresh());
@@ -220,7 +220,7 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
 TEST_F(RaceDataTest, ExportOntoTheRaceFileItselfIsRefusedWithAnErrorBox)
 {
     const std::string race =
-        rf::header(12, '1', '7', 'C')
+        rf::fileHeader(12, '1', '7', 'C')
         + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678", "12345", "09876");
     putFile("one.txt", race);
     EXPECT_TRUE(store->refresh());
@@ -273,7 +273,7 @@ TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
 TEST_F(RaceDataTest, MergeOfDifferentKindsIsRefused)
 {
     putFile("a.txt", twoLaneFile(2, 1));
-    putFile("b.txt", rf::header(1, '0', '8', '0') + twoLaneFile(2, 1).substr(8));
+    putFile("b.txt", rf::fileHeader(1, '0', '8', '0') + twoLaneFile(2, 1).substr(8));
     EXPECT_TRUE(store->refresh());
     click(window->mergeButton);
     window->raceFileList->selectAll();

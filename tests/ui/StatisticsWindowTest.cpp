@@ -196,7 +196,7 @@ TEST_F(StatisticsWindowTest, ExportWritesTheTableAsShown)
 TEST_F(StatisticsWindowTest, FilesOfBothUnitsAreShownApart)
 {
     const auto pairFile = [](char mode, const char *speed) {
-        return store::bytes(store::rf::header(2, mode, 'C', '0')
+        return store::bytes(store::rf::fileHeader(2, mode, 'C', '0')
                             + store::rf::twoLaneRecord(
                                 {'L', "  101", "0950", "00500", speed, "09900"},
                                 {'R', "  214", "1010", "00400", "12000", "10100"}, 'L', "00100"));

@@ -54,7 +54,7 @@ QByteArray pairsFile()
 {
     const rf::Lane left{'L', "  101", "0950", "00512", "13245", "09987"};
     const rf::Lane right{'R', "  214", "1010", "00431", "12890", "10254"};
-    return QByteArray::fromStdString(rf::header(4, '0', '8', '0')
+    return QByteArray::fromStdString(rf::fileHeader(4, '0', '8', '0')
                                      + rf::twoLaneRecord(left, right, 'L', "00012")
                                      + rf::twoLaneRecord(left, right, 'R', "00140"));
 }

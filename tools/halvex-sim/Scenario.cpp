@@ -27,7 +27,7 @@ constexpr std::array<std::pair<Exchange, std::string_view>, 13> kExchangeNames{{
     {Exchange::DiagExit, "diag-exit"},
 }};
 
-std::string fixed(std::string s, std::size_t length, const char *what)
+std::string withLength(std::string s, std::size_t length, const char *what)
 {
     if (s.size() != length) {
         throw std::invalid_argument(std::string(what) + " must have " + std::to_string(length)
@@ -159,7 +159,7 @@ class LineParser
     std::size_t m_pos = 0;
 };
 
-int number(const LineParser &p, const std::string &text, int low, int high)
+int boundedNumber(const LineParser &p, const std::string &text, int low, int high)
 {
     int base = 10;
     std::string_view digits = text;
@@ -204,7 +204,7 @@ Fault parseFault(const LineParser &p, const std::vector<Token> &args)
             if (*t.key != "times") {
                 p.error("unknown fault option '" + *t.key + "'");
             }
-            times = number(p, t.value, 0, 1'000'000);
+            times = boundedNumber(p, t.value, 0, 1'000'000);
         } else {
             positional.push_back(t.value);
         }
@@ -217,7 +217,7 @@ Fault parseFault(const LineParser &p, const std::vector<Token> &args)
         if (positional.size() != 2) {
             p.error("fault " + kind + " needs " + what);
         }
-        return number(p, positional[1], 0, 1'000'000);
+        return boundedNumber(p, positional[1], 0, 1'000'000);
     };
     Fault f;
     if (kind == "silence" || kind == "wrong-case") {
@@ -340,9 +340,9 @@ void applyLine(Scenario &s, const LineParser &p, const std::vector<Token> &token
         s.deleteReply = args[0];
     } else if (cmd == "diag") {
         want(3);
-        s.diagSequence.push_back({static_cast<std::uint8_t>(number(p, args[0], 0, 255)),
-                                  static_cast<std::uint8_t>(number(p, args[1], 0, 255)),
-                                  static_cast<std::uint8_t>(number(p, args[2], 0, 255))});
+        s.diagSequence.push_back({static_cast<std::uint8_t>(boundedNumber(p, args[0], 0, 255)),
+                                  static_cast<std::uint8_t>(boundedNumber(p, args[1], 0, 255)),
+                                  static_cast<std::uint8_t>(boundedNumber(p, args[2], 0, 255))});
     } else if (cmd == "no-diag") {
         want(0);
         s.diagSequence.clear();
@@ -510,7 +510,7 @@ Scenario Scenario::demo()
 
     // Friday bracket racing, MPH, speed and ET beams in use; a red light in the
     // second pair.
-    std::string bracket = racefile::header(6, '0', 'C', '0');
+    std::string bracket = racefile::fileHeader(6, '0', 'C', '0');
     bracket += twoLaneRecord({'L', "  101", "0950", "00512", "13245", "09987"},
                              {'R', "  214", "1010", "00431", "12890", "10254"}, 'L', "00186");
     bracket += twoLaneRecord({'L', "  377", "1125", "00468", "11720", "11310"},
@@ -520,7 +520,7 @@ Scenario Scenario::demo()
     s.withFile("BRKT0612", bracket);
 
     // Test-and-tune on the left lane, every single-lane timing point installed.
-    std::string tune = racefile::header(4, '1', '7', 'C');
+    std::string tune = racefile::fileHeader(4, '1', '7', 'C');
     tune += singleLaneRecord('L', "   42", "00487", "0512", "01532", "06421", "15312", "09876");
     tune += singleLaneRecord('L', "   42", "00455", "0498", "01519", "06398", "15377", "09841");
     tune += singleLaneRecord('L', "  907", "-0013", "0601", "01744", "07102", "13820", "11030");
@@ -528,7 +528,7 @@ Scenario Scenario::demo()
     s.withFile("TUNE0613", tune);
 
     // A metric meeting: KPH speeds, no winner recorded in the last pair.
-    std::string metric = racefile::header(4, '4', 'C', '0');
+    std::string metric = racefile::fileHeader(4, '4', 'C', '0');
     metric += twoLaneRecord({'L', "  E12", "0000", "00391", "21540", "09012"},
                             {'R', "  E07", "0000", "00455", "20977", "09266"}, 'L', "00318");
     metric += twoLaneRecord({'L', "  E03", "0000", "00610", "19305", "10102"},
@@ -536,7 +536,7 @@ Scenario Scenario::demo()
     s.withFile("KPH0614", metric);
 
     // The right lane on its own, speed and ET only.
-    std::string right = racefile::header(3, '1', '6', '0');
+    std::string right = racefile::fileHeader(3, '1', '6', '0');
     right += singleLaneRecord('R', "   11", "00502", "0000", "00000", "00000", "12055", "12431");
     right += singleLaneRecord('R', "   11", "00478", "0000", "00000", "00000", "12210", "12307");
     right += singleLaneRecord('R', "  630", "00661", "0000", "00000", "00000", "10470", "13890");
@@ -602,31 +602,31 @@ Scenario Scenario::load(const std::string &path)
 
 namespace racefile {
 
-std::string header(int runCount, char mode, char mask1, char mask2)
+std::string fileHeader(int runCount, char mode, char mask1, char mask2)
 {
     char field[16];
     std::snprintf(field, sizeof field, "%05d", runCount);
-    return fixed(field, 5, "run count") + mode + mask1 + mask2;
+    return withLength(field, 5, "run count") + mode + mask1 + mask2;
 }
 
 std::string twoLaneRecord(const Lane &left, const Lane &right, char winner, std::string mov)
 {
     const auto block = [](const Lane &l) {
-        return std::string(1, l.letter) + fixed(l.entry, 5, "entry") + fixed(l.dial, 4, "dial")
-               + fixed(l.rt, 5, "reaction time") + fixed(l.speed, 5, "speed")
-               + fixed(l.et, 5, "ET");
+        return std::string(1, l.letter) + withLength(l.entry, 5, "entry")
+               + withLength(l.dial, 4, "dial") + withLength(l.rt, 5, "reaction time")
+               + withLength(l.speed, 5, "speed") + withLength(l.et, 5, "ET");
     };
-    return block(left) + block(right) + winner + fixed(std::move(mov), 5, "margin");
+    return block(left) + block(right) + winner + withLength(std::move(mov), 5, "margin");
 }
 
 std::string singleLaneRecord(char lane, std::string entry, std::string rt, std::string vrt,
                              std::string sixty, std::string midEt, std::string speed,
                              std::string et)
 {
-    return std::string(1, lane) + fixed(std::move(entry), 5, "entry")
-           + fixed(std::move(rt), 5, "reaction time") + fixed(std::move(vrt), 4, "VRT")
-           + fixed(std::move(sixty), 5, "60 ft") + fixed(std::move(midEt), 5, "mid ET")
-           + fixed(std::move(speed), 5, "speed") + fixed(std::move(et), 5, "ET");
+    return std::string(1, lane) + withLength(std::move(entry), 5, "entry")
+           + withLength(std::move(rt), 5, "reaction time") + withLength(std::move(vrt), 4, "VRT")
+           + withLength(std::move(sixty), 5, "60 ft") + withLength(std::move(midEt), 5, "mid ET")
+           + withLength(std::move(speed), 5, "speed") + withLength(std::move(et), 5, "ET");
 }
 
 } // namespace racefile

@@ -142,7 +142,7 @@ struct Scenario
 // Race file builders for demos and tests: records laid out as the program reads them.
 namespace racefile {
 // Header: 5-digit run count, mode character, two hexadecimal mask characters.
-std::string header(int runCount, char mode, char mask1, char mask2);
+std::string fileHeader(int runCount, char mode, char mask1, char mask2);
 struct Lane
 {
     char letter;

@@ -2,16 +2,16 @@
 
 #include <QFile>
 #include <QSerialPort>
-#include <thread>
-
-#ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
-#endif
+
+// The serial line on POSIX systems, through Qt Serial Port; Windows has its own back end
+// (WinSerialPort.cpp), so nothing here is built for it.
 
 namespace varrow::platform {
 
@@ -21,8 +21,6 @@ namespace {
 
 // A single byte that the driver cannot take within this time is given up on.
 constexpr std::chrono::milliseconds kWriteTimeout{500};
-
-#ifndef Q_OS_WIN
 
 int msUntil(Clock::time_point deadline)
 {
@@ -48,8 +46,6 @@ Result<int> lockDevice(const QString &devicePath)
     return fd;
 }
 
-#endif
-
 } // namespace
 
 SerialPort::SerialPort(std::unique_ptr<QSerialPort> port, int lockFd)
@@ -61,23 +57,18 @@ SerialPort::SerialPort(std::unique_ptr<QSerialPort> port, int lockFd)
 SerialPort::~SerialPort()
 {
     m_port->close();
-#ifndef Q_OS_WIN
     if (m_lockFd >= 0)
         ::close(m_lockFd);
-#endif
 }
 
 Result<std::unique_ptr<SerialPort>> SerialPort::open(const QString &devicePath)
 {
     if (devicePath.isEmpty())
         return runtimeFailure(QStringLiteral("no device for this port number"));
-    int lockFd = -1;
-#ifndef Q_OS_WIN
     const Result<int> locked = lockDevice(devicePath);
     if (!locked)
         return locked.failure();
-    lockFd = *locked;
-#endif
+    const int lockFd = *locked;
 
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(devicePath);
@@ -87,9 +78,7 @@ Result<std::unique_ptr<SerialPort>> SerialPort::open(const QString &devicePath)
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
-#ifndef Q_OS_WIN
         ::close(lockFd);
-#endif
         return runtimeFailure(QStringLiteral("%1: %2").arg(devicePath, port->errorString()));
     }
     // DTR and RTS stay on while the port is open. A pseudo-terminal has no modem
@@ -106,9 +95,6 @@ void SerialPort::writeByte(std::uint8_t byte)
     const char c = static_cast<char>(byte);
     if (m_port->write(&c, 1) != 1)
         return;
-#ifdef Q_OS_WIN
-    m_port->waitForBytesWritten(static_cast<int>(kWriteTimeout.count()));
-#else
     // Hand the byte to the driver now: the caller reads the reply without running an
     // event loop, so nothing else would send it.
     const auto deadline = Clock::now() + kWriteTimeout;
@@ -124,7 +110,6 @@ void SerialPort::writeByte(std::uint8_t byte)
         if (r == 0 || (r < 0 && errno != EINTR) || (r > 0 && !(p.revents & POLLOUT)))
             return;
     }
-#endif
 }
 
 bool SerialPort::readByte(std::uint8_t &out, std::chrono::milliseconds wait)
@@ -139,15 +124,6 @@ bool SerialPort::readByte(std::uint8_t &out, std::chrono::milliseconds wait)
         }
         if (Clock::now() >= deadline)
             return false;
-#ifdef Q_OS_WIN
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (!m_port->waitForReadyRead(static_cast<int>(left.count()))
-            && m_port->bytesAvailable() == 0) {
-            // Gave up early only when the line failed: wait out the time, never spin.
-            std::this_thread::sleep_until(deadline);
-            return false;
-        }
-#else
         pollfd p{m_port->handle(), POLLIN, 0};
         const int r = ::poll(&p, 1, msUntil(deadline));
         if (r == 0 || (r < 0 && errno == EINTR))
@@ -168,7 +144,6 @@ bool SerialPort::readByte(std::uint8_t &out, std::chrono::milliseconds wait)
         }
         // Woken without a byte to read: rare, but never let it turn into a busy loop.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-#endif
     }
 }
 

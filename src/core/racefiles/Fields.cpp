@@ -257,24 +257,34 @@ bool isFoul(const std::uint8_t *twoLaneRecord)
 
 bool etFilled(const Header &h)
 {
-    return isSingleLane(h.mode) ? (h.sensorMsk1 & 4) != 0 : (h.sensorMsk1 & 8) != 0;
+    namespace bits = header_bits;
+    return isSet(h, isSingleLane(h.mode) ? bits::single_lane::kEt : bits::two_lane::kEt);
 }
 
 bool speedFilled(const Header &h)
 {
+    namespace bits = header_bits;
     if (isSingleLane(h.mode))
-        return (h.sensorMsk1 & 2) != 0;
-    return (h.mode & 16) || (!(h.mode & 2) && (h.sensorMsk1 & 4));
+        return isSet(h, bits::single_lane::kSpeed);
+    return isSet(h, bits::kSpeedAlways)
+           || (!isSet(h, bits::kNoVrtOrSpeed) && isSet(h, bits::two_lane::kSpeed));
+}
+
+bool vrtFilled(const Header &h)
+{
+    namespace bits = header_bits;
+    return isSingleLane(h.mode) && isSet(h, bits::single_lane::kVrt)
+           && !isSet(h, bits::kNoVrtOrSpeed);
 }
 
 bool sixtyFootFilled(const Header &h)
 {
-    return isSingleLane(h.mode) && (h.sensorMsk2 & 8) != 0;
+    return isSingleLane(h.mode) && isSet(h, header_bits::single_lane::kSixtyFoot);
 }
 
 bool midEtFilled(const Header &h)
 {
-    return isSingleLane(h.mode) && (h.sensorMsk1 & 1) != 0;
+    return isSingleLane(h.mode) && isSet(h, header_bits::single_lane::kMidEt);
 }
 
 std::int64_t recordsShown(const Header &h, std::int64_t bodySize)

@@ -107,19 +107,67 @@ struct Header
     std::uint8_t sensorMsk2 = 0;
 };
 
+// One bit of the header that a reader tests: the byte it lies in (decoded) and its value.
+struct HeaderBit
+{
+    enum class Byte { Mode, Mask1, Mask2 };
+    Byte byte;
+    std::uint8_t value;
+};
+
+// Every header bit the readers test, by what it says. No other bit is tested: what the
+// timing system keeps in the others is its own business.
+namespace header_bits {
+// Set: single-lane layout, 35-byte records; clear: two-lane layout, 56-byte records.
+inline constexpr HeaderBit kSingleLaneLayout{HeaderBit::Byte::Mode, 1};
+// Set: no VRT in a single-lane file, no speed in a two-lane file unless kSpeedAlways.
+inline constexpr HeaderBit kNoVrtOrSpeed{HeaderBit::Byte::Mode, 2};
+// Set: speeds in kilometres per hour; clear: miles per hour.
+inline constexpr HeaderBit kKph{HeaderBit::Byte::Mode, 4};
+// Set: a two-lane file's speeds are shown whatever kNoVrtOrSpeed and the masks say.
+inline constexpr HeaderBit kSpeedAlways{HeaderBit::Byte::Mode, 16};
+
+// The timing points that delivered values, by layout (the fields are in every record).
+namespace single_lane {
+inline constexpr HeaderBit kMidEt{HeaderBit::Byte::Mask1, 1};
+inline constexpr HeaderBit kSpeed{HeaderBit::Byte::Mask1, 2};
+inline constexpr HeaderBit kEt{HeaderBit::Byte::Mask1, 4};
+inline constexpr HeaderBit kVrt{HeaderBit::Byte::Mask2, 4};
+inline constexpr HeaderBit kSixtyFoot{HeaderBit::Byte::Mask2, 8};
+} // namespace single_lane
+namespace two_lane {
+inline constexpr HeaderBit kSpeed{HeaderBit::Byte::Mask1, 4};
+inline constexpr HeaderBit kEt{HeaderBit::Byte::Mask1, 8};
+} // namespace two_lane
+} // namespace header_bits
+
+constexpr bool isSet(const Header &header, HeaderBit bit)
+{
+    switch (bit.byte) {
+    case HeaderBit::Byte::Mode:
+        return (header.mode & bit.value) != 0;
+    case HeaderBit::Byte::Mask1:
+        return (header.sensorMsk1 & bit.value) != 0;
+    case HeaderBit::Byte::Mask2:
+        return (header.sensorMsk2 & bit.value) != 0;
+    }
+    return false;
+}
+
 Header decodeHeader(const std::uint8_t *eightBytes);
 
 // Which measured values a file holds, by its header: the viewer fills the ET and the
 // speed column only when these say so, and the statistics count only those values.
 bool etFilled(const Header &header);
 bool speedFilled(const Header &header);
-// The 60 ft time and the mid ET, which only single-lane files hold.
+// The VRT, the 60 ft time and the mid ET, which only single-lane files hold.
+bool vrtFilled(const Header &header);
 bool sixtyFootFilled(const Header &header);
 bool midEtFilled(const Header &header);
 // Kilometres per hour, or miles per hour.
 inline bool speedInKph(const Header &header)
 {
-    return (header.mode & 4) != 0;
+    return isSet(header, header_bits::kKph);
 }
 // How many two-lane records are read: the run count counts two runs a record, and
 // records after it are not shown.
@@ -142,7 +190,7 @@ std::int64_t numberedPairs(const Header &header, std::int64_t pairsShown);
 // Bit 0 of the mode value picks the record layout for every reader and for the merge.
 inline bool isSingleLane(std::uint8_t mode)
 {
-    return (mode & 1) != 0;
+    return (mode & header_bits::kSingleLaneLayout.value) != 0;
 }
 inline int recordSize(std::uint8_t mode)
 {

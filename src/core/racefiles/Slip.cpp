@@ -4,12 +4,6 @@
 
 namespace varrow::racefiles {
 
-namespace {
-
-constexpr int kRunNumberColumn = 0;
-
-} // namespace
-
 int slipRowCount(const ViewerModel &model)
 {
     return model.dual() ? 2 : 1;

@@ -27,6 +27,54 @@ QString speedHeading(const Header &header)
     return speedInKph(header) ? QStringLiteral("KPH") : QStringLiteral("MPH");
 }
 
+QString singleLaneHeading(SingleLaneColumn column, const Header &header)
+{
+    switch (column) {
+    case SingleLaneColumn::RunNumber:
+        return QStringLiteral("Run Number");
+    case SingleLaneColumn::Lane:
+        return QStringLiteral("Lane");
+    case SingleLaneColumn::Entry:
+        return QStringLiteral("Entry");
+    case SingleLaneColumn::Rt:
+        return QStringLiteral("RT");
+    case SingleLaneColumn::Vrt:
+        return QStringLiteral("VRT");
+    case SingleLaneColumn::SixtyFoot:
+        return QStringLiteral("60ft");
+    case SingleLaneColumn::MidEt:
+        return QStringLiteral("Mid ET");
+    case SingleLaneColumn::Speed:
+        return speedHeading(header);
+    case SingleLaneColumn::Et:
+        return QStringLiteral("ET");
+    }
+    return {};
+}
+
+QString twoLaneHeading(TwoLaneColumn column, const Header &header)
+{
+    switch (column) {
+    case TwoLaneColumn::RunNumber:
+        return QStringLiteral("Run Number");
+    case TwoLaneColumn::Lane:
+        return QStringLiteral("Lane");
+    case TwoLaneColumn::Entry:
+        return QStringLiteral("Entry");
+    case TwoLaneColumn::Dial:
+        return QStringLiteral("Dial");
+    case TwoLaneColumn::Rt:
+        return QStringLiteral("RT");
+    case TwoLaneColumn::Speed:
+        return speedHeading(header);
+    case TwoLaneColumn::Et:
+        return QStringLiteral("ET");
+    case TwoLaneColumn::Margin:
+        return QStringLiteral("MOV");
+    }
+    return {};
+}
+
 } // namespace
 
 ViewerModel::ViewerModel(QObject *parent)
@@ -86,7 +134,7 @@ void ViewerModel::load(const QByteArray &bytes, QChar decimalSeparator)
 
     m_dual = !isSingleLane(m_header.mode);
     m_recordSize = recordSize(m_header.mode);
-    m_columns = m_dual ? 8 : 9;
+    m_columns = m_dual ? kTwoLaneColumns : kSingleLaneColumns;
     m_columnWidth = m_dual ? 101 : 91;
 
     const qsizetype body = std::max<qsizetype>(size - kHeaderSize, 0);
@@ -172,16 +220,9 @@ QString ViewerModel::cellText(int row, int column) const
 {
     if (!m_loaded || row < 0 || row >= m_rows || column < 0 || column >= m_columns)
         return {};
-    if (row == 0) {
-        static const QString single[] = {"Run Number", "Lane",   "Entry", "RT", "VRT",
-                                         "60ft",       "Mid ET", "",      "ET"};
-        static const QString dual[] = {"Run Number", "Lane", "Entry", "Dial",
-                                       "RT",         "",     "ET",    "MOV"};
-        const int speedColumn = m_dual ? 5 : 7;
-        if (column == speedColumn)
-            return speedHeading(m_header);
-        return m_dual ? dual[column] : single[column];
-    }
+    if (row == 0)
+        return m_dual ? twoLaneHeading(static_cast<TwoLaneColumn>(column), m_header)
+                      : singleLaneHeading(static_cast<SingleLaneColumn>(column), m_header);
     if (m_cleared)
         return {};
     return runCell(row, column);
@@ -210,30 +251,27 @@ QString ViewerModel::render(const std::uint8_t *rec, const RecordField &field) c
 QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column) const
 {
     using namespace single_lane;
-    const std::uint8_t mode = m_header.mode;
-    const std::uint8_t msk2 = m_header.sensorMsk2;
-    switch (column) {
-    case 0:
+    switch (static_cast<SingleLaneColumn>(column)) {
+    case SingleLaneColumn::RunNumber:
         return QString::number(m_firstNumber + row - 1);
-    case 1:
+    case SingleLaneColumn::Lane:
         return rec[kLane.offset] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
-    case 2:
+    case SingleLaneColumn::Entry:
         return fieldCharacters(rec, kEntry);
-    case 3:
+    case SingleLaneColumn::Rt:
         return render(rec, kReaction);
-    case 4:
-        return ((msk2 & 4) && !(mode & 2)) ? render(rec, kVrt) : QString();
-    case 5:
+    case SingleLaneColumn::Vrt:
+        return vrtFilled(m_header) ? render(rec, kVrt) : QString();
+    case SingleLaneColumn::SixtyFoot:
         return sixtyFootFilled(m_header) ? render(rec, kSixtyFoot) : QString();
-    case 6:
+    case SingleLaneColumn::MidEt:
         return midEtFilled(m_header) ? render(rec, kMidEt) : QString();
-    case 7:
+    case SingleLaneColumn::Speed:
         return speedFilled(m_header) ? render(rec, kSpeed) : QString();
-    case 8:
+    case SingleLaneColumn::Et:
         return etFilled(m_header) ? render(rec, kEt) : QString();
-    default:
-        return {};
     }
+    return {};
 }
 
 QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) const
@@ -241,34 +279,31 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
     using namespace two_lane;
     const bool left = row % 2 == 1;
     const int lane = left ? 0 : kRightLane;
-    switch (column) {
-    case 0: {
+    switch (static_cast<TwoLaneColumn>(column)) {
+    case TwoLaneColumn::RunNumber: {
         const std::int64_t pair = (row - 1) / 2;
         if (!left || pair >= m_numberedPairs)
             return {};
         return QString::number(m_firstNumber + pair);
     }
-    case 1:
+    case TwoLaneColumn::Lane:
         return left ? QStringLiteral("Left") : QStringLiteral("Right");
-    case 2:
+    case TwoLaneColumn::Entry:
         return fieldCharacters(rec, kEntry.at(lane));
-    case 3:
+    case TwoLaneColumn::Dial:
         return dialText(rec, kDial.at(lane));
-    case 4:
+    case TwoLaneColumn::Rt:
         return render(rec, kReaction.at(lane));
-    case 5: {
-        const bool shown = speedFilled(m_header);
-        return shown ? render(rec, kSpeed.at(lane)) : QString();
-    }
-    case 6:
+    case TwoLaneColumn::Speed:
+        return speedFilled(m_header) ? render(rec, kSpeed.at(lane)) : QString();
+    case TwoLaneColumn::Et:
         return etFilled(m_header) ? render(rec, kEt.at(lane)) : QString();
-    case 7:
+    case TwoLaneColumn::Margin:
         if (!isWinnerRow(row))
             return {};
         return isFoul(rec) ? QStringLiteral("FOUL") : render(rec, kMargin);
-    default:
-        return {};
     }
+    return {};
 }
 
 } // namespace varrow::racefiles

@@ -11,6 +11,17 @@
 
 namespace varrow::racefiles {
 
+// The viewer's columns: a single-lane file's, and a two-lane file's, whose rows take
+// turns between the left and the right lane of a pair.
+enum class SingleLaneColumn { RunNumber, Lane, Entry, Rt, Vrt, SixtyFoot, MidEt, Speed, Et };
+inline constexpr int kSingleLaneColumns = 9;
+enum class TwoLaneColumn { RunNumber, Lane, Entry, Dial, Rt, Speed, Et, Margin };
+inline constexpr int kTwoLaneColumns = 8;
+// Column 0 of either table.
+inline constexpr int kRunNumberColumn = 0;
+static_assert(static_cast<int>(SingleLaneColumn::RunNumber) == kRunNumberColumn
+              && static_cast<int>(TwoLaneColumn::RunNumber) == kRunNumberColumn);
+
 // How the viewer shades a row: the headings' row, then the runs in two alternating
 // shades (row 1 odd). The window picks the colours.
 enum class RowShade { Headings, OddRun, EvenRun };
