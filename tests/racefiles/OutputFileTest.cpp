@@ -2,6 +2,7 @@
 // a whole file under the target's name. Failures of the system's calls part-way are in
 // tests/failures.
 #include "racefiles/OutputFile.h"
+#include "QtPrinters.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
 
