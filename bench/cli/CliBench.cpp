@@ -116,7 +116,7 @@ double exportedHere(const QString &race, const QString &csv, bool named)
     const auto start = std::chrono::steady_clock::now();
     varrow::Result<void> exported;
     if (named) {
-        exported = varrow::racefiles::exportCsvFile(race, csv, buf, u'.');
+        exported = varrow::racefiles::exportCsvFile(race, csv, u'.');
     } else {
         QFile in(race);
         QFile out(csv);

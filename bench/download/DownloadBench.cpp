@@ -38,8 +38,8 @@ void BM_DownloadTwentyFullFiles(benchmark::State &state)
 
     link::Link link;
     link.setPortNumber(simulator.portNumber());
-    const link::ConnectReport report = link::connectExchange(
-        link, link::dateTimeStamp(QDateTime::currentDateTime()));
+    const link::ConnectReport report =
+        link::connectExchange(link, link::dateTimeStamp(QDateTime::currentDateTime()));
     if (report.outcome != link::ConnectReport::Outcome::Connected) {
         state.SkipWithError("cannot connect to the simulated timing system");
         return;
@@ -53,9 +53,10 @@ void BM_DownloadTwentyFullFiles(benchmark::State &state)
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        const racefiles::DownloadResult result = racefiles::downloadRaceFiles(link, store.path());
+        const racefiles::DownloadReport result = racefiles::downloadRaceFiles(link, store.path());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (result.outcome != racefiles::DownloadOutcome::Done || result.saved.size() != kFiles) {
+        if (result.outcome != racefiles::DownloadReport::Outcome::Done
+            || result.saved.size() != kFiles) {
             state.SkipWithError("download failed");
             return;
         }

@@ -3,27 +3,17 @@
 #include "SlipSheet.h"
 #include "platform/Regional.h"
 #include "racefiles/FilePaths.h"
-#include "racefiles/OutputFile.h"
 #include "racefiles/Slip.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <optional>
 
 namespace varrow::app {
 
 namespace {
-
-ui::SlipPaper defaultPaper()
-{
-    // Letter where the operator's regional settings measure in inches, A4 elsewhere.
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-               ? ui::SlipPaper::Letter
-               : ui::SlipPaper::A4;
-}
 
 std::optional<ui::SlipPaper> paperNamed(const QString &name)
 {
@@ -50,13 +40,7 @@ Result<void> writeSlips(const Request &r, ui::SlipPaper paper)
     model.load(bytes, platform::Regional().decimalSeparator());
     const QString name = QFileInfo(r.raceFile).fileName();
     const QList<racefiles::Slip> slips = racefiles::allSlips(model, name);
-
-    // The PDF writer does not say when a write fails; the output keeps the first failure
-    // and its commit reports it.
-    return racefiles::writeOutput(r.output, {r.raceFile}, [&](QIODevice &out) -> Result<void> {
-        ui::writeSlipsPdf(out, slips, paper, name);
-        return {};
-    });
+    return ui::saveSlipsPdf(r.output, {r.raceFile}, slips, paper, name);
 }
 
 } // namespace
@@ -71,7 +55,7 @@ int writeSlipsCommand(int argc, char **argv, const Request &request)
 #endif
     const QGuiApplication app(argc, argv);
 
-    ui::SlipPaper paper = defaultPaper();
+    ui::SlipPaper paper = ui::defaultSlipPaper();
     if (!request.paper.isEmpty()) {
         const auto named = paperNamed(request.paper);
         if (!named) {

@@ -1,8 +1,12 @@
 #include "Dialogs.h"
 
+#include "racefiles/OutputFile.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -64,8 +68,9 @@ class RealDialogs final : public Dialogs
         printer.setDocName(request.title);
         QPrintPreviewDialog preview(&printer, parent);
         preview.setWindowTitle(request.title);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&request](QPrinter *device) { request.paint(*device); });
+        QObject::connect(
+            &preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [parent, &request](QPrinter *device) { printPages(parent, *device, request); });
         preview.exec();
     }
 };
@@ -104,6 +109,39 @@ void warningBox(QWidget *parent, const QString &text)
 void stopBox(QWidget *parent, const QString &text)
 {
     show(parent, QString::fromLatin1(kAppTitle), text, MsgIcon::Stop, MsgButtons::Ok);
+}
+
+void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request)
+{
+    // The preview paints on the same printer, through a painting engine of its own.
+    const QPaintEngine *engine = printer.paintEngine();
+    const bool preview = engine && engine->type() == QPaintEngine::Picture;
+    if (preview || printer.outputFormat() != QPrinter::PdfFormat) {
+        request.paint(printer);
+        return;
+    }
+    const QString target = printer.outputFileName();
+    if (target.isEmpty())
+        return;
+    const Result<void> saved =
+        racefiles::writeOutput(target, request.sources, [&](QIODevice &out) -> Result<void> {
+            QPdfWriter pdf(&out);
+            pdf.setTitle(request.title);
+            pdf.setCreator(QStringLiteral("Varrow Connect"));
+            pdf.setPageLayout(printer.pageLayout());
+            request.paint(pdf);
+            return {};
+        });
+    if (!saved)
+        outputFailureBox(parent, saved.failure());
+}
+
+void outputFailureBox(QWidget *parent, const Failure &failure)
+{
+    if (failure.kind == FailureKind::Refused)
+        errorBox(parent, failure.text);
+    else
+        stopBox(parent, failure.text);
 }
 
 bool askYesNo(QWidget *parent, const QString &text)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/Program.h"
+#include "platform/Result.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace varrow::ui {
@@ -38,7 +41,15 @@ struct PrintRequest
     QString title; // names the document for the printer and a saved PDF
     // Paints every page on the device it is given (the printer, the preview, a PDF).
     std::function<void(QPagedPaintDevice &)> paint;
+    // The files the pages are made from: a PDF printed to a file never goes over them.
+    QStringList sources = {};
 };
+
+// Prints the request's pages on `printer`. A printer that would write a PDF file itself
+// (printing to a file) writes nothing: the PDF goes through the one writer (OutputFile.h)
+// instead, never over the request's sources or a race file, and a failure is shown as
+// outputFailureBox shows it.
+void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request);
 
 // Every message box, save dialog, print preview and modal window of the program goes
 // through here, so tests can answer them and read what was shown.
@@ -63,5 +74,8 @@ void errorBox(QWidget *parent, const QString &text);   // caption "Error", error
 void warningBox(QWidget *parent, const QString &text); // caption "Warning", warning icon, OK
 void stopBox(QWidget *parent, const QString &text);    // the default exception box
 bool askYesNo(QWidget *parent, const QString &text);   // no icon, Yes/No; true on Yes
+// A file that could not be written: what the output rule refuses in an error box, any
+// other failure in the default exception box.
+void outputFailureBox(QWidget *parent, const Failure &failure);
 
 } // namespace varrow::ui

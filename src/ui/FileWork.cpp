@@ -61,16 +61,6 @@ QListWidget *tickedFileList(const QStringList &names)
     return list;
 }
 
-// An output the rule refuses in an error box, any other failure in the default exception
-// box, as the main window shows them.
-void showOutputFailure(QWidget *window, const Failure &failure)
-{
-    if (failure.kind == FailureKind::Refused)
-        errorBox(window, failure.text);
-    else
-        stopBox(window, failure.text);
-}
-
 } // namespace
 
 QPushButton *windowButton(const QString &name, const QString &caption)
@@ -250,7 +240,7 @@ void FileWorkWindow::saveAs(const QString &extension,
     if (path.isEmpty())
         return;
     if (const Result<void> written = write(path); !written)
-        showOutputFailure(this, written.failure());
+        outputFailureBox(this, written.failure());
 }
 
 } // namespace varrow::ui

@@ -349,7 +349,7 @@ void MainWindow::onDownloadClicked()
     // The download holds the window for up to a minute: show how far it got, painted
     // between files without handling any input meanwhile.
     auto clearProgress = qScopeGuard([this] { downloadStatus->clear(); });
-    const racefiles::DownloadResult r =
+    const racefiles::DownloadReport r =
         m_session.download(m_store.folder(), [this](int current, int total) {
             downloadStatus->setText(QStringLiteral("File %1 of %2").arg(current).arg(total));
             downloadStatus->repaint();
@@ -429,23 +429,21 @@ void MainWindow::onMergeClicked()
         singleSelection();
         return;
     }
-    const racefiles::MergeResult r =
-        racefiles::mergeRaceFiles(m_store.listFolder(), selected, target, m_session.recordBuffer());
-    const Result<void> outcome = r.outcome();
+    const racefiles::MergeReport r =
+        racefiles::mergeRaceFiles(m_store.listFolder(), selected, target);
+    const Result<void> status = r.status();
     // The merged file is in place even when some files could not be deleted after it.
-    const bool merged = r.status == racefiles::MergeStatus::Merged
-                        || r.status == racefiles::MergeStatus::MergedFilesLeft;
-    if (!outcome && outcome.failure().kind == FailureKind::Runtime && !merged) {
+    if (!status && status.failure().kind == FailureKind::Runtime && !r.merged()) {
         // A file that could not be used stops the handler here, the list still in
         // merge selection.
-        react(outcome.failure());
+        react(status.failure());
         return;
     }
-    if (merged)
+    if (r.merged())
         refreshList();
     singleSelection();
-    if (!outcome)
-        react(outcome.failure());
+    if (!status)
+        react(status.failure());
 }
 
 void MainWindow::refreshList()
@@ -470,9 +468,8 @@ void MainWindow::onExportClicked()
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
     if (csvPath.isEmpty())
         return;
-    if (const Result<void> exported =
-            racefiles::exportCsvFile(m_store.selectedPath(), csvPath, m_session.recordBuffer(),
-                                     m_regional.decimalSeparator());
+    if (const Result<void> exported = racefiles::exportCsvFile(m_store.selectedPath(), csvPath,
+                                                               m_regional.decimalSeparator());
         !exported)
         react(exported.failure());
 }

@@ -114,11 +114,14 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
         printButton(QStringLiteral("printSlipButton"), QStringLiteral("Print Slip…"), 572);
     printAllButton =
         printButton(QStringLiteral("printAllButton"), QStringLiteral("Print All…"), 686);
-    setTabOrder(raceFileGrid, printSlipButton);
+    savePdfButton = printButton(QStringLiteral("savePdfButton"), QStringLiteral("Save PDF…"), 458);
+    setTabOrder(raceFileGrid, savePdfButton);
+    setTabOrder(savePdfButton, printSlipButton);
     setTabOrder(printSlipButton, printAllButton);
     setTabOrder(printAllButton, closeButton);
     onClick(printSlipButton, this, [this] { printSlip(); });
     onClick(printAllButton, this, [this] { printAll(); });
+    onClick(savePdfButton, this, [this] { savePdf(); });
     connect(raceFileGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updatePrintButtons(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updatePrintButtons(); });
@@ -147,6 +150,7 @@ void RaceFileViewer::onActivate()
         return;
     }
     m_model->clearRuns();
+    m_path = path;
     m_fileName = QFileInfo(path).fileName();
     fileNameLabel->setText(m_fileName);
     const Result<void> loaded = m_model->loadFile(path, m_regional.decimalSeparator());
@@ -178,7 +182,9 @@ void RaceFileViewer::updatePrintButtons()
     // The headings' row is no run; a table without runs has nothing to print.
     printSlipButton->setEnabled(
         !racefiles::slipForRow(*m_model, selectedRow(), m_fileName).lines.isEmpty());
-    printAllButton->setEnabled(!racefiles::slipForRow(*m_model, 1, m_fileName).lines.isEmpty());
+    const bool anyRun = !racefiles::slipForRow(*m_model, 1, m_fileName).lines.isEmpty();
+    printAllButton->setEnabled(anyRun);
+    savePdfButton->setEnabled(anyRun);
 }
 
 void RaceFileViewer::printSlip()
@@ -186,9 +192,10 @@ void RaceFileViewer::printSlip()
     const QList<racefiles::Slip> slips{racefiles::slipForRow(*m_model, selectedRow(), m_fileName)};
     if (slips.constFirst().lines.isEmpty())
         return;
-    dialogs().printPreview(this, PrintRequest{m_fileName, [slips](QPagedPaintDevice &device) {
-                                                  paintSlips(device, slips);
-                                              }});
+    dialogs().printPreview(
+        this, PrintRequest{m_fileName,
+                           [slips](QPagedPaintDevice &device) { paintSlips(device, slips); },
+                           {m_path}});
 }
 
 void RaceFileViewer::printAll()
@@ -196,9 +203,25 @@ void RaceFileViewer::printAll()
     const QList<racefiles::Slip> slips = racefiles::allSlips(*m_model, m_fileName);
     if (slips.isEmpty())
         return;
-    dialogs().printPreview(this, PrintRequest{m_fileName, [slips](QPagedPaintDevice &device) {
-                                                  paintSlips(device, slips);
-                                              }});
+    dialogs().printPreview(
+        this, PrintRequest{m_fileName,
+                           [slips](QPagedPaintDevice &device) { paintSlips(device, slips); },
+                           {m_path}});
+}
+
+void RaceFileViewer::savePdf()
+{
+    const QList<racefiles::Slip> slips = racefiles::allSlips(*m_model, m_fileName);
+    if (slips.isEmpty())
+        return;
+    const QString target = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("pdf"), QStringLiteral("*.pdf"), m_store.listFolder()});
+    if (target.isEmpty())
+        return;
+    if (const Result<void> saved =
+            saveSlipsPdf(target, {m_path}, slips, defaultSlipPaper(), m_fileName);
+        !saved)
+        outputFailureBox(this, saved.failure());
 }
 
 } // namespace varrow::ui

@@ -39,6 +39,8 @@ class RaceFileViewer : public QDialog
     // The slip of the selected row's run (a two-lane file: its pair), or of every run.
     QPushButton *printSlipButton;
     QPushButton *printAllButton;
+    // Every run's slip as a PDF file, as the command line's --slips writes it.
+    QPushButton *savePdfButton;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -49,10 +51,12 @@ class RaceFileViewer : public QDialog
     void updatePrintButtons();
     void printSlip();
     void printAll();
+    void savePdf();
 
     const racefiles::RaceFileStore &m_store;
     platform::Regional m_regional;
     ViewerModel *m_model;
+    QString m_path; // of the file shown
     QString m_fileName;
     int m_rowToSelect = 0; // none
 };

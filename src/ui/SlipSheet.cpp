@@ -1,9 +1,11 @@
 #include "SlipSheet.h"
 
 #include "Palette.h"
+#include "racefiles/OutputFile.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -172,6 +174,12 @@ void paintSlips(QPagedPaintDevice &device, const QList<Slip> &slips)
     }
 }
 
+SlipPaper defaultSlipPaper()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? SlipPaper::Letter
+                                                                              : SlipPaper::A4;
+}
+
 void writeSlipsPdf(QIODevice &out, const QList<Slip> &slips, SlipPaper paper, const QString &title)
 {
     QPdfWriter pdf(&out);
@@ -179,6 +187,15 @@ void writeSlipsPdf(QIODevice &out, const QList<Slip> &slips, SlipPaper paper, co
     pdf.setCreator(QStringLiteral("Varrow Connect"));
     pdf.setPageLayout(slipPageLayout(paper, slips));
     paintSlips(pdf, slips);
+}
+
+Result<void> saveSlipsPdf(const QString &target, const QStringList &sources,
+                          const QList<Slip> &slips, SlipPaper paper, const QString &title)
+{
+    return racefiles::writeOutput(target, sources, [&](QIODevice &out) -> Result<void> {
+        writeSlipsPdf(out, slips, paper, title);
+        return {};
+    });
 }
 
 } // namespace varrow::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "racefiles/Slip.h"
 
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -20,6 +22,10 @@ using racefiles::Slip;
 using racefiles::SlipLine;
 
 enum class SlipPaper { Roll, A4, Letter };
+
+// The sheet of the operator's regional settings: Letter where they measure in inches, A4
+// elsewhere.
+SlipPaper defaultSlipPaper();
 
 // Where a slip's text stands, in millimetres from its top-left corner: the file name,
 // the run number and the headings start at the left; each lane's values end at the
@@ -65,5 +71,12 @@ void paintSlips(QPagedPaintDevice &device, const QList<Slip> &slips);
 
 // The slips as a PDF document written to `out` (open for writing).
 void writeSlipsPdf(QIODevice &out, const QList<Slip> &slips, SlipPaper paper, const QString &title);
+
+// The slips as a PDF file at `target`, made from the race files `sources`, through the one
+// writer (OutputFile.h): never over its race file or another, whole under its name or
+// absent. The PDF writer does not say when a write fails; the writer keeps the first
+// failure and reports it.
+Result<void> saveSlipsPdf(const QString &target, const QStringList &sources,
+                          const QList<Slip> &slips, SlipPaper paper, const QString &title);
 
 } // namespace varrow::ui

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace varrow::racefiles {
@@ -61,7 +63,7 @@ class Download : public ::testing::Test
         return s;
     }
 
-    DownloadResult download(SimSession &s)
+    DownloadReport download(SimSession &s)
     {
         progress.clear();
         return downloadRaceFiles(s.link, store(), [this](int current, int total) {
@@ -101,8 +103,8 @@ class Download : public ::testing::Test
 TEST_F(Download, NoFiles)
 {
     auto s = connected(Scenario());
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::Done);
     EXPECT_EQ(r.announced, 0);
     EXPECT_TRUE(r.saved.isEmpty());
     EXPECT_TRUE(progress.empty());
@@ -117,8 +119,8 @@ TEST_F(Download, SavesEachFileAndNeverOverwrites)
                            .withFile("RACE1", content(100, 1))
                            .withFile("RACE2", content(568, 2))
                            .withFile("RACE3", content(35, 3)));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::Done);
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_EQ(r.announced, 3);
     EXPECT_EQ(r.saved, paths({"RACE1.txt", "RACE2-1.txt", "RACE3.txt"}));
@@ -133,7 +135,7 @@ TEST_F(Download, SavesEachFileAndNeverOverwrites)
     EXPECT_TRUE(QFileInfo(r.saved[0]).permissions().testFlag(QFileDevice::ReadOther));
 
     // The timing system keeps its files: a second download adds "-1" or "-2" copies.
-    const DownloadResult again = download(*s);
+    const DownloadReport again = download(*s);
     EXPECT_EQ(again.saved, paths({"RACE1-1.txt", "RACE2-2.txt", "RACE3-1.txt"}));
     EXPECT_TRUE(s->link.isOpen());
 }
@@ -147,8 +149,8 @@ TEST_F(Download, FirstFreeSuffixAlwaysOnTheBase)
     put("HEAT-2.txt", "2");
     auto s =
         connected(Scenario().withFile("HEAT", "a").withFile("HEAT", "b").withFile("HEAT", "c"));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::Done);
     EXPECT_EQ(r.saved, paths({"HEAT-1.txt", "HEAT-3.txt", "HEAT-4.txt"}));
     EXPECT_EQ(stored("HEAT-1.txt"), "a");
     EXPECT_EQ(stored("HEAT-2.txt"), "2");
@@ -163,8 +165,8 @@ TEST_F(Download, SkippedEntriesStillCount)
     RaceFile noContent = file("EMPTYISH", "never sent");
     noContent.contentMarker = "XX";
     auto s = connected(Scenario().withFile(noEntry).withFile(noContent).withFile("LAST", "abc"));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::Done);
     EXPECT_EQ(r.announced, 3);
     EXPECT_EQ(progress.size(), 3U);
     EXPECT_EQ(r.saved, paths({"LAST.txt"}));
@@ -179,8 +181,8 @@ TEST_F(Download, NameEndsAtTheFirstSpace)
                            .withFile(raw("AB CD EF", "cut"))
                            .withFile(raw(" LEADING", "empty"))
                            .withFile(raw("        ", "empty again")));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::Done);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::Done);
     EXPECT_EQ(r.saved, paths({"ABCDEFGH.txt", "AB.txt", "_.txt", "_-1.txt"}));
     EXPECT_EQ(stored("_.txt"), "empty");
     EXPECT_EQ(stored("_-1.txt"), "empty again");
@@ -197,8 +199,8 @@ TEST_F(Download, ContentSizesAtTheLimits)
                            .withFile("S570", content(570, 6))
                            .withFile("S999", content(999, 7))
                            .withFile("AFTER", "tail"));
-    const DownloadResult r = download(*s);
-    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    const DownloadReport r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadReport::Outcome::Done) << r.message.toStdString();
     EXPECT_EQ(r.saved.size(), 5);
     EXPECT_TRUE(QFile::exists(QDir(store()).filePath("ZERO.txt")));
     EXPECT_EQ(stored("ZERO.txt").size(), 0);
@@ -218,8 +220,8 @@ TEST_F(Download, HostileNamesStayInTheStore)
                            .withFile(raw("..\\..\\a ", "5"))
                            .withFile(raw(std::string("t\x01\tb\x7f", 5) + "   ", "6"))
                            .withFile(raw("v1.2    ", "7")));
-    const DownloadResult r = download(*s);
-    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    const DownloadReport r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadReport::Outcome::Done) << r.message.toStdString();
     EXPECT_EQ(r.saved, paths({"___x.txt", "a_b.txt", "C_x.txt", "__.txt", "______a.txt",
                               "t__b_.txt", "v1.2.txt"}));
     for (const QString &p : r.saved)
@@ -261,8 +263,8 @@ TEST_F(Download, NamesThatWouldBeHiddenAreListed)
                            .withFile(raw(".       ", "2"))
                            .withFile(raw(".       ", "3"))
                            .withFile(raw(".a      ", "4")));
-    const DownloadResult r = download(*s);
-    ASSERT_EQ(r.outcome, DownloadOutcome::Done) << r.message.toStdString();
+    const DownloadReport r = download(*s);
+    ASSERT_EQ(r.outcome, DownloadReport::Outcome::Done) << r.message.toStdString();
     EXPECT_EQ(r.saved, paths({"_.txt", "_..txt", "_.-1.txt", "_.a.txt"}));
     EXPECT_EQ(*listRaceFiles(store()), (QStringList{"_.-1.txt", "_..txt", "_.a.txt", "_.txt"}));
     EXPECT_EQ(stored("_.-1.txt"), "3");
@@ -271,8 +273,8 @@ TEST_F(Download, NamesThatWouldBeHiddenAreListed)
 TEST_F(Download, FirstReplyNotOk)
 {
     auto s = connected(Scenario().withDownloadOk("NO").withFile("RACE1", "x"));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::InvalidResponse);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::InvalidResponse);
     EXPECT_EQ(r.message, "Invalid Response from Halvex");
     EXPECT_TRUE(storeFiles().isEmpty());
     EXPECT_TRUE(s->link.isOpen());
@@ -303,8 +305,8 @@ TEST_F(Download, NumberFieldsThatAreNotNumbers)
         Scenario sc = Scenario().withFile("GOOD", "first").withFile(bad);
         sc.fileCountRaw = c.count;
         auto s = connected(sc);
-        const DownloadResult r = download(*s);
-        EXPECT_EQ(r.outcome, DownloadOutcome::ConversionError);
+        const DownloadReport r = download(*s);
+        EXPECT_EQ(r.outcome, DownloadReport::Outcome::ConversionError);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.announced, c.announced);
         EXPECT_TRUE(s->link.isOpen());
@@ -322,8 +324,8 @@ TEST_F(Download, TimeOutLeavesEarlierFilesAndNoPartialFile)
                       .withFile("KEEP", content(40))
                       .withFile("CUT", content(300))
                       .withFault(Exchange::Download, Fault::shortReply(5 + firstEntry + 15 + 120)));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::NoResponse);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::NoResponse);
     EXPECT_EQ(r.message, "No Response from Halvex");
     EXPECT_EQ(r.saved, paths({"KEEP.txt"}));
     EXPECT_EQ(storeFiles(), QStringList{"KEEP.txt"});
@@ -333,8 +335,8 @@ TEST_F(Download, SilentTimingSystem)
 {
     auto s = connected(
         Scenario().withFile("RACE1", "x").withFault(Exchange::Download, Fault::silence()));
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::NoResponse);
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::NoResponse);
     EXPECT_TRUE(storeFiles().isEmpty());
 }
 
@@ -342,9 +344,11 @@ TEST_F(Download, MissingStoreIsAWriteError)
 {
     auto s = connected(Scenario().withFile("RACE1", "x").withFile("RACE2", "y"));
     ASSERT_TRUE(QDir(store()).removeRecursively());
-    const DownloadResult r = download(*s);
-    EXPECT_EQ(r.outcome, DownloadOutcome::WriteError);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("RACE1.txt"))) << r.message.toStdString();
+    const DownloadReport r = download(*s);
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::WriteError);
+    EXPECT_TRUE(r.message.startsWith("Unable to create "
+                                     + QDir::toNativeSeparators(paths({"RACE1.txt"})[0]) + ": "))
+        << r.message.toStdString();
     EXPECT_TRUE(r.saved.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(store()));
     EXPECT_TRUE(s->link.isOpen());
@@ -382,14 +386,16 @@ TEST_F(Download, WriteFailureRemovesTheTemporaryFile)
                            .withFile("SMALL", content(100))
                            .withFile("BIG", content(999))
                            .withFile("NEVER", content(10)));
-    DownloadResult r;
+    DownloadReport r;
     {
         FileSizeLimit limit(500);
         ASSERT_TRUE(limit.ok());
         r = download(*s);
     }
-    EXPECT_EQ(r.outcome, DownloadOutcome::WriteError);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("BIG.txt"))) << r.message.toStdString();
+    EXPECT_EQ(r.outcome, DownloadReport::Outcome::WriteError);
+    EXPECT_EQ(r.status().failure().kind, FailureKind::Runtime);
+    EXPECT_EQ(r.message, "Unable to write " + QDir::toNativeSeparators(paths({"BIG.txt"})[0]) + ": "
+                             + QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(r.saved, paths({"SMALL.txt"}));
     // The file saved before stays; neither the big file nor its temporary copy remains.
     EXPECT_EQ(storeFiles(), QStringList{"SMALL.txt"});

@@ -11,6 +11,7 @@
 // ended.
 #include "FailingCalls.h"
 #include "FailureRecords.h"
+#include "RaceFileViewer.h"
 #include "ShellFixture.h"
 #include "SimSession.h"
 #include "Simulator.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <array>
 #include <cerrno>
@@ -229,7 +231,7 @@ TEST(EveryCallFails, Download)
         // of its files on the way.
         SimSession s(scenario);
         EXPECT_TRUE(s.connect());
-        const racefiles::DownloadResult r = racefiles::downloadRaceFiles(s.link, store);
+        const racefiles::DownloadReport r = racefiles::downloadRaceFiles(s.link, store);
         const Result<void> status = r.status();
         return Ending{!status, status ? QString() : status.error()};
     };
@@ -267,11 +269,10 @@ TEST(EveryCallFails, Merge)
     Operation op{.name = "merge of two files", .armedPath = store};
     op.prepare = [&] { resetFolder(store, before); };
     op.run = [&] {
-        std::array<std::uint8_t, 999> buf{};
-        const racefiles::MergeResult r =
-            racefiles::mergeRaceFiles(store, {"a.txt", "b.txt"}, target, buf);
-        const Result<void> outcome = r.outcome();
-        return Ending{!outcome, outcome ? QString() : outcome.error()};
+        const racefiles::MergeReport r =
+            racefiles::mergeRaceFiles(store, {"a.txt", "b.txt"}, target);
+        const Result<void> status = r.status();
+        return Ending{!status, status ? QString() : status.error()};
     };
     op.check = [&](const Ending &ending) {
         const auto now = folderContents(store);
@@ -350,7 +351,13 @@ class EveryCallFailsInTheWindow : public ShellFixture
             ASSERT_EQ(out.keys(), QStringList{name});
             if (clean.isEmpty())
                 clean = out[name];
-            EXPECT_EQ(out[name], clean) << "done, but the output is not whole";
+            // A PDF carries the moment it was made: whole means the same size and its end.
+            if (name.endsWith(".pdf")) {
+                EXPECT_EQ(out[name].size(), clean.size()) << "done, but the PDF is not whole";
+                EXPECT_TRUE(out[name].trimmed().endsWith("%%EOF"));
+            } else {
+                EXPECT_EQ(out[name], clean) << "done, but the output is not whole";
+            }
             EXPECT_FALSE(clean.isEmpty());
         }
         EXPECT_EQ(folderContents(storeFolder()), m_store);
@@ -409,6 +416,34 @@ TEST_F(EveryCallFailsInTheWindow, StatisticsExportAndChart)
         op.check = [&](const Ending &ending) { checkOutput(ending, name, clean); };
         sweep(op);
     }
+}
+
+// The viewer's Save PDF: every slip of the file shown, failed where it writes.
+TEST_F(EveryCallFailsInTheWindow, ViewerSavePdf)
+{
+    QByteArray clean;
+    Operation op{.name = "Save PDF (viewer)", .armedPath = outputFolder()};
+    op.prepare = [&] {
+        resetFolder(outputFolder(), {});
+        select("one.txt");
+    };
+    op.run = [&] {
+        Ending ending;
+        bool ran = false;
+        dialogs.onModal = [&](QDialog &) {
+            dialogs.messages.clear();
+            dialogs.savePaths = {QDir(outputFolder()).filePath("slips.pdf")};
+            QTest::mouseClick(viewer->savePdfButton, Qt::LeftButton);
+            ending = boxes();
+            ran = true;
+        };
+        QTest::mouseClick(window->openButton, Qt::LeftButton);
+        dialogs.onModal = {};
+        EXPECT_TRUE(ran);
+        return ending;
+    };
+    op.check = [&](const Ending &ending) { checkOutput(ending, "slips.pdf", clean); };
+    sweep(op);
 }
 
 // Delete of a race file of the store: it is gone, or it stays whole and listed.

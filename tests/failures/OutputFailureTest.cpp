@@ -3,9 +3,11 @@
 // one rule, refusing a race file and reporting a failed write with the system's reason.
 // The calls fail in the C library (FailingCalls.h).
 #include "FailingCalls.h"
+#include "FailureRecords.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
 #include "StatisticsWindow.h"
+#include "racefiles/Merge.h"
 #include "racefiles/OutputFile.h"
 
 #include <QDir>
@@ -110,6 +112,51 @@ TEST(OutputFailures, EveryCallOfAnOutputIsChecked)
     const Result<void> after = writeBytes(target, bytes);
     EXPECT_TRUE(after) << after.error().toStdString();
     EXPECT_EQ(dir.readFile("out.csv"), bytes);
+}
+
+// The merged file goes through the same writer: a failure names the target the operator
+// chose, never the work file beside it, and every file of the store stays as it was.
+TEST(OutputFailures, AMergedFileNamesItsTargetAndChangesNothing)
+{
+    const QByteArray a =
+        QByteArray::fromStdString(rf::header(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
+    const QByteArray b =
+        QByteArray::fromStdString(rf::header(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
+    struct Case
+    {
+        const char *what;
+        unsigned call;
+        int error;
+        QString target;
+        const char *action;
+    };
+    const Case cases[] = {
+        {"cannot create", kOpenCall, EACCES, "merged.txt", "Unable to create"},
+        {"disk full", kWriteCall, ENOSPC, "merged.txt", "Unable to write"},
+        {"disk full over an old file", kWriteCall, ENOSPC, "old.txt", "Unable to write"},
+        {"failing drive onto a source", kSyncCall, EIO, "b.txt", "Unable to write"},
+        {"no new name", kRenameCall, EACCES, "old.txt", "Unable to write"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.writeFile("a.txt", a);
+        dir.writeFile("b.txt", b);
+        dir.writeFile("old.txt", "previous content");
+        const auto before = folderContents(dir.path());
+        racefiles::MergeReport r;
+        {
+            // Only the calls on the merged file's work file beside the target fail.
+            const FailingCalls failing(dir.filePath("." + c.target + ".part"), c.call, 1, c.error);
+            r = racefiles::mergeRaceFiles(dir.path(), {"a.txt", "b.txt"}, dir.filePath(c.target));
+            EXPECT_TRUE(failing.failed()) << "the call was never made";
+        }
+        EXPECT_EQ(r.outcome, racefiles::MergeReport::Outcome::Failed);
+        EXPECT_EQ(r.status().failure().kind, FailureKind::Runtime);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.action) + " " + native(dir.filePath(c.target))
+                                 + ": " + reason(c.error));
+        EXPECT_EQ(folderContents(dir.path()), before);
+    }
 }
 
 // ---- The windows' outputs -----------------------------------------------------------

@@ -44,15 +44,14 @@ TEST(MergeRemovalFailures, TheMergedFileStaysWholeAndWhatIsLeftIsNamed)
         dir.writeFile("a.txt", a);
         dir.writeFile("b.txt", b);
         const QString target = dir.filePath("merged.txt");
-        std::array<std::uint8_t, 999> buf{};
-        racefiles::MergeResult r;
+        racefiles::MergeReport r;
         {
             const FailingCalls locked(dir.filePath(stays), kRemoveCall, 1, EACCES);
-            r = racefiles::mergeRaceFiles(dir.path(), {"a.txt", "b.txt"}, target, buf);
+            r = racefiles::mergeRaceFiles(dir.path(), {"a.txt", "b.txt"}, target);
             EXPECT_TRUE(locked.failed()) << "the file was never deleted";
         }
-        EXPECT_EQ(r.status, racefiles::MergeStatus::MergedFilesLeft);
-        EXPECT_EQ(r.outcome().failure().kind, FailureKind::Runtime);
+        EXPECT_EQ(r.outcome, racefiles::MergeReport::Outcome::MergedFilesLeft);
+        EXPECT_EQ(r.status().failure().kind, FailureKind::Runtime);
         EXPECT_EQ(r.message, "The merged file " + QDir::toNativeSeparators(target)
                                  + " is complete, but these files are still there:\nUnable to "
                                    "delete "

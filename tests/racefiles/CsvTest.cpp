@@ -212,11 +212,10 @@ QMap<QString, QByteArray> folderContents(const TempDir &dir)
 TEST(CsvExportFile, WritesTheWholeFileInPlaceOfAnEarlierOne)
 {
     TempDir dir;
-    std::array<std::uint8_t, 999> buf{};
     dir.writeFile("race.txt", raceHeader("00001", '1', '0', '0') + singleLaneRecord(exampleRun()));
     dir.writeFile("out.csv", QByteArray(5000, 'x'));
     const varrow::Result<void> r =
-        exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), buf, u'.');
+        exportCsvFile(dir.filePath("race.txt"), dir.filePath("out.csv"), u'.');
     EXPECT_TRUE(r) << r.error().toStdString();
     EXPECT_EQ(dir.readFile("out.csv"),
               "00001,1,0,0\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
@@ -226,9 +225,8 @@ TEST(CsvExportFile, WritesTheWholeFileInPlaceOfAnEarlierOne)
 TEST(CsvExportFile, AMissingRaceFileCreatesNothing)
 {
     TempDir dir;
-    std::array<std::uint8_t, 999> buf{};
     const varrow::Result<void> r =
-        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), buf, u'.');
+        exportCsvFile(dir.filePath("gone.txt"), dir.filePath("out.csv"), u'.');
     ASSERT_FALSE(r);
     EXPECT_EQ(r.failure().kind, varrow::FailureKind::Runtime);
     EXPECT_TRUE(r.error().startsWith("Unable to open ")) << r.error().toStdString();
@@ -240,7 +238,6 @@ TEST(CsvExportFile, AMissingRaceFileCreatesNothing)
 TEST(CsvExportFile, RefusesToWriteOntoTheRaceFileItself)
 {
     TempDir dir;
-    std::array<std::uint8_t, 999> buf{};
     const QByteArray race = raceHeader("00002", '0', '8', '0') + twoLaneRecord(examplePair());
     dir.writeFile("race.txt", race);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
@@ -259,7 +256,7 @@ TEST(CsvExportFile, RefusesToWriteOntoTheRaceFileItself)
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
         const auto before = folderContents(dir);
-        const varrow::Result<void> r = exportCsvFile(dir.filePath("race.txt"), target, buf, u'.');
+        const varrow::Result<void> r = exportCsvFile(dir.filePath("race.txt"), target, u'.');
         ASSERT_FALSE(r);
         EXPECT_EQ(r.failure().kind, varrow::FailureKind::Refused);
         EXPECT_EQ(r.error(), "Unable to create " + QDir::toNativeSeparators(target)

@@ -44,8 +44,7 @@ TEST(FileNamesInAnyScript, GoThroughEveryFileOperation)
     EXPECT_EQ(viewer.rowCount(), 3); // the headings and the pair's two lanes
 
     const QString csv = store.filePath(QStringLiteral("Zürich-Łódź-日本.csv"));
-    std::array<std::uint8_t, 999> buf{};
-    const Result<void> exported = racefiles::exportCsvFile(paths[0], csv, buf, u'.');
+    const Result<void> exported = racefiles::exportCsvFile(paths[0], csv, u'.');
     ASSERT_TRUE(exported) << exported.error().toStdString();
     // The file's header line, the headings and the pair's two lanes.
     EXPECT_EQ(store.readFile(QStringLiteral("Zürich-Łódź-日本.csv")).count("\r\n"), 4);
@@ -59,9 +58,9 @@ TEST(FileNamesInAnyScript, GoThroughEveryFileOperation)
     EXPECT_EQ(checked.runsChecked, 4);
 
     const QString merged = store.filePath(QStringLiteral("Saturday-土曜日.txt"));
-    const racefiles::MergeResult r =
-        racefiles::mergeRaceFiles(store.path(), {zurich, kyiv}, merged, buf);
-    ASSERT_EQ(r.status, racefiles::MergeStatus::Merged) << r.message.toStdString();
+    const racefiles::MergeReport r =
+        racefiles::mergeRaceFiles(store.path(), {zurich, kyiv}, merged);
+    ASSERT_EQ(r.outcome, racefiles::MergeReport::Outcome::Merged) << r.message.toStdString();
     EXPECT_EQ(store.readFile(QStringLiteral("Saturday-土曜日.txt")),
               raceHeader("00004", '0', 'C', '0') + twoLaneRecord(Pair{}) + twoLaneRecord(second));
     EXPECT_FALSE(QFileInfo::exists(paths[0]));

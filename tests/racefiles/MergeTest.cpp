@@ -49,10 +49,10 @@ class MergeTest : public ::testing::Test
         return files;
     }
 
-    MergeResult merge(const QStringList &names, const QString &target,
+    MergeReport merge(const QStringList &names, const QString &target,
                       const MergeOpener &opener = {})
     {
-        return mergeRaceFiles(store(), names, target, m_buf, opener);
+        return mergeRaceFiles(store(), names, target, opener);
     }
 
     TempDir m_dir;
@@ -76,8 +76,8 @@ TEST_F(MergeTest, JoinsRecordsInListOrderAndDeletesTheSources)
         const QByteArray b = records(c.size, c.second, 100);
         put("a.txt", raceHeader("00999", c.mode, '7', 'C') + a);
         put("b.txt", raceHeader("00001", c.mode, '7', 'C') + b);
-        const MergeResult r = merge({"a.txt", "b.txt"}, inStore("all.txt"));
-        EXPECT_EQ(r.status, MergeStatus::Merged);
+        const MergeReport r = merge({"a.txt", "b.txt"}, inStore("all.txt"));
+        EXPECT_EQ(r.outcome, MergeReport::Outcome::Merged);
         EXPECT_EQ(r.message, "");
         EXPECT_EQ(QByteArray::number(r.runs).rightJustified(5, '0'), c.count);
         EXPECT_EQ(snapshot(store()).keys(), QStringList({"all.txt"}))
@@ -100,7 +100,7 @@ TEST_F(MergeTest, TargetAnywhere)
         QStringList remaining; // in the store afterwards
     };
     const Case cases[] = {
-        {"b.txt", {"b.txt"}},       // one of the sources: it stays
+        {"b.txt", {"b.txt"}}, // one of the sources: it stays
         // another name where letter case makes names differ, else the same source
         {"B.txt", {m_dir.namesKeepLetterCase() ? "B.txt" : "b.txt"}},
         {"./b.txt", {"b.txt"}},     // a source spelled another way: still the same file
@@ -115,8 +115,8 @@ TEST_F(MergeTest, TargetAnywhere)
         QFile::remove(inStore("old.txt"));
         if (c.target == "old.txt")
             put("old.txt", "previous content");
-        const MergeResult r = merge({"a.txt", "b.txt", "c.txt"}, inStore(c.target));
-        ASSERT_EQ(r.status, MergeStatus::Merged) << c.target.toStdString();
+        const MergeReport r = merge({"a.txt", "b.txt", "c.txt"}, inStore(c.target));
+        ASSERT_EQ(r.outcome, MergeReport::Outcome::Merged) << c.target.toStdString();
         EXPECT_EQ(snapshot(store()).keys(), c.remaining) << c.target.toStdString();
         EXPECT_EQ(m_dir.readFile("store/" + c.target), merged) << c.target.toStdString();
         QFile::remove(inStore(c.target));
@@ -129,32 +129,32 @@ TEST_F(MergeTest, RefusalsChangeNothing)
     struct Case
     {
         QByteArray second;
-        MergeStatus status;
+        MergeReport::Outcome outcome;
         QString message;
     };
     const Case cases[] = {
-        {raceHeader("00001", '0', '7', 'C') + records(56, 1, 1), MergeStatus::Mismatch,
+        {raceHeader("00001", '0', '7', 'C') + records(56, 1, 1), MergeReport::Outcome::Mismatch,
          "Error Merging Files! File Mismatch."},
-        {raceHeader("00001", '1', '6', 'C') + records(35, 1, 1), MergeStatus::Mismatch,
+        {raceHeader("00001", '1', '6', 'C') + records(35, 1, 1), MergeReport::Outcome::Mismatch,
          "Error Merging Files! File Mismatch."},
-        {raceHeader("00001", '1', '7', 'c') + records(35, 1, 1), MergeStatus::Mismatch,
+        {raceHeader("00001", '1', '7', 'c') + records(35, 1, 1), MergeReport::Outcome::Mismatch,
          "Error Merging Files! File Mismatch."},
-        {"0000", MergeStatus::ShortSource, "Error Merging Files! Incomplete File: z.txt."},
-        {raceHeader("00001", '1', '7', 'C') + records(35, 1, 1).left(34), MergeStatus::ShortSource,
-         "Error Merging Files! Incomplete File: z.txt."},
+        {"0000", MergeReport::Outcome::ShortSource, "Error Merging Files! Incomplete File: z.txt."},
+        {raceHeader("00001", '1', '7', 'C') + records(35, 1, 1).left(34),
+         MergeReport::Outcome::ShortSource, "Error Merging Files! Incomplete File: z.txt."},
     };
     for (const Case &c : cases) {
         put("a.txt", a);
         put("z.txt", c.second);
         put("target.txt", "previous content");
         const auto before = snapshot(store());
-        const MergeResult r = merge({"a.txt", "z.txt"}, inStore("target.txt"));
-        EXPECT_EQ(r.status, c.status);
+        const MergeReport r = merge({"a.txt", "z.txt"}, inStore("target.txt"));
+        EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(snapshot(store()), before) << c.second.toStdString();
     }
     const auto before = snapshot(store());
-    EXPECT_EQ(merge({"a.txt"}, inStore("new.txt")).status, MergeStatus::TooFewFiles);
+    EXPECT_EQ(merge({"a.txt"}, inStore("new.txt")).outcome, MergeReport::Outcome::TooFewFiles);
     EXPECT_EQ(snapshot(store()), before);
 }
 
@@ -165,18 +165,20 @@ TEST_F(MergeTest, RunCountMustFitItsFiveDigits)
     put("c.txt", raceHeader("00000", '1', '7', 'C') + QByteArray(35, 'z'));
     const auto before = snapshot(store());
 
-    const MergeResult refused = merge({"a.txt", "b.txt", "c.txt"}, inStore("all.txt"));
-    EXPECT_EQ(refused.status, MergeStatus::TooManyRuns);
+    const MergeReport refused = merge({"a.txt", "b.txt", "c.txt"}, inStore("all.txt"));
+    EXPECT_EQ(refused.outcome, MergeReport::Outcome::TooManyRuns);
     EXPECT_TRUE(refused.message.startsWith("Error Merging Files!"));
     EXPECT_TRUE(refused.message.contains("100000")) << refused.message.toStdString();
     EXPECT_EQ(snapshot(store()), before);
 
-    const MergeResult merged = merge({"a.txt", "b.txt"}, inStore("all.txt"));
-    EXPECT_EQ(merged.status, MergeStatus::Merged);
+    const MergeReport merged = merge({"a.txt", "b.txt"}, inStore("all.txt"));
+    EXPECT_EQ(merged.outcome, MergeReport::Outcome::Merged);
     EXPECT_EQ(m_dir.readFile("store/all.txt").left(8), "999991"
                                                        "7C");
 }
 
+// A source or temp.pts failing part-way. (The merged file is written by the one writer,
+// failed part-way in tests/failures.)
 TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
 {
     // Larger than one buffered read, so the failures come after some bytes went through.
@@ -189,10 +191,10 @@ TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
         QString target;
     };
     const Case cases[] = {
-        {"temp.pts", 30000, -1, "b.txt"},           // filling temp.pts; target is a source
-        {".old.txt.merging", 50000, -1, "old.txt"}, // writing the merged file over an old one
-        {"b.txt", -1, 20000, "old.txt"},            // reading a source
-        {"temp.pts", -1, 40000, "b.txt"},           // reading temp.pts back
+        {"temp.pts", 30000, -1, "b.txt"},   // filling temp.pts; target is a source
+        {"b.txt", -1, 20000, "old.txt"},    // reading a source
+        {"temp.pts", -1, 40000, "b.txt"},   // reading temp.pts back
+        {"temp.pts", -1, 40000, "old.txt"}, // reading temp.pts back, over an old target
     };
     for (const Case &c : cases) {
         put("a.txt", a);
@@ -209,52 +211,13 @@ TEST_F(MergeTest, AFailurePartWayLeavesEveryFileAsItWas)
             handedOut.append(f.get());
             return f;
         };
-        const MergeResult r = merge({"a.txt", "b.txt"}, inStore(c.target), opener);
-        EXPECT_EQ(r.status, MergeStatus::Failed) << c.failing.toStdString();
-        EXPECT_EQ(r.outcome().failure().kind, varrow::FailureKind::Runtime);
+        const MergeReport r = merge({"a.txt", "b.txt"}, inStore(c.target), opener);
+        EXPECT_EQ(r.outcome, MergeReport::Outcome::Failed) << c.failing.toStdString();
+        EXPECT_EQ(r.status().failure().kind, varrow::FailureKind::Runtime);
         EXPECT_TRUE(r.message.startsWith("Unable to")) << r.message.toStdString();
         EXPECT_EQ(snapshot(store()), before) << c.failing.toStdString();
         for (const QPointer<QIODevice> &device : handedOut)
             EXPECT_TRUE(device.isNull()) << "a file stayed open";
-    }
-}
-
-// The merged file is written under a hidden name beside the target; a failure there
-// names the target the operator chose, never the work file.
-TEST_F(MergeTest, FailuresWritingTheMergedFileNameTheTarget)
-{
-    const QByteArray a = raceHeader("00002", '0', 'C', '0') + records(56, 1000, 0);
-    const QByteArray b = raceHeader("00002", '0', 'C', '0') + records(56, 1000, 5000);
-    const QString target = inStore("merged.txt");
-    const QString shown = QDir::toNativeSeparators(target);
-    struct Case
-    {
-        const char *what;
-        bool openFails;
-        QString expected;
-    };
-    const Case cases[] = {
-        {"cannot create", true,
-         "Unable to create " + shown + ": "
-             + m_dir.openErrorText("no-such-folder/x", QIODevice::WriteOnly)},
-        {"disk full", false, "Unable to write " + shown + ": No space left on device"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        put("a.txt", a);
-        put("b.txt", b);
-        const auto before = snapshot(store());
-        auto opener = [&](const QString &path) -> std::unique_ptr<QIODevice> {
-            if (!QFileInfo(path).fileName().endsWith(".merging"))
-                return std::make_unique<QFile>(path);
-            if (c.openFails) // as a folder the operator may not write into
-                return std::make_unique<QFile>(m_dir.filePath("no-such-folder/x"));
-            return std::make_unique<FailingFile>(path, 20000);
-        };
-        const MergeResult r = merge({"a.txt", "b.txt"}, target, opener);
-        EXPECT_EQ(r.status, MergeStatus::Failed) << "the merge did not fail";
-        EXPECT_EQ(r.message, c.expected);
-        EXPECT_EQ(snapshot(store()), before);
     }
 }
 

@@ -2,6 +2,7 @@
 // a whole file under the target's name. Failures of the system's calls part-way are in
 // tests/failures.
 #include "racefiles/OutputFile.h"
+#include "QtPrinters.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace varrow;
@@ -102,6 +105,83 @@ TEST_F(OutputFileTest, NeverOntoItsSourcesOrOverARaceFile)
         EXPECT_FALSE(written) << "the refusal comes before anything is written";
         EXPECT_EQ(folderContents(dir), before);
     }
+}
+
+// A race file from the timing system goes only where nothing stands; a merged file
+// replaces what stands at its target, a race file and one of its own sources included.
+TEST_F(OutputFileTest, EachKindOfFileReplacesOnlyWhatItMay)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const QString exists = ": " + QString::fromLocal8Bit(std::strerror(EEXIST));
+    struct Case
+    {
+        OutputKind kind;
+        QString name;
+        QString refusal; // empty: written
+    };
+    QList<Case> cases = {
+        {OutputKind::RaceFile, "new.txt", {}},
+        {OutputKind::RaceFile, "other.txt", "Unable to create " + shown("other.txt") + exists},
+        {OutputKind::RaceFile, "notes.txt", "Unable to create " + shown("notes.txt") + exists},
+        {OutputKind::RaceFile, "folder", "Unable to create " + shown("folder") + exists},
+        {OutputKind::Merged, "other.txt", {}},
+        {OutputKind::Merged, "a.txt", {}}, // named as a source: the merge has read it
+        {OutputKind::Merged, "folder", "Unable to create " + shown("folder") + ": it is a folder"},
+    };
+    const auto write = [&](const QString &name, OutputKind kind) {
+        return writeOutput(
+            path(name), {path("a.txt")},
+            [](QIODevice &out) -> Result<void> {
+                out.write("merged");
+                return {};
+            },
+            kind);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        auto expected = folderContents(dir);
+        const Result<void> r = write(c.name, c.kind);
+        if (c.refusal.isEmpty()) {
+            ASSERT_TRUE(r) << r.error().toStdString();
+            expected[c.name] = "merged";
+        } else {
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.failure().kind, FailureKind::Runtime);
+            EXPECT_EQ(r.error(), c.refusal);
+        }
+        EXPECT_EQ(folderContents(dir), expected);
+        if (c.name == "new.txt")
+            QFile::remove(path(c.name));
+        else if (c.refusal.isEmpty())
+            dir.writeFile(c.name, race); // as it was, for the next case
+    }
+#ifndef Q_OS_WIN
+    // A link that names no file stands there too: nothing is made where it points.
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling.txt")));
+    const Result<void> r = write("dangling.txt", OutputKind::RaceFile);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "Unable to create " + shown("dangling.txt") + exists);
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+#endif
+}
+
+// A file that appears under the name while a race file is written is never replaced: the
+// race file takes the name only where none stands, and its work file goes.
+TEST_F(OutputFileTest, ARaceFileNeverReplacesOneThatAppearedMeanwhile)
+{
+    auto expected = folderContents(dir);
+    expected["RACE1.txt"] = "appeared meanwhile";
+    auto created = OutputFile::create(path("RACE1.txt"), {}, OutputKind::RaceFile);
+    ASSERT_TRUE(created) << created.error().toStdString();
+    OutputFile &out = **created;
+    out.write("downloaded");
+    dir.writeFile("RACE1.txt", "appeared meanwhile");
+    const Result<void> r = out.commit();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "Unable to write " + shown("RACE1.txt") + ": "
+                             + QString::fromLocal8Bit(std::strerror(EEXIST)));
+    EXPECT_EQ(folderContents(dir), expected)
+        << "the file that appeared changed, or the work file stayed";
 }
 
 TEST_F(OutputFileTest, AWholeFileTakesTheNameAndNothingElseStays)

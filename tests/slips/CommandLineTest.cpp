@@ -63,8 +63,7 @@ Finished run(const QStringList &arguments, const QProcessEnvironment &env = envi
 QByteArray exportedByTheWindow(const QString &race, QChar separator, const TempDir &dir)
 {
     const QString csv = dir.filePath("by-the-window.csv");
-    std::array<std::uint8_t, 569> buf{};
-    const Result<void> exported = racefiles::exportCsvFile(race, csv, buf, separator);
+    const Result<void> exported = racefiles::exportCsvFile(race, csv, separator);
     EXPECT_TRUE(exported) << exported.error().toStdString();
     QFile f(csv);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));

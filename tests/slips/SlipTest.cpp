@@ -1,6 +1,7 @@
 // Time slips: what a slip holds, how it reads back from the PDF on a slip printer's
 // roll and on sheets, and the viewer's print buttons.
 #include "racefiles/Slip.h"
+#include "Dialogs.h"
 #include "RaceFileViewer.h"
 #include "ShellFixture.h"
 #include "Simulator.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -150,6 +152,8 @@ class ViewerPrintTest : public test::ShellFixture
         items[0]->setSelected(true);
     }
 
+    QString raceFile() const { return docs.filePath("Dunmarrow/Halvex/Varrow/pairs.txt"); }
+
     // The slips a print request paints, read back from a PDF on A4.
     QList<QStringList> printed(const ui::PrintRequest &request)
     {
@@ -159,7 +163,13 @@ class ViewerPrintTest : public test::ShellFixture
             pdf.setPageLayout(slipPageLayout(SlipPaper::A4, {}));
             request.paint(pdf);
         }
-        const QPageLayout layout = slipPageLayout(SlipPaper::A4, {});
+        return slipsIn(path, SlipPaper::A4);
+    }
+
+    // The slips of pairs.txt read back from a PDF of sheets of `paper`.
+    QList<QStringList> slipsIn(const QString &path, SlipPaper paper)
+    {
+        const QPageLayout layout = slipPageLayout(paper, {});
         const QPointF margins(layout.margins(QPageLayout::Millimeter).left(),
                               layout.margins(QPageLayout::Millimeter).top());
         const QList<Slip> sized = slipsOf(pairsFile(), "pairs.txt");
@@ -215,9 +225,99 @@ TEST_F(ViewerPrintTest, AFileWithoutRunsHasNothingToPrint)
     dialogs.onModal = [&](QDialog &) {
         EXPECT_FALSE(viewer->printAllButton->isEnabled());
         EXPECT_FALSE(viewer->printSlipButton->isEnabled());
+        EXPECT_FALSE(viewer->savePdfButton->isEnabled());
     };
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     EXPECT_EQ(dialogs.modalsRun.size(), 1);
+}
+
+// Save PDF writes every run's slip on the regional settings' sheet, as --slips does, and
+// through the one writer: never over the file shown or another race file, and a cancelled
+// dialog writes nothing.
+TEST_F(ViewerPrintTest, SavePdfWritesEverySlipAndNeverOverARaceFile)
+{
+    docs.writeFile("other.txt", pairsFile());
+    const QString sourceRefusal = ": it is a file this output is made from, which is never "
+                                  "written over";
+    const QString raceRefusal = ": it is a race file, which is never written over";
+    struct Case
+    {
+        QString target; // empty: the dialog is cancelled
+        QString box;    // empty: none
+    };
+    const Case cases[] = {
+        {docs.filePath("slips.pdf"), {}},
+        {{}, {}},
+        {raceFile(), "Unable to create " + QDir::toNativeSeparators(raceFile()) + sourceRefusal},
+        {docs.filePath("other.txt"),
+         "Unable to create " + QDir::toNativeSeparators(docs.filePath("other.txt")) + raceRefusal},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        QFile::remove(docs.filePath("slips.pdf"));
+        dialogs.messages.clear();
+        dialogs.onModal = [&](QDialog &) {
+            EXPECT_EQ(viewer->savePdfButton->text(), "Save PDF…");
+            ASSERT_TRUE(viewer->savePdfButton->isEnabled());
+            dialogs.savePaths = {c.target};
+            QTest::mouseClick(viewer->savePdfButton, Qt::LeftButton);
+        };
+        QTest::mouseClick(window->openButton, Qt::LeftButton);
+        ASSERT_FALSE(dialogs.saveRequests.isEmpty());
+        EXPECT_EQ(dialogs.saveRequests.constLast().filter, "*.pdf");
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join(u' ').toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_EQ(dialogs.messages[0].caption, "Error");
+            EXPECT_EQ(dialogs.messages[0].text, c.box);
+        }
+        EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/pairs.txt"), pairsFile());
+        EXPECT_EQ(docs.readFile("other.txt"), pairsFile());
+        if (c.target == docs.filePath("slips.pdf")) {
+            EXPECT_EQ(slipsIn(c.target, defaultSlipPaper()), kPairSlips);
+        } else {
+            EXPECT_FALSE(QFile::exists(docs.filePath("slips.pdf")));
+        }
+    }
+}
+
+// A printer that prints to a PDF file (the print dialog's print to file) does not write
+// the file itself: the PDF goes through the one writer, which refuses a race file.
+TEST_F(ViewerPrintTest, PrintingToAFileGoesThroughTheWriter)
+{
+    const ui::PrintRequest request{
+        "pairs.txt",
+        [](QPagedPaintDevice &device) { paintSlips(device, slipsOf(pairsFile(), "pairs.txt")); },
+        {raceFile()}};
+    struct Case
+    {
+        QString target;
+        QString box; // empty: none, and the slips are in the file
+    };
+    const Case cases[] = {
+        {docs.filePath("printed-to-file.pdf"), {}},
+        {raceFile(), "Unable to create " + QDir::toNativeSeparators(raceFile())
+                         + ": it is a file this output is made from, which is never written "
+                           "over"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        dialogs.messages.clear();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.target);
+        printer.setPageLayout(slipPageLayout(SlipPaper::A4, {}));
+        ui::printPages(nullptr, printer, request);
+        EXPECT_EQ(docs.readFile("Dunmarrow/Halvex/Varrow/pairs.txt"), pairsFile());
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join(u' ').toStdString();
+            EXPECT_EQ(slipsIn(c.target, SlipPaper::A4), kPairSlips);
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_EQ(dialogs.messages[0].text, c.box);
+        }
+    }
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(WinSerial, DownloadSavesEveryFileWhole)
 
     test::TempDir store;
     const auto result = racefiles::downloadRaceFiles(link, store.path());
-    EXPECT_EQ(result.outcome, racefiles::DownloadOutcome::Done) << result.message.toStdString();
+    EXPECT_EQ(result.outcome, racefiles::DownloadReport::Outcome::Done)
+        << result.message.toStdString();
     ASSERT_EQ(result.saved.size(), static_cast<qsizetype>(served.files.size()));
     for (std::size_t i = 0; i < served.files.size(); ++i) {
         const auto &file = served.files[i];

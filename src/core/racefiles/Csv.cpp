@@ -2,11 +2,13 @@
 
 #include "platform/Numbers.h"
 #include "racefiles/CsvLines.h"
+#include "racefiles/Fields.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/OutputFile.h"
 
 #include <QFile>
 #include <QIODevice>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -76,9 +78,9 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
     return inOutFailure(latin1(kCsvBufferTooSmall));
 }
 
-Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator)
+Result<void> exportCsvFile(const QString &racePath, const QString &csvPath, QChar decimalSeparator)
 {
+    std::array<std::uint8_t, kDualRecordSize> buf{};
     QFile race(racePath);
     if (!race.open(QIODevice::ReadOnly))
         return inOutFailure(

@@ -38,9 +38,9 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8
 
 // Exports the race file at `racePath` into `csvPath` under the output rule (OutputFile.h):
 // never onto the race file itself or over another race file, and through a temporary file
-// that takes the target's name only when whole. A race file that cannot be opened is a
-// Runtime failure "Unable to open PATH: REASON", and nothing is created.
-Result<void> exportCsvFile(const QString &racePath, const QString &csvPath,
-                           std::span<std::uint8_t> buf, QChar decimalSeparator);
+// that takes the target's name only when whole. The records pass through a buffer of the
+// export's own. A race file that cannot be opened is a Runtime failure "Unable to open
+// PATH: REASON", and nothing is created.
+Result<void> exportCsvFile(const QString &racePath, const QString &csvPath, QChar decimalSeparator);
 
 } // namespace varrow::racefiles

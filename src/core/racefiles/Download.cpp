@@ -4,14 +4,11 @@
 #include "link/Messages.h"
 #include "link/Protocol.h"
 #include "platform/Numbers.h"
-#include "racefiles/FilePaths.h"
+#include "racefiles/OutputFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cerrno>
 #include <optional>
 
 namespace varrow::racefiles {
@@ -38,7 +35,7 @@ bool isMarkerOk(const link::Link &link)
 // no number at all: a negative count would never run down to 0, and no file has a
 // negative size.
 std::optional<int> readNumber(const link::Link &link, int width, const QString &whatIfNegative,
-                              DownloadResult &result)
+                              DownloadReport &result)
 {
     const QString field = link.text(0, width);
     const Result<int> value = parseInt(field);
@@ -46,42 +43,21 @@ std::optional<int> readNumber(const link::Link &link, int width, const QString &
         return *value;
     result.message =
         value ? QStringLiteral("'%1' is not a valid %2").arg(field, whatIfNegative) : value.error();
-    result.outcome = DownloadOutcome::ConversionError;
+    result.outcome = DownloadReport::Outcome::ConversionError;
     return std::nullopt;
 }
 
-// Writes the file under a temporary name in the store and gives it its final name only
-// when every byte is written, so an interrupted save never leaves a half race file
-// under a race file's name. The temporary name does not match the list's "*.txt".
-// A Runtime failure "Cannot save race file PATH: REASON" when it cannot be saved.
-Result<void> saveWhole(const QString &storeFolder, const QString &target, const char *bytes,
-                       int size)
+// The file as the timing system sent it, under a name where no file stands.
+Result<void> saveWhole(const QString &target, const char *bytes, int size)
 {
-    QTemporaryFile temp(QDir(storeFolder).filePath(QStringLiteral("download-XXXXXX.part")));
-    const auto failure = [&](const QString &reason) {
-        return runtimeFailure(QStringLiteral("Cannot save race file %1: %2")
-                                  .arg(QDir::toNativeSeparators(target), reason));
-    };
-    if (!temp.open())
-        return failure(temp.errorString());
-    if (temp.write(bytes, size) != size || !temp.flush())
-        return failure(temp.errorString()); // the temporary file goes with `temp`
-    // On the disk before it takes a race file's name: after a power cut the name never
-    // stands for a file whose bytes were lost.
-    if (!syncToDisk(temp))
-        return failure(systemReason(errno));
-    // A temporary file is private to its owner; the race file gets the permissions of
-    // any file the operator saves, so it can be shared and backed up like the others.
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // The rename goes through the temporary file itself: it still holds the file open
-    // (closing a QTemporaryFile keeps its handle), and Windows refuses to move a file
-    // that another handle has open, so a second QFile would fail there. The rename
-    // refuses an existing target, so a file that appeared meanwhile is never overwritten.
-    if (!temp.rename(target))
-        return failure(temp.errorString());
-    temp.setAutoRemove(false);
-    return {};
+    return writeOutput(
+        target, {},
+        [&](QIODevice &out) -> Result<void> {
+            if (out.write(bytes, size) != size)
+                return runtimeFailure(out.errorString());
+            return {};
+        },
+        OutputKind::RaceFile);
 }
 
 } // namespace
@@ -116,10 +92,10 @@ QString freeTargetPath(const QString &storeFolder, const QString &name)
     return candidate;
 }
 
-DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
+DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
                                  const DownloadProgress &progress)
 {
-    DownloadResult result;
+    DownloadReport result;
     // Every piece of the reply has a fixed length and nothing frames it: each receive
     // must ask for exactly the bytes the timing system sends next, or the rest of the
     // download is read out of step.
@@ -127,7 +103,7 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
         const Result<void> received = link.receive(count);
         if (received)
             return true;
-        result.outcome = DownloadOutcome::NoResponse;
+        result.outcome = DownloadReport::Outcome::NoResponse;
         result.message = received.error();
         return false;
     };
@@ -137,7 +113,7 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
     if (!receive(kMarkerSize))
         return result;
     if (!isMarkerOk(link)) {
-        result.outcome = DownloadOutcome::InvalidResponse;
+        result.outcome = DownloadReport::Outcome::InvalidResponse;
         result.message = link::invalidResponseText();
         return result;
     }
@@ -185,10 +161,10 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
             return result;
 
         const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
-        const Result<void> saved = saveWhole(
-            storeFolder, target, reinterpret_cast<const char *>(link.buffer().data()), *size);
+        const Result<void> saved =
+            saveWhole(target, reinterpret_cast<const char *>(link.buffer().data()), *size);
         if (!saved) {
-            result.outcome = DownloadOutcome::WriteError;
+            result.outcome = DownloadReport::Outcome::WriteError;
             result.message = saved.error();
             return result;
         }
@@ -197,17 +173,17 @@ DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
     return result;
 }
 
-Result<void> DownloadResult::status() const
+Result<void> DownloadReport::status() const
 {
     switch (outcome) {
-    case DownloadOutcome::Done:
+    case DownloadReport::Outcome::Done:
         return {};
-    case DownloadOutcome::NoResponse:
+    case DownloadReport::Outcome::NoResponse:
         return Failure{FailureKind::NoResponse, message};
-    case DownloadOutcome::InvalidResponse:
+    case DownloadReport::Outcome::InvalidResponse:
         return refusal(message);
-    case DownloadOutcome::ConversionError:
-    case DownloadOutcome::WriteError:
+    case DownloadReport::Outcome::ConversionError:
+    case DownloadReport::Outcome::WriteError:
         break;
     }
     return runtimeFailure(message);

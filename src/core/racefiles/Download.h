@@ -12,17 +12,18 @@ class Link;
 
 namespace varrow::racefiles {
 
-enum class DownloadOutcome {
-    Done,            // every announced file was received; the list wants a refresh
-    NoResponse,      // the timing system fell silent: the time-out reaction follows
-    InvalidResponse, // the first reply was not "OK"; nothing was saved, the link stays open
-    ConversionError, // a count or size field is not a number; the link stays open
-    WriteError,      // a race file could not be saved; the link stays open
-};
-
-struct DownloadResult
+// How a download ended, what it saved, and what the operator is told.
+struct DownloadReport
 {
-    DownloadOutcome outcome = DownloadOutcome::Done;
+    enum class Outcome {
+        Done,            // every announced file was received; the list wants a refresh
+        NoResponse,      // the timing system fell silent: the time-out reaction follows
+        InvalidResponse, // the first reply was not "OK"; nothing was saved, the link stays open
+        ConversionError, // a count or size field is not a number; the link stays open
+        WriteError,      // a race file could not be saved; the link stays open
+    };
+
+    Outcome outcome = Outcome::Done;
     QString message;   // what to tell the operator; empty for Done
     QStringList saved; // full paths of the files saved, in order (they stay on any outcome)
     int announced = 0; // how many files the timing system said it holds
@@ -38,9 +39,12 @@ using DownloadProgress = std::function<void(int current, int total)>;
 
 // Fetches every race file the timing system holds into `storeFolder`, the store, and
 // leaves the timing system's copies in place. Each file is saved byte for byte under
-// its device name plus ".txt", or the first free "-1", "-2", ... variant: an existing
-// file is never overwritten. A file only appears under its final name once complete.
-DownloadResult downloadRaceFiles(link::Link &link, const QString &storeFolder,
+// its device name plus ".txt", or the first free "-1", "-2", ... variant, through the one
+// writer (OutputFile.h, a race file): an existing file is never overwritten, and a file
+// only appears under its final name once complete. A file that cannot be saved stops the
+// download with the writer's failure ("Unable to create PATH: ...", "Unable to write
+// PATH: ...").
+DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
                                  const DownloadProgress &progress = {});
 
 // The device name as a plain file name that stays inside the store and can be created:

@@ -4,12 +4,6 @@
 #include <QFile>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace varrow::racefiles {
 
 std::filesystem::path fsPath(const QString &path)
@@ -45,15 +39,6 @@ QString fileFailure(const QString &action, const QString &path, const QString &r
 QString systemReason(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
-}
-
-bool syncToDisk(QFileDevice &file)
-{
-#ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fdatasync(file.handle()) == 0;
-#endif
 }
 
 } // namespace varrow::racefiles

@@ -3,8 +3,6 @@
 #include <QString>
 #include <filesystem>
 
-class QFileDevice;
-
 // Paths as the file system sees them, and the operator's text for a failed file operation.
 namespace varrow::racefiles {
 
@@ -22,9 +20,5 @@ QString fileFailure(const QString &action, const QString &path, const QString &r
 
 // The system's text for the error of a call that failed.
 QString systemReason(int error);
-
-// Puts an open file's bytes on the disk, so that after a power cut a name never stands for
-// a file whose data was lost. False with errno set when the system could not.
-bool syncToDisk(QFileDevice &file);
 
 } // namespace varrow::racefiles

@@ -3,15 +3,12 @@
 #include "platform/Numbers.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
+#include "racefiles/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <cerrno>
-#include <filesystem>
-#include <optional>
-#include <system_error>
 
 namespace varrow::racefiles {
 
@@ -24,18 +21,6 @@ Failure fileFailed(const QString &action, const QString &path, const QString &re
     return inOutFailure(fileFailure(action, path, reason));
 }
 
-// A name next to the target that nothing else uses, for writing the merged file before
-// it takes the target's place.
-QString partialTargetPath(const QString &targetPath)
-{
-    const QFileInfo target(targetPath);
-    const QString base = QStringLiteral(".%1.merging").arg(target.fileName());
-    QString candidate = target.dir().filePath(base);
-    for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = target.dir().filePath(base + QString::number(n));
-    return candidate;
-}
-
 class Files
 {
   public:
@@ -44,10 +29,7 @@ class Files
     {
     }
 
-    // `shownPath` is the path a failure names: the operator's target stands for the
-    // hidden file that is written in its place.
-    Result<std::unique_ptr<QIODevice>> open(const QString &path, QIODevice::OpenMode mode,
-                                            const QString &shownPath = {}) const
+    Result<std::unique_ptr<QIODevice>> open(const QString &path, QIODevice::OpenMode mode) const
     {
         std::unique_ptr<QIODevice> device =
             m_opener ? m_opener(path) : std::make_unique<QFile>(path);
@@ -55,8 +37,7 @@ class Files
             const QString action = (mode & QIODevice::WriteOnly)
                                        ? QStringLiteral("Unable to create")
                                        : QStringLiteral("Unable to open");
-            return fileFailed(action, shownPath.isEmpty() ? path : shownPath,
-                              device ? device->errorString() : QString());
+            return fileFailed(action, path, device ? device->errorString() : QString());
         }
         return device;
     }
@@ -79,32 +60,13 @@ Result<void> writeExactly(QIODevice &to, const QString &path, const std::uint8_t
     return {};
 }
 
-// Closes a written file once every byte is on the disk: the sources are deleted only
-// after this, so the merged file must survive a power cut.
-Result<void> finish(QIODevice &device, const QString &path)
-{
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    if (!file) {
-        device.close();
-        return {};
-    }
-    if (!file->flush())
-        return fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
-    if (!syncToDisk(*file))
-        return fileFailed(QStringLiteral("Unable to write"), path, systemReason(errno));
-    file->close();
-    if (file->error() != QFileDevice::NoError)
-        return fileFailed(QStringLiteral("Unable to write"), path, file->errorString());
-    return {};
-}
-
 // Deletes a file the merge is done with; the operator's text when it stays.
-std::optional<QString> removeFile(const QString &path)
+Result<void> removeFile(const QString &path)
 {
     QFile file(path);
     if (file.remove())
-        return std::nullopt;
-    return fileFailure(QStringLiteral("Unable to delete"), path, file.errorString());
+        return {};
+    return fileFailed(QStringLiteral("Unable to delete"), path, file.errorString());
 }
 
 } // namespace
@@ -139,65 +101,67 @@ struct MergePlan
     int size = 0; // of one record
 };
 
-// Every record through temp.pts, then the merged file under `partialPath`, which takes
-// the target's name at the end.
-Result<void> writeMerged(const Files &files, const MergePlan &plan, const QString &tempPath,
-                         const QString &partialPath, const QString &targetPath,
-                         std::span<std::uint8_t> buf)
+// One header or one record at a time.
+using RecordBuffer = std::array<std::uint8_t, kDualRecordSize>;
+static_assert(kDualRecordSize >= kHeaderSize && kDualRecordSize >= kSingleRecordSize);
+
+// Every record of the sources, in list order and without their headers, into temp.pts,
+// which is handed back open and at its start, to be read.
+Result<std::unique_ptr<QIODevice>> fillScratch(const Files &files, const MergePlan &plan,
+                                               const QString &tempPath, RecordBuffer &buf)
 {
-    {
-        const auto temp = files.open(tempPath, QIODevice::WriteOnly | QIODevice::Truncate);
-        if (!temp)
-            return temp.failure();
-        for (qsizetype i = 0; i < plan.sources.size(); ++i) {
-            const QString &path = plan.sources[i];
-            const auto source = files.open(path, QIODevice::ReadOnly);
-            if (!source)
-                return source.failure();
-            if (Result<void> r = readExactly(**source, path, buf.data(), kHeaderSize); !r)
-                return r;
-            for (qint64 n = 0; n < plan.counts[i]; ++n) {
-                if (Result<void> r = readExactly(**source, path, buf.data(), plan.size); !r)
-                    return r;
-                if (Result<void> r = writeExactly(**temp, tempPath, buf.data(), plan.size); !r)
-                    return r;
-            }
-        }
-        if (Result<void> r = finish(**temp, tempPath); !r)
-            return r;
-    }
-    const auto temp = files.open(tempPath, QIODevice::ReadOnly);
+    auto temp = files.open(tempPath, QIODevice::ReadWrite | QIODevice::Truncate);
     if (!temp)
         return temp.failure();
-    const auto target =
-        files.open(partialPath, QIODevice::WriteOnly | QIODevice::Truncate, targetPath);
-    if (!target)
-        return target.failure();
+    for (qsizetype i = 0; i < plan.sources.size(); ++i) {
+        const QString &path = plan.sources[i];
+        const auto source = files.open(path, QIODevice::ReadOnly);
+        if (!source)
+            return source.failure();
+        if (Result<void> r = readExactly(**source, path, buf.data(), kHeaderSize); !r)
+            return r.failure();
+        for (qint64 n = 0; n < plan.counts[i]; ++n) {
+            if (Result<void> r = readExactly(**source, path, buf.data(), plan.size); !r)
+                return r.failure();
+            if (Result<void> r = writeExactly(**temp, tempPath, buf.data(), plan.size); !r)
+                return r.failure();
+        }
+    }
+    // Going back to the start writes out what the device still holds: a failure there is
+    // a failed write.
+    if (!(*temp)->seek(0))
+        return fileFailed(QStringLiteral("Unable to write"), tempPath, (*temp)->errorString());
+    return std::move(temp).value();
+}
+
+// The merged file: a header with the new run count, then the records of temp.pts.
+Result<void> copyMerged(QIODevice &temp, const QString &tempPath, const MergePlan &plan,
+                        OutputFile &out, RecordBuffer &buf)
+{
     const QByteArray count = QByteArray::number(plan.runs).rightJustified(5, '0');
     std::copy(count.cbegin(), count.cend(), buf.begin());
     std::copy(plan.modeBytes.cbegin(), plan.modeBytes.cend(), buf.begin() + 5);
-    if (Result<void> r = writeExactly(**target, targetPath, buf.data(), kHeaderSize); !r)
+    if (Result<void> r = writeExactly(out, out.target(), buf.data(), kHeaderSize); !r)
         return r;
     for (qint64 n = 0; n < plan.records; ++n) {
-        if (Result<void> r = readExactly(**temp, tempPath, buf.data(), plan.size); !r)
+        if (Result<void> r = readExactly(temp, tempPath, buf.data(), plan.size); !r)
             return r;
-        if (Result<void> r = writeExactly(**target, targetPath, buf.data(), plan.size); !r)
+        if (Result<void> r = writeExactly(out, out.target(), buf.data(), plan.size); !r)
             return r;
     }
-    return finish(**target, targetPath);
+    return {};
 }
 
 } // namespace
 
-MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
-                           const QString &targetPath, std::span<std::uint8_t> buf,
-                           const MergeOpener &opener)
+MergeReport mergeRaceFiles(const QString &folder, const QStringList &selectedInListOrder,
+                           const QString &targetPath, const MergeOpener &opener)
 {
+    using Outcome = MergeReport::Outcome;
     if (selectedInListOrder.size() < 2)
-        return {MergeStatus::TooFewFiles, {}, 0};
-    if (buf.size() < static_cast<std::size_t>(kDualRecordSize))
-        return {MergeStatus::Failed, QStringLiteral("The record buffer is too small"), 0};
+        return {Outcome::TooFewFiles, {}, 0};
 
+    RecordBuffer buf{};
     const Files files(opener);
     const QDir dir(folder);
     MergePlan plan;
@@ -208,10 +172,10 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
     for (qsizetype i = 0; i < plan.sources.size(); ++i) {
         const auto source = files.open(plan.sources[i], QIODevice::ReadOnly);
         if (!source)
-            return {MergeStatus::Failed, source.error(), 0};
+            return {Outcome::Failed, source.error(), 0};
         const MergeSourceInfo info = inspectMergeSource(**source, buf);
         if (info.readFailed)
-            return {MergeStatus::Failed,
+            return {Outcome::Failed,
                     fileFailed(QStringLiteral("Unable to read"), plan.sources[i],
                                (*source)->errorString())
                         .text,
@@ -219,9 +183,9 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
         if (info.whole && i == 0)
             plan.modeBytes = info.modeBytes;
         else if (info.whole && info.modeBytes != plan.modeBytes)
-            return {MergeStatus::Mismatch, kMismatch, 0};
+            return {Outcome::Mismatch, kMismatch, 0};
         if (!info.whole)
-            return {MergeStatus::ShortSource,
+            return {Outcome::ShortSource,
                     QStringLiteral("Error Merging Files! Incomplete File: %1.")
                         .arg(selectedInListOrder[i]),
                     0};
@@ -231,68 +195,72 @@ MergeResult mergeRaceFiles(const QString &folder, const QStringList &selectedInL
     plan.size = recordSize(modeValue(plan.modeBytes[0]));
     plan.runs = plan.records * (plan.size == kDualRecordSize ? 2 : 1);
     if (plan.runs > kMaxRunCount)
-        return {MergeStatus::TooManyRuns,
+        return {Outcome::TooManyRuns,
                 QStringLiteral("Error Merging Files! %1 Runs do not fit in one File (at most %2).")
                     .arg(plan.runs)
                     .arg(kMaxRunCount),
                 0};
 
+    // Every record through temp.pts, then the merged file through the writer. temp.pts
+    // goes before the merged file takes its name, so a target named "temp.pts" survives.
     const QString tempPath = dir.filePath(QStringLiteral("temp.pts"));
-    const QString partialPath = partialTargetPath(targetPath);
-    Result<void> merged = writeMerged(files, plan, tempPath, partialPath, targetPath, buf);
-    // temp.pts goes before the rename, so a target named "temp.pts" survives.
-    const std::optional<QString> tempLeft = removeFile(tempPath);
-    if (merged) {
-        std::error_code ec;
-        std::filesystem::rename(fsPath(partialPath), fsPath(targetPath), ec);
-        if (ec)
-            merged = fileFailed(QStringLiteral("Unable to replace"), targetPath,
-                                QString::fromStdString(ec.message()));
-    }
+    std::unique_ptr<OutputFile> out;
+    Result<void> merged = [&]() -> Result<void> {
+        const Result<std::unique_ptr<QIODevice>> temp = fillScratch(files, plan, tempPath, buf);
+        if (!temp)
+            return temp.failure();
+        Result<std::unique_ptr<OutputFile>> created =
+            OutputFile::create(targetPath, {}, OutputKind::Merged);
+        if (!created)
+            return created.failure();
+        out = std::move(created).value();
+        if (Result<void> copied = copyMerged(**temp, tempPath, plan, *out, buf); !copied)
+            return out->discard(copied.failure());
+        return {};
+    }();
+    const Result<void> tempGone = removeFile(tempPath);
+    if (merged)
+        merged = out->commit();
     if (!merged) {
         // Nothing but the work files was written; they go, and every other file stays.
         QStringList text{merged.error()};
-        if (tempLeft && QFileInfo::exists(tempPath))
-            text.append(*tempLeft);
-        if (QFileInfo::exists(partialPath)) {
-            if (const std::optional<QString> stays = removeFile(partialPath))
-                text.append(*stays);
-        }
-        return {MergeStatus::Failed, text.join(u'\n'), 0};
+        if (!tempGone && QFileInfo::exists(tempPath))
+            text.append(tempGone.error());
+        return {Outcome::Failed, text.join(u'\n'), 0};
     }
 
     // The merged file is whole under its name: only now do the sources go. A file that
     // cannot be deleted stays, and the operator is told which.
     QStringList left;
-    if (tempLeft && !sameFile(tempPath, targetPath))
-        left.append(*tempLeft);
+    if (!tempGone && !sameFile(tempPath, targetPath))
+        left.append(tempGone.error());
     for (const QString &path : plan.sources) {
         if (sameFile(path, targetPath))
             continue;
-        if (const std::optional<QString> stays = removeFile(path))
-            left.append(*stays);
+        if (const Result<void> gone = removeFile(path); !gone)
+            left.append(gone.error());
     }
     const int runs = static_cast<int>(plan.runs);
     if (left.isEmpty())
-        return {MergeStatus::Merged, {}, runs};
-    return {MergeStatus::MergedFilesLeft,
+        return {Outcome::Merged, {}, runs};
+    return {Outcome::MergedFilesLeft,
             QStringLiteral("The merged file %1 is complete, but these files are still there:\n%2")
                 .arg(QDir::toNativeSeparators(targetPath), left.join(u'\n')),
             runs};
 }
 
-Result<void> MergeResult::outcome() const
+Result<void> MergeReport::status() const
 {
-    switch (status) {
-    case MergeStatus::Merged:
-    case MergeStatus::TooFewFiles:
+    switch (outcome) {
+    case Outcome::Merged:
+    case Outcome::TooFewFiles:
         return {};
-    case MergeStatus::Mismatch:
-    case MergeStatus::TooManyRuns:
-    case MergeStatus::ShortSource:
+    case Outcome::Mismatch:
+    case Outcome::TooManyRuns:
+    case Outcome::ShortSource:
         return refusal(message);
-    case MergeStatus::Failed:
-    case MergeStatus::MergedFilesLeft:
+    case Outcome::Failed:
+    case Outcome::MergedFilesLeft:
         break;
     }
     return runtimeFailure(message);

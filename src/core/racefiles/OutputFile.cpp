@@ -10,6 +10,15 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace varrow::racefiles {
 
 namespace {
@@ -39,20 +48,72 @@ QString followLinks(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Puts an open file's bytes on the disk, so that after a power cut a name never stands for
+// a file whose data was lost. False with errno set when the system could not.
+bool syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fdatasync(file.handle()) == 0;
+#endif
+}
+
+// Gives `from` the name `to` in one step, only where no file of that name stands: a file
+// that appeared there meanwhile is never replaced. The failure's text is the system's
+// reason.
+Result<void> renameWithoutReplacing(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+        return {};
+    return runtimeFailure(
+        QString::fromStdString(std::system_category().message(static_cast<int>(::GetLastError()))));
+#else
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return runtimeFailure(systemReason(errno));
+#endif
+    // A volume that cannot rename without replacing: a second name for the file, which
+    // the system refuses where a file stands, and then the temporary name goes. Should
+    // that last step fail, the file is whole under its name all the same; the hidden
+    // temporary name is never listed, and the next output beside it takes another one.
+    if (::link(source.constData(), target.constData()) != 0)
+        return runtimeFailure(systemReason(errno));
+    (void)::unlink(source.constData());
+    return {};
+#endif
+}
+
 } // namespace
 
-Result<void> checkOutputTarget(const QString &target, const QStringList &sources)
+Result<void> checkOutputTarget(const QString &target, const QStringList &sources, OutputKind kind)
 {
+    const QFileInfo info(target);
+    if (kind == OutputKind::RaceFile) {
+        // A link that names nothing stands there too.
+        if (info.exists() || info.isSymLink())
+            return runtimeFailure(fileFailure(createAction(), target, systemReason(EEXIST)));
+        return {};
+    }
+    if (info.isDir())
+        return runtimeFailure(
+            fileFailure(createAction(), target, QStringLiteral("it is a folder")));
+    if (kind == OutputKind::Merged)
+        return {};
     for (const QString &source : sources) {
         if (sameFile(source, target))
             return refusal(fileFailure(createAction(), target,
                                        QStringLiteral("it is a file this output is made from, "
                                                       "which is never written over")));
     }
-    const QFileInfo info(target);
-    if (info.isDir())
-        return runtimeFailure(
-            fileFailure(createAction(), target, QStringLiteral("it is a folder")));
     if (!info.isFile())
         return {}; // nothing there yet, or a device or pipe: no race file
     QFile existing(target);
@@ -68,18 +129,19 @@ Result<void> checkOutputTarget(const QString &target, const QStringList &sources
     return {};
 }
 
-OutputFile::OutputFile(QString target, QString final, bool inPlace)
+OutputFile::OutputFile(QString target, QString final, OutputKind kind, bool inPlace)
     : m_target(std::move(target))
     , m_written(final)
     , m_final(std::move(final))
+    , m_kind(kind)
     , m_inPlace(inPlace)
 {
 }
 
 Result<std::unique_ptr<OutputFile>> OutputFile::create(const QString &target,
-                                                       const QStringList &sources)
+                                                       const QStringList &sources, OutputKind kind)
 {
-    if (Result<void> allowed = checkOutputTarget(target, sources); !allowed)
+    if (Result<void> allowed = checkOutputTarget(target, sources, kind); !allowed)
         return allowed.failure();
     const QString final = followLinks(target);
     const QFileInfo existing(final);
@@ -88,7 +150,7 @@ Result<std::unique_ptr<OutputFile>> OutputFile::create(const QString &target,
         permissions = existing.permissions(); // the new file is shared as the one it replaces
     const bool inPlace = existing.exists() && !existing.isFile();
 
-    std::unique_ptr<OutputFile> out(new OutputFile(target, final, inPlace));
+    std::unique_ptr<OutputFile> out(new OutputFile(target, final, kind, inPlace));
     if (Result<void> created = out->createFile(permissions); !created) {
         out->m_done = true;
         return created.failure();
@@ -187,15 +249,25 @@ Result<void> OutputFile::commit()
         if (m_file.error() != QFileDevice::NoError)
             writeFailed(m_file.errorString());
     }
-    if (!m_failure && !m_inPlace) {
-        std::error_code ec;
-        std::filesystem::rename(fsPath(m_written), fsPath(m_final), ec);
-        if (ec)
-            writeFailed(QString::fromStdString(ec.message()));
-    }
+    if (!m_failure && !m_inPlace)
+        (void)rename();
     if (!m_failure)
         return {};
     return m_inPlace ? *m_failure : removeTemporary(*m_failure);
+}
+
+Result<void> OutputFile::rename()
+{
+    if (m_kind == OutputKind::RaceFile) {
+        if (Result<void> renamed = renameWithoutReplacing(m_written, m_final); !renamed)
+            return writeFailed(renamed.error());
+        return {};
+    }
+    std::error_code ec;
+    std::filesystem::rename(fsPath(m_written), fsPath(m_final), ec);
+    if (ec)
+        return writeFailed(QString::fromStdString(ec.message()));
+    return {};
 }
 
 Failure OutputFile::discard(Failure why)
@@ -222,9 +294,9 @@ Failure OutputFile::removeTemporary(Failure failure)
 }
 
 Result<void> writeOutput(const QString &target, const QStringList &sources,
-                         const OutputWriter &write)
+                         const OutputWriter &write, OutputKind kind)
 {
-    const Result<std::unique_ptr<OutputFile>> created = OutputFile::create(target, sources);
+    const Result<std::unique_ptr<OutputFile>> created = OutputFile::create(target, sources, kind);
     if (!created)
         return created.failure();
     OutputFile &out = **created;

@@ -11,19 +11,30 @@
 #include <memory>
 #include <optional>
 
-// The one rule for every output the program writes: the CSV export, the statistics table,
-// the chart's picture and the time slips, from the windows and from the command line.
+// The one writer of every file the program makes: a race file from the timing system, a
+// merged race file, and the outputs (the CSV export, the statistics table, the chart's
+// picture and the time slips, from the windows and from the command line).
 //
-// - An output never goes onto a file it is made from: the same file however its path is
-//   spelt (another spelling, letter case where the volume ignores it, a link).
-// - It never goes over a race file (a file that starts with a race file's header): a race
-//   file is the only record of its races.
-// - It is written to a temporary file beside the target (a link is followed to the file it
-//   names), and every write, the flush, the sync to the disk and the close are checked. The
-//   temporary file takes the target's name only when all of them succeeded; after any
-//   failure it is removed, so the name holds the whole output or whatever it held before.
+// What may stand at the target depends on the kind of file (OutputKind):
+// - An export never goes onto a file it is made from: the same file however its path is
+//   spelt (another spelling, letter case where the volume ignores it, a link). It never
+//   goes over a race file (a file that starts with a race file's header): a race file is
+//   the only record of its races.
+// - A downloaded race file never goes over any existing file, not even one that appears
+//   while it is written: the final name is given only where none stands.
+// - A merged race file replaces whatever stands at the target its merge names, one of its
+//   own sources included (the merge has read them all before it writes).
+//
+// How every kind is written:
+// - To a hidden temporary file beside the target, ".NAME.part" (a link is followed to the
+//   file it names), which the store's list of ".txt" files never shows. Every write, the
+//   flush, the sync to the disk and the close are checked. The temporary file takes the
+//   target's name only when all of them succeeded; after any failure it is removed, so
+//   the name holds the whole file or whatever it held before.
+// - A file it replaces keeps its permissions; a new file gets the system's default ones,
+//   like any file the operator saves.
 // - An existing target that is no regular file (a device such as /dev/null, a pipe) has no
-//   name to give: it is written in place, each write checked.
+//   name to give: an export or merge is written in place, each write checked.
 //
 // The failures, in the words the window's box and the command line show:
 //   Refused  "Unable to create PATH: it is a file this output is made from, which is never
@@ -31,13 +42,22 @@
 //   Refused  "Unable to create PATH: it is a race file, which is never written over"
 //   Runtime  "Unable to create PATH: it is a folder"
 //   Runtime  "Unable to create PATH: <the system's reason>": the temporary file cannot be
-//            made, or an existing file there cannot be read to tell what it is
+//            made, an existing file there cannot be read to tell what it is, or (a race
+//            file from the timing system) a file of that name exists
 //   Runtime  "Unable to write PATH: <the system's reason>": a write, the flush, the sync,
 //            the close or the final rename failed
 namespace varrow::racefiles {
 
-// Whether an output may be written at `target`, made from the files `sources`.
-Result<void> checkOutputTarget(const QString &target, const QStringList &sources);
+// The kind of file being written, which says what it may replace.
+enum class OutputKind {
+    Export,   // never onto its sources, never over a race file
+    RaceFile, // from the timing system: never over any existing file
+    Merged,   // replaces what stands at its target, which may be one of its sources
+};
+
+// Whether a file of `kind` may be written at `target`, made from the files `sources`.
+Result<void> checkOutputTarget(const QString &target, const QStringList &sources,
+                               OutputKind kind = OutputKind::Export);
 
 // An output being written: a device whose writes go to the temporary file. The first
 // failure is kept; every later write fails at once, and commit() reports it.
@@ -45,8 +65,8 @@ class OutputFile final : public QIODevice
 {
   public:
     // Checks the rule and creates the temporary file; the device is open for writing.
-    static Result<std::unique_ptr<OutputFile>> create(const QString &target,
-                                                      const QStringList &sources);
+    static Result<std::unique_ptr<OutputFile>>
+    create(const QString &target, const QStringList &sources, OutputKind kind = OutputKind::Export);
     // An output that was neither committed nor discarded is discarded.
     ~OutputFile() override;
 
@@ -71,17 +91,20 @@ class OutputFile final : public QIODevice
     qint64 writeData(const char *data, qint64 size) override;
 
   private:
-    OutputFile(QString target, QString final, bool inPlace);
+    OutputFile(QString target, QString final, OutputKind kind, bool inPlace);
     Result<void> createFile(std::optional<QFileDevice::Permissions> permissions);
     Result<void> writeHeld();
     Failure writeFailed(const QString &reason);
+    // Gives the temporary file the final name, as the kind of file allows.
+    Result<void> rename();
     // Closes and removes the temporary file; a removal that fails is added to `failure`.
     Failure removeTemporary(Failure failure);
 
     QString m_target;  // as given
     QString m_written; // the file the bytes go to: the temporary file, or the target
     QString m_final;   // the name the temporary file takes: the target, links followed
-    bool m_inPlace;    // a device or a pipe: no temporary file, no rename
+    OutputKind m_kind;
+    bool m_inPlace; // a device or a pipe: no temporary file, no rename
     QFile m_file;
     QByteArray m_held; // written, not yet handed to the system
     std::optional<Failure> m_failure;
@@ -92,6 +115,6 @@ class OutputFile final : public QIODevice
 // of `write` discards the output (see OutputFile::discard).
 using OutputWriter = std::function<Result<void>(QIODevice &out)>;
 Result<void> writeOutput(const QString &target, const QStringList &sources,
-                         const OutputWriter &write);
+                         const OutputWriter &write, OutputKind kind = OutputKind::Export);
 
 } // namespace varrow::racefiles

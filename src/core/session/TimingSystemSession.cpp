@@ -138,7 +138,7 @@ Result<link::Settings> TimingSystemSession::readSettings()
     return settings;
 }
 
-racefiles::DownloadResult TimingSystemSession::download(const QString &storeFolder,
+racefiles::DownloadReport TimingSystemSession::download(const QString &storeFolder,
                                                         const racefiles::DownloadProgress &progress)
 {
     return racefiles::downloadRaceFiles(m_link, storeFolder, progress);

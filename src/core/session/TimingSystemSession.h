@@ -15,7 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace varrow {
 
@@ -93,7 +92,7 @@ class TimingSystemSession : public QObject
     Result<link::Settings> readSettings();
 
     // Fetches every race file into `storeFolder` (see racefiles::downloadRaceFiles).
-    racefiles::DownloadResult download(const QString &storeFolder,
+    racefiles::DownloadReport download(const QString &storeFolder,
                                        const racefiles::DownloadProgress &progress = {});
     // Deletes every race file on the timing system.
     Result<void> deleteAllOnDevice();
@@ -106,8 +105,6 @@ class TimingSystemSession : public QObject
     // a poll that went unanswered, once diagnostics ended and while the link is closed.
     const std::optional<diag::Status> &status() const { return m_status; }
 
-    // The link's receive buffer, which merge and CSV export use as their record buffer.
-    std::span<std::uint8_t> recordBuffer() { return m_link.buffer(); }
     link::Link &link() { return m_link; }
 
   signals:
