@@ -124,9 +124,8 @@ void BM_CsvExport(benchmark::State &state)
     const int records = static_cast<int>(state.range(0));
     Files files(records);
     const QString csv = files.dir.filePath("race.csv");
-    std::array<std::uint8_t, 999> buf{};
     // A header line, then three lines a pair.
-    if (const varrow::Result<void> r = exportCsvFile(files.race, csv, buf, u'.'); !r) {
+    if (const varrow::Result<void> r = exportCsvFile(files.race, csv, u'.'); !r) {
         state.SkipWithError(r.error().toStdString().c_str());
         return;
     }
@@ -136,7 +135,7 @@ void BM_CsvExport(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        if (const varrow::Result<void> r = exportCsvFile(files.race, csv, buf, u'.'); !r)
+        if (const varrow::Result<void> r = exportCsvFile(files.race, csv, u'.'); !r)
             state.SkipWithError(r.error().toStdString().c_str());
     }
     state.counters["csv_MB"] = double(QFile(csv).size()) / (1024.0 * 1024.0);

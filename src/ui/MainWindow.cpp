@@ -470,9 +470,8 @@ void MainWindow::onExportClicked()
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
     if (csvPath.isEmpty())
         return;
-    if (const Result<void> exported =
-            racefiles::exportCsvFile(m_store.selectedPath(), csvPath, m_session.recordBuffer(),
-                                     m_regional.decimalSeparator());
+    if (const Result<void> exported = racefiles::exportCsvFile(m_store.selectedPath(), csvPath,
+                                                               m_regional.decimalSeparator());
         !exported)
         react(exported.failure());
 }

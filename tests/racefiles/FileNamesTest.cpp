@@ -45,7 +45,7 @@ TEST(FileNamesInAnyScript, GoThroughEveryFileOperation)
 
     const QString csv = store.filePath(QStringLiteral("Zürich-Łódź-日本.csv"));
     std::array<std::uint8_t, 999> buf{};
-    const Result<void> exported = racefiles::exportCsvFile(paths[0], csv, buf, u'.');
+    const Result<void> exported = racefiles::exportCsvFile(paths[0], csv, u'.');
     ASSERT_TRUE(exported) << exported.error().toStdString();
     // The file's header line, the headings and the pair's two lanes.
     EXPECT_EQ(store.readFile(QStringLiteral("Zürich-Łódź-日本.csv")).count("\r\n"), 4);

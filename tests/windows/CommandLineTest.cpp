@@ -71,10 +71,9 @@ class WindowsCommandLine : public ::testing::Test
     // What the window's Export button writes for the race file.
     QByteArray exportedByTheWindow() const
     {
-        std::array<std::uint8_t, 569> buf{};
         const QString csv = dir.filePath("by-the-window.csv");
         const Result<void> exported =
-            racefiles::exportCsvFile(race, csv, buf, platform::Regional().decimalSeparator());
+            racefiles::exportCsvFile(race, csv, platform::Regional().decimalSeparator());
         EXPECT_TRUE(exported) << exported.error().toStdString();
         QByteArray bytes = dir.readFile("by-the-window.csv");
         QFile::remove(csv);
