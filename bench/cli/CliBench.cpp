@@ -112,7 +112,6 @@ double since(std::chrono::steady_clock::time_point start)
 // gives the program, onto a file opened and emptied. In milliseconds.
 double exportedHere(const QString &race, const QString &csv, bool named)
 {
-    std::array<std::uint8_t, varrow::racefiles::kDualRecordSize> buf{};
     const auto start = std::chrono::steady_clock::now();
     varrow::Result<void> exported;
     if (named) {
@@ -122,7 +121,7 @@ double exportedHere(const QString &race, const QString &csv, bool named)
         QFile out(csv);
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::exit(1);
-        exported = varrow::racefiles::exportCsv(in, out, buf, u'.');
+        exported = varrow::racefiles::exportCsv(in, out, u'.');
     }
     const double ms = since(start);
     if (!exported) {

@@ -30,7 +30,7 @@ bool checked(benchmark::State &state)
     const CheckResult r = checkRuns(season().paths(), u'.');
     std::map<std::string, std::int64_t> found;
     for (const RunFlag &flag : r.flags)
-        ++found[std::string(checkRule(flag.rule).name)];
+        ++found[std::string(checkRuleName(flag.rule))];
     if (r.runsChecked != kRuns || !r.unreadable.empty() || !r.notChecked.empty() || !r.track.empty()
         || found != season().planted()) {
         std::string counts;

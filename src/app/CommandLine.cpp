@@ -5,7 +5,6 @@
 #include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/Csv.h"
-#include "racefiles/CsvLines.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
 #include "racefiles/OutputFile.h"
@@ -179,14 +178,18 @@ Result<void> openRaceFile(QFile &file)
 
 namespace {
 
+// The words when the lines for standard output cannot be written.
+QString standardOutputFailure(const QString &reason)
+{
+    return QCoreApplication::translate("CommandLine", "Unable to write to standard output: %1")
+        .arg(reason);
+}
+
 Result<void> exportCsv(const Request &r)
 {
     QFile race(r.raceFile);
     if (Result<void> opened = openRaceFile(race); !opened)
         return opened;
-    // The window exports through the link's receive buffer; here nothing was received,
-    // so its bytes are zero, as they are when the program has just started.
-    std::array<std::uint8_t, racefiles::kDualRecordSize> buf{};
     const QChar separator = platform::Regional().decimalSeparator();
     if (r.output.isEmpty()) {
 #ifdef Q_OS_WIN
@@ -195,12 +198,11 @@ Result<void> exportCsv(const Request &r)
 #endif
         QFile out;
         const auto stdoutFailed = [&]() -> Result<void> {
-            return runtimeFailure(
-                racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure, out.errorString()));
+            return runtimeFailure(standardOutputFailure(out.errorString()));
         };
         if (!out.open(stdout, QIODevice::WriteOnly))
             return stdoutFailed();
-        Result<void> exported = racefiles::exportCsv(race, out, buf, separator);
+        Result<void> exported = racefiles::exportCsv(race, out, separator);
         if (!exported && out.error() != QFileDevice::NoError)
             return stdoutFailed();
         if (!exported)
@@ -210,7 +212,7 @@ Result<void> exportCsv(const Request &r)
         return {};
     }
     return racefiles::writeOutput(r.output, {r.raceFile}, [&](QIODevice &out) {
-        return racefiles::exportCsv(race, out, buf, separator);
+        return racefiles::exportCsv(race, out, separator);
     });
 }
 
@@ -247,8 +249,7 @@ bool printed(const QByteArray &out)
 {
     if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) != std::size_t(out.size())
         || std::fflush(stdout) != 0) {
-        printError(racefiles::csvFailureText(racefiles::kCsvStandardOutputFailure,
-                                             QString::fromLocal8Bit(std::strerror(errno))));
+        printError(standardOutputFailure(QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     return true;

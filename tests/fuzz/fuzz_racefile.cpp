@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     model.clearRuns();
     (void)model.cellText(model.rowCount() - 1, 0);
 
-    // The buffer starts with stale bytes, as the link's receive buffer would.
-    std::array<std::uint8_t, 999> buf;
-    buf.fill(0xA5);
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    (void)varrow::racefiles::exportCsv(in, out, buf, u'.');
+    (void)varrow::racefiles::exportCsv(in, out, u'.');
 
+    // The buffer starts with stale bytes, as the link's receive buffer would.
+    std::array<std::uint8_t, 999> buf;
+    buf.fill(0xA5);
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);

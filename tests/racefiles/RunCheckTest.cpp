@@ -137,16 +137,16 @@ class RunCheckTest : public ::testing::Test
     TempDir dir;
 };
 
-TEST(RunCheckRules, EachRuleHasItsRowAndItsOwnName)
+TEST(RunCheckRules, EachRuleHasItsOwnName)
 {
     QStringList names;
-    for (std::size_t i = 0; i < kCheckRules.size(); ++i) {
-        const auto rule = static_cast<CheckRule>(i);
-        EXPECT_EQ(checkRule(rule).rule, rule) << i;
-        names << QString::fromUtf8(checkRule(rule).name.data());
+    for (int i = 0; i < kCheckRuleCount; ++i) {
+        const std::string_view name = checkRuleName(static_cast<CheckRule>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
     }
     names.removeDuplicates();
-    EXPECT_EQ(names.size(), qsizetype(kCheckRules.size()));
+    EXPECT_EQ(names.size(), kCheckRuleCount);
 }
 
 // ---- A store that must raise nothing ---------------------------------------------------
@@ -713,19 +713,24 @@ std::vector<TrackFinding> csvTrack()
          "Margins of C.txt not judged: they follow another rule"}};
 }
 
+// The table of csvFlags() and csvTrack() as a spreadsheet must read it.
+QByteArray csvTable()
+{
+    return "File,Run,Lane,Entry,Check,Detail\r\n"
+           "A.txt,3,,00001 / 00002,margin,Margin 0.073 recorded; the times give 0.070\r\n"
+           "B.txt,-2,L,  101,speed,\""
+           + QString::fromUtf8("ET \u00d7 speed 1495 is 15,0 % above this file's 1300")
+                 .toLocal8Bit()
+           + "\"\r\n"
+             "\"Sat, \"\"final\"\".txt\",,R,00007,missing,No reading from the ET beam\r\n"
+             ",,R,,lane,\"Right lane times 0,031 s slower than left (24 entries)\"\r\n"
+             ",,L,,beam,Left lane ET beam: 7 of 80 runs without a time\r\n"
+             "C.txt,,,,margin,Margins of C.txt not judged: they follow another rule\r\n";
+}
+
 TEST(RunCheckCsv, OneLinePerFlagThenPerTrackFindingWithCommasQuoted)
 {
-    const QByteArray expected =
-        "File,Run,Lane,Entry,Check,Detail\r\n"
-        "A.txt,3,,00001 / 00002,margin,Margin 0.073 recorded; the times give 0.070\r\n"
-        "B.txt,-2,L,  101,speed,\""
-        + QString::fromUtf8("ET \u00d7 speed 1495 is 15,0 % above this file's 1300").toLocal8Bit()
-        + "\"\r\n"
-          "\"Sat, \"\"final\"\".txt\",,R,00007,missing,No reading from the ET beam\r\n"
-          ",,R,,lane,\"Right lane times 0,031 s slower than left (24 entries)\"\r\n"
-          ",,L,,beam,Left lane ET beam: 7 of 80 runs without a time\r\n"
-          "C.txt,,,,margin,Margins of C.txt not judged: they follow another rule\r\n";
-    EXPECT_EQ(checkCsv(csvFlags(), csvTrack()), expected);
+    EXPECT_EQ(checkCsv(csvFlags(), csvTrack()), csvTable());
     EXPECT_EQ(checkCsv({}, {}), "File,Run,Lane,Entry,Check,Detail\r\n");
 }
 
@@ -739,7 +744,7 @@ TEST(RunCheckCsv, WritesTheWholeTableUnderTheOutputRule)
     const QString path = dir.filePath("check.csv");
     dir.writeFile("check.csv", "earlier");
     ASSERT_TRUE(writeCheckCsv(path, {race}, csvFlags(), csvTrack()).ok());
-    EXPECT_EQ(dir.readFile("check.csv"), checkCsv(csvFlags(), csvTrack()));
+    EXPECT_EQ(dir.readFile("check.csv"), csvTable());
 
     const QString nowhere = dir.filePath("no such folder/check.csv");
     const auto failed = writeCheckCsv(nowhere, {race}, csvFlags(), csvTrack());

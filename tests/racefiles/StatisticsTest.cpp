@@ -304,11 +304,16 @@ TEST_F(StatisticsTest, CsvHoldsTheHeadingsAndTheRowsWithCrLf)
                          "Best MPH,Breakouts\r\n"
                          "  101,5,2,0,1,0.450,0.487,9.000,9.645,0.367,134,1\r\n"
                          "  214,3,0,3,1,0.431,0.516,10.050,10.152,0.102,130,1\r\n"));
-    // The entry's bytes are copied as stored, whatever they are.
+    // With a comma for the decimal separator the figures are quoted, so that a
+    // spreadsheet still reads twelve columns.
+    EXPECT_EQ(
+        statisticsCsv(entries, SpeedUnit::Mph, u',').split('\n').at(1),
+        QByteArray("  101,5,2,0,1,\"0,450\",\"0,487\",\"9,000\",\"9,645\",\"0,367\",134,1\r"));
+    // The entry's bytes are copied as stored, whatever they are, and quoted by the same rule.
     EntryFigures odd;
-    odd.entry = {'A', 0xE9, ',', ' ', '7'};
+    odd.entry = {'A', 0xE9, ',', ' ', '"'};
     const QByteArray line = statisticsCsv({odd}, SpeedUnit::Kph, u'.').split('\n')[1];
-    EXPECT_EQ(line, QByteArray("A\xE9, 7,0,0,0,0,,,,,,,0\r"));
+    EXPECT_EQ(line, QByteArray("\"A\xE9, \"\"\",0,0,0,0,,,,,,,0\r"));
 }
 
 TEST_F(StatisticsTest, CsvFileThatCannotBeCreatedReportsWhy)
@@ -319,7 +324,8 @@ TEST_F(StatisticsTest, CsvFileThatCannotBeCreatedReportsWhy)
     EXPECT_EQ(failed.failure().kind, varrow::FailureKind::Runtime);
     EXPECT_TRUE(failed.error().startsWith("Unable to create ")) << failed.error().toStdString();
     EXPECT_TRUE(writeStatisticsCsv(dir.filePath("x.csv"), {}, {}, SpeedUnit::Mph, u'.').ok());
-    EXPECT_EQ(dir.readFile("x.csv"), statisticsCsv({}, SpeedUnit::Mph, u'.'));
+    EXPECT_EQ(dir.readFile("x.csv"), "Entry,Runs,Wins,Losses,Fouls,Best RT,Avg RT,Best ET,Avg ET,"
+                                     "ET SD,Best MPH,Breakouts\r\n");
 }
 
 TEST_F(StatisticsTest, EntryRunsListAnEntrysRunsInFileOrder)

@@ -481,23 +481,84 @@ TEST_F(CommandLineTest, StatsAsAlignedTextOrCsvWithWhatWasNotCounted)
     EXPECT_TRUE(skipped[2].startsWith("Skipped: gone.txt (cannot be read: "))
         << skipped[2].toStdString();
 
-    // All counted: status 0. CSV in the regional separator, to a file.
+    // All counted: status 0, the CSV to a file (its fields are read in the next test).
     const QStringList whole{path("A.txt"), path("C.txt")};
     const Finished csv =
         run(QStringList{"--stats"} + whole + QStringList{"--csv", path("stats.csv")},
             environment("de_DE.UTF-8"));
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
     EXPECT_EQ(csv.out + csv.err, "");
-    const racefiles::Statistics stats = racefiles::computeStatistics(whole);
-    const QByteArray expected = racefiles::statisticsCsv(stats.entriesIn(racefiles::SpeedUnit::Mph),
-                                                         racefiles::SpeedUnit::Mph, u',');
-    EXPECT_TRUE(expected.contains("0,488")) << expected.toStdString();
-    EXPECT_EQ(dir.readFile("stats.csv"), expected);
+    EXPECT_TRUE(dir.readFile("stats.csv").startsWith("Entry,Runs,"));
 
     // The statistics never go over a race file either.
     const Finished over = run({"--stats", path("A.txt"), "--csv", path("C.txt")});
     EXPECT_EQ(over.status, 1);
     EXPECT_EQ(dir.readFile("C.txt"), statstore::speedOnlyFile());
+}
+
+// A comma-separated file as a spreadsheet reads it: fields in double quotes may hold
+// commas, line ends and doubled double quotes; CR LF ends each line.
+QList<QStringList> readCsv(const QByteArray &bytes)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QByteArray field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quoted) {
+            if (c == '"' && bytes.mid(i + 1, 1) == "\"") {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << QString::fromLatin1(field);
+            field.clear();
+        } else if (c == '\r' && bytes.mid(i + 1, 1) == "\n") {
+            row << QString::fromLatin1(field);
+            field.clear();
+            rows << row;
+            row.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(row.isEmpty() && field.isEmpty() && !quoted) << "the last line has no CR LF";
+    return rows;
+}
+
+// Under German regional settings every number has a comma for its decimal point: the
+// table still reads as twelve columns on every line, each holding its figure.
+TEST_F(CommandLineTest, StatsCsvUnderGermanSettingsReadsAsTheHeadingsSay)
+{
+    QStringList paths;
+    for (const auto &[name, bytes] : statstore::files()) {
+        dir.writeFile(name, bytes);
+        if (name != "notes.txt")
+            paths << path(name);
+    }
+    const Finished csv = run(QStringList{"--stats"} + paths + QStringList{"--csv", path("de.csv")},
+                             environment("de_DE.UTF-8"));
+    EXPECT_EQ(csv.status, 1) << "B.txt's short last record is not counted";
+    EXPECT_EQ(csv.out, "");
+
+    QList<QStringList> expected{statstore::kExpectedHeadings};
+    for (QStringList row : statstore::kExpectedRows) {
+        for (qsizetype c = 1; c < row.size(); ++c)
+            row[c].replace(u'.', u',');
+        expected << row;
+    }
+    const QList<QStringList> rows = readCsv(dir.readFile("de.csv"));
+    for (const QStringList &row : rows)
+        EXPECT_EQ(row.size(), 12) << row.join(u'|').toStdString();
+    EXPECT_EQ(rows, expected);
 }
 
 // --check prints the track findings, then the flagged runs aligned as the window's table

@@ -2,45 +2,36 @@
 
 #include "platform/Result.h"
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 class QIODevice;
 
-// The CSV export (see CsvLines.h) from and to the toolkit's files and devices.
+// The race file as comma-separated lines for a spreadsheet: every field of every record
+// whatever the timing-point masks say, numbers with the regional decimal separator, CR LF
+// after every line, nothing quoted. Lane letters and entries are copied byte for byte; the
+// decimal separator is written in the system's 8-bit encoding.
+//
+//   header        "ccccc,m,a,b": the run count's five characters, the mode and the two
+//                 mask characters, as stored (not decoded)
+//   single-lane   lane, entry, RT, VRT, 60 ft, mid ET, speed, ET
+//   two-lane      left lane, right lane (each: lane, entry, dial, RT, speed, ET), then the
+//                 winner byte and the margin, or "FOUL" when either reaction time is below
+//                 zero
 namespace varrow::racefiles {
 
-// The decimal separator's bytes as the CSV holds them: the system's encoding, at most four.
-std::string csvSeparatorBytes(QChar decimalSeparator);
-// The export's message for a failed read or write (CsvLines.h): its words, ": ", the reason.
-QString csvFailureText(std::string_view words, const QString &reason);
-
-// "ccccc,m,a,b" from the eight header bytes as stored (not decoded).
-QByteArray csvHeaderLine(const std::uint8_t *header);
-// The line of one single-lane record (35 bytes).
-QByteArray csvSingleLaneLine(const std::uint8_t *record, QChar decimalSeparator);
-// The left-lane, right-lane and result lines of one two-lane record (56 bytes). A
-// negative reaction time in either lane puts "FOUL" in place of the margin.
-QByteArray csvTwoLaneLines(const std::uint8_t *record, QChar decimalSeparator);
-
-// Writes the CSV lines of the race file read from `raceFile` to `csv`. Records are read
-// one at a time into `buf` (at least 56 bytes; the program passes the link's receive
-// buffer), and only the bytes the file delivers are overwritten: a short header or a
-// short last record is completed by whatever `buf` held before. A read or write failure
-// is a Runtime failure; `csv` then holds at most the lines completed before it.
-Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, std::span<std::uint8_t> buf,
-                       QChar decimalSeparator);
+// Writes the CSV lines of the race file read from `raceFile` to `csv`. The file is read in
+// chunks and its lines written in blocks of whole lines, so the memory used does not grow
+// with the file. A record is rendered where it lies; a short header or a short last record
+// is completed from the export's record buffer, which holds the record before it (zero
+// bytes at the start). A read or write failure is a Runtime failure; `csv` then holds at
+// most the lines completed before it.
+Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, QChar decimalSeparator);
 
 // Exports the race file at `racePath` into `csvPath` under the output rule (OutputFile.h):
 // never onto the race file itself or over another race file, and through a temporary file
-// that takes the target's name only when whole. The records pass through a buffer of the
-// export's own. A race file that cannot be opened is a Runtime failure "Unable to open
-// PATH: REASON", and nothing is created.
+// that takes the target's name only when whole. A race file that cannot be opened is a
+// Runtime failure "Unable to open PATH: REASON", and nothing is created.
 Result<void> exportCsvFile(const QString &racePath, const QString &csvPath, QChar decimalSeparator);
 
 } // namespace varrow::racefiles

@@ -2,8 +2,8 @@
 
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
-#include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
+#include "racefiles/TableCsv.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -533,32 +533,24 @@ void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt
 
 QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit, QChar separator)
 {
-    const auto endLine = [](QByteArray &out) { out.append("\r\n", 2); };
-    QByteArray out = statisticsHeadings(unit).join(u',').toLocal8Bit();
-    endLine(out);
+    TableCsv table;
+    table.addRow(statisticsHeadings(unit));
     for (const EntryFigures &f : entries) {
         // The entry is copied byte for byte, as the race file export copies it.
-        out.append(reinterpret_cast<const char *>(f.entry.data()), qsizetype(f.entry.size()));
-        for (int c = 1; c < kStatisticsColumns; ++c) {
-            out.append(',');
-            out.append(
-                statisticsCell(f, static_cast<StatisticsColumn>(c), separator).toLocal8Bit());
-        }
-        endLine(out);
+        TableCsvRow row{TableCsvField::bytes(
+            QByteArray(reinterpret_cast<const char *>(f.entry.data()), qsizetype(f.entry.size())))};
+        for (int c = 1; c < kStatisticsColumns; ++c)
+            row.append(statisticsCell(f, static_cast<StatisticsColumn>(c), separator));
+        table.addRow(row);
     }
-    return out;
+    return table.bytes();
 }
 
 Result<void> writeStatisticsCsv(const QString &path, const QStringList &raceFiles,
                                 const std::vector<EntryFigures> &entries, SpeedUnit unit,
                                 QChar separator)
 {
-    const QByteArray bytes = statisticsCsv(entries, unit, separator);
-    return writeOutput(path, raceFiles, [&](QIODevice &out) -> Result<void> {
-        if (out.write(bytes) != bytes.size())
-            return runtimeFailure(out.errorString());
-        return {};
-    });
+    return writeTableCsv(path, raceFiles, statisticsCsv(entries, unit, separator));
 }
 
 } // namespace varrow::racefiles

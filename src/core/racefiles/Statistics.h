@@ -177,9 +177,9 @@ QStringList statisticsRow(const EntryFigures &figures, QChar decimalSeparator);
 // either order.
 void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt::SortOrder order);
 
-// The table as comma-separated lines in the race file export's conventions: the
-// headings, then one line per entry in the order given; the entry's bytes as stored,
-// numbers with the regional decimal separator, nothing quoted, CR LF after every line.
+// The table as comma-separated lines (TableCsv.h): the headings, then one line per entry
+// in the order given; the entry's bytes as stored, numbers with the regional decimal
+// separator.
 QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit,
                          QChar decimalSeparator);
 // Writes the table as an output of the race files it counts (OutputFile.h): never over one
