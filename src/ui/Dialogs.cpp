@@ -112,4 +112,17 @@ bool askYesNo(QWidget *parent, const QString &text)
            == MsgAnswer::Yes;
 }
 
+void showFailure(QWidget *parent, const Failure &failure)
+{
+    switch (failure.kind) {
+    case FailureKind::NoResponse:
+    case FailureKind::Refused:
+        errorBox(parent, failure.text);
+        return;
+    case FailureKind::Runtime:
+        stopBox(parent, failure.text);
+        return;
+    }
+}
+
 } // namespace varrow::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Program.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <functional>
@@ -63,5 +64,10 @@ void errorBox(QWidget *parent, const QString &text);   // caption "Error", error
 void warningBox(QWidget *parent, const QString &text); // caption "Warning", warning icon, OK
 void stopBox(QWidget *parent, const QString &text);    // the default exception box
 bool askYesNo(QWidget *parent, const QString &text);   // no icon, Yes/No; true on Yes
+
+// Shows a failure of the core as the operator knows it: the timing system's silence and
+// a refusal in an error box, any other failure in the default exception box, its text as
+// it is. What else a silence sets off (closing the link) is the caller's.
+void showFailure(QWidget *parent, const Failure &failure);
 
 } // namespace varrow::ui

@@ -13,7 +13,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTableView>
@@ -144,10 +143,7 @@ class ViewerPrintTest : public test::ShellFixture
         test::ShellFixture::SetUp();
         docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile());
         EXPECT_TRUE(store->refresh());
-        const auto items = window->raceFileList->findItems("pairs.txt", Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        window->raceFileList->setCurrentItem(items[0]);
-        items[0]->setSelected(true);
+        ASSERT_TRUE(test::selectFile(*window->raceFileList, "pairs.txt"));
     }
 
     // The slips a print request paints, read back from a PDF on A4.
