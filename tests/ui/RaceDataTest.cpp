@@ -202,6 +202,8 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
                            + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678",
                                                   "12345", "09876"));
     EXPECT_TRUE(store->refresh());
+    click(window->exportButton); // no current file: nothing is asked
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     select("one.txt");
 
     click(window->exportButton); // cancelled: nothing written
