@@ -76,7 +76,7 @@ bool DiagnosticsWindow::poll()
     const Result<diag::Status> status = m_session.pollStatus();
     if (!status) {
         pollTimer->stop();
-        errorBox(this, status.error());
+        showFailure(this, status.failure());
         m_session.close();
         // Closed once this handler has returned, also when it runs during the opening.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

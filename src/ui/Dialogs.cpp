@@ -133,21 +133,26 @@ void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request)
             return {};
         });
     if (!saved)
-        outputFailureBox(parent, saved.failure());
-}
-
-void outputFailureBox(QWidget *parent, const Failure &failure)
-{
-    if (failure.kind == FailureKind::Refused)
-        errorBox(parent, failure.text);
-    else
-        stopBox(parent, failure.text);
+        showFailure(parent, saved.failure());
 }
 
 bool askYesNo(QWidget *parent, const QString &text)
 {
     return show(parent, QString::fromLatin1(kAppTitle), text, MsgIcon::None, MsgButtons::YesNo)
            == MsgAnswer::Yes;
+}
+
+void showFailure(QWidget *parent, const Failure &failure)
+{
+    switch (failure.kind) {
+    case FailureKind::NoResponse:
+    case FailureKind::Refused:
+        errorBox(parent, failure.text);
+        return;
+    case FailureKind::Runtime:
+        stopBox(parent, failure.text);
+        return;
+    }
 }
 
 } // namespace varrow::ui

@@ -48,7 +48,7 @@ struct PrintRequest
 // Prints the request's pages on `printer`. A printer that would write a PDF file itself
 // (printing to a file) writes nothing: the PDF goes through the one writer (OutputFile.h)
 // instead, never over the request's sources or a race file, and a failure is shown as
-// outputFailureBox shows it.
+// showFailure shows it.
 void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request);
 
 // Every message box, save dialog, print preview and modal window of the program goes
@@ -74,8 +74,9 @@ void errorBox(QWidget *parent, const QString &text);   // caption "Error", error
 void warningBox(QWidget *parent, const QString &text); // caption "Warning", warning icon, OK
 void stopBox(QWidget *parent, const QString &text);    // the default exception box
 bool askYesNo(QWidget *parent, const QString &text);   // no icon, Yes/No; true on Yes
-// A file that could not be written: what the output rule refuses in an error box, any
-// other failure in the default exception box.
-void outputFailureBox(QWidget *parent, const Failure &failure);
+// Shows a failure of the core as the operator knows it: the timing system's silence and
+// a refusal in an error box, any other failure in the default exception box, its text as
+// it is. What else a silence sets off (closing the link) is the caller's.
+void showFailure(QWidget *parent, const Failure &failure);
 
 } // namespace varrow::ui

@@ -3,12 +3,13 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Widgets.h"
-#include "racefiles/RaceFileStore.h"
 #include "racefiles/Statistics.h"
+#include "racefiles/TickedFilesModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,17 +48,13 @@ void FileWork::end()
 
 namespace {
 
-// A list of race files, each with a tick box, all ticked.
-QListWidget *tickedFileList(const QStringList &names)
+// The list of `files`, each with a tick box.
+QListView *tickedFileList(racefiles::TickedFilesModel *files)
 {
-    auto *list = new QListWidget;
+    auto *list = new QListView;
     list->setObjectName(QStringLiteral("fileList"));
     list->setFixedWidth(180);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(name, list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
-        item->setCheckState(Qt::Checked);
-    }
+    list->setModel(files);
     return list;
 }
 
@@ -99,7 +96,8 @@ QTableView *findingsTable(const QString &name, QAbstractItemModel *model)
 FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
                                QChar decimalSeparator, const QString &saveFolder, QWidget *parent)
     : QDialog(parent, kDialogFlags)
-    , fileList(tickedFileList(names))
+    , files(new racefiles::TickedFilesModel(folder, names, this))
+    , fileList(tickedFileList(files))
     , skippedList(new QListWidget)
     , progress(new QProgressBar)
     , cancelButton(windowButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel")))
@@ -130,7 +128,7 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
     exportButton->setEnabled(false);
 
-    connect(fileList, &QListWidget::itemChanged, this, [this] { workOverTickedFiles(); });
+    connect(files, &QAbstractItemModel::dataChanged, this, [this] { workOverTickedFiles(); });
     onClick(cancelButton, this, [this] { cancel(); });
     onClick(closeButton, this, [this] { close(); });
 }
@@ -215,13 +213,7 @@ void FileWorkWindow::showWorkEnded()
 
 QStringList FileWorkWindow::tickedPaths() const
 {
-    QStringList paths;
-    for (int i = 0; i < fileList->count(); ++i) {
-        const QListWidgetItem *item = fileList->item(i);
-        if (item->checkState() == Qt::Checked)
-            paths << racefiles::selectedFilePath(m_folder, item->text());
-    }
-    return paths;
+    return files->tickedPaths();
 }
 
 void FileWorkWindow::showSkipped(const std::vector<racefiles::SkippedFile> &files)
@@ -240,7 +232,7 @@ void FileWorkWindow::saveAs(const QString &extension,
     if (path.isEmpty())
         return;
     if (const Result<void> written = write(path); !written)
-        outputFailureBox(this, written.failure());
+        showFailure(this, written.failure());
 }
 
 } // namespace varrow::ui

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QLayout;
+class QListView;
 class QListWidget;
 class QAbstractItemModel;
 class QProgressBar;
@@ -26,7 +27,8 @@ class QVBoxLayout;
 
 namespace varrow::racefiles {
 struct SkippedFile;
-}
+class TickedFilesModel;
+} // namespace varrow::racefiles
 
 // What the windows that work over many race files share: the list of files to tick, the
 // work itself off the window thread, the row of buttons, and how they show a failed output.
@@ -114,7 +116,9 @@ class FileWorkWindow : public QDialog
     // Asks the work to stop soon; it ends showing that it was cancelled.
     void cancel();
 
-    QListWidget *fileList;
+    // The files to work over, each with its tick, and the list that shows them.
+    racefiles::TickedFilesModel *files;
+    QListView *fileList;
     QListWidget *skippedList; // the files the work could not use, hidden while there are none
     QProgressBar *progress;
     QPushButton *cancelButton;
@@ -164,7 +168,7 @@ class FileWorkWindow : public QDialog
     void showSkipped(const std::vector<racefiles::SkippedFile> &files);
 
     // Asks where to save a file of `extension` and has `write` write it there; a failure
-    // is shown as the main window shows one.
+    // is shown as every window shows one.
     void saveAs(const QString &extension,
                 const std::function<Result<void>(const QString &)> &write);
 

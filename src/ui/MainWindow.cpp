@@ -19,7 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -58,16 +59,10 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     QObject::connect(&m_session, &S::layoutChanged, this, [this] { showLayout(); });
     QObject::connect(&m_session, &S::settingsChanged, this,
                      [this](const link::Settings &s) { settingsReadout->show(s); });
-    QObject::connect(&m_store, &racefiles::RaceFileStore::listChanged, this,
-                     [this](const QStringList &names) { showFileList(names); });
-    QObject::connect(raceFileList, &QListWidget::itemSelectionChanged, this,
-                     [this] { followSelection(); });
-    QObject::connect(raceFileList, &QListWidget::currentItemChanged, this,
-                     [this] { followSelection(); });
 
     // Start-up goes on without the store; the operator is told why.
     if (const Result<void> prepared = m_store.prepare(); !prepared)
-        stopBox(this, prepared.error());
+        showFailure(this, prepared.failure());
     else
         refreshList();
 }
@@ -164,13 +159,19 @@ void MainWindow::buildRaceDataGroup()
     checkButton =
         pushButton(raceDataGroup, QStringLiteral("checkButton"), QStringLiteral("Check"),
                    QRect(15, 318, 78, 40), QStringLiteral("Check the Runs of the Race Files"));
-    raceFileList = new QListWidget(raceDataGroup);
+    // The list shows the store's files, and what the operator selects in it is the
+    // store's selection.
+    raceFileList = new QListView(raceDataGroup);
     raceFileList->setObjectName(QStringLiteral("raceFileList"));
+    raceFileList->setModel(m_store.model());
+    QItemSelectionModel *ownSelection = raceFileList->selectionModel();
+    raceFileList->setSelectionModel(m_store.selectionModel());
+    delete ownSelection;
     raceFileList->setGeometry(106, 42, 200, 431);
     raceFileList->setFont(arial(16));
     raceFileList->setUniformItemSizes(true);
     raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    raceFileList->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; }"));
+    raceFileList->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
     mergeHint =
         new AutoLabel(raceDataGroup, QStringLiteral("mergeHint"),
                       QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
@@ -212,18 +213,9 @@ void MainWindow::buildSetupGroup()
 
 void MainWindow::react(const Failure &failure)
 {
-    switch (failure.kind) {
-    case FailureKind::NoResponse:
-        errorBox(this, failure.text);
+    showFailure(this, failure);
+    if (failure.kind == FailureKind::NoResponse)
         m_session.close();
-        break;
-    case FailureKind::Refused:
-        errorBox(this, failure.text);
-        break;
-    case FailureKind::Runtime:
-        stopBox(this, failure.text);
-        break;
-    }
 }
 
 void MainWindow::showLinkState(LinkState state)
@@ -331,19 +323,6 @@ void MainWindow::onDiagnosticsClicked()
 
 // ---- Race files ----------------------------------------------------------------------
 
-void MainWindow::showFileList(const QStringList &names)
-{
-    raceFileList->clear();
-    raceFileList->addItems(names);
-    raceFileList->setCurrentRow(-1);
-}
-
-void MainWindow::followSelection()
-{
-    const QListWidgetItem *item = raceFileList->currentItem();
-    m_store.select(item && item->isSelected() ? item->text() : QString());
-}
-
 void MainWindow::onDownloadClicked()
 {
     // The download holds the window for up to a minute: show how far it got, painted
@@ -411,11 +390,7 @@ void MainWindow::onMergeClicked()
     exportButton->setEnabled(true);
     m_mergeMode = false;
     mergeHint->hide();
-    QStringList selected;
-    for (int i = 0; i < raceFileList->count(); ++i) {
-        if (raceFileList->item(i)->isSelected())
-            selected << raceFileList->item(i)->text();
-    }
+    const QStringList selected = m_store.selectedNames();
     const auto singleSelection = [this] {
         raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     };
@@ -454,7 +429,7 @@ void MainWindow::refreshList()
 
 void MainWindow::onOpenClicked()
 {
-    if (raceFileList->currentRow() < 0 || m_store.selectedPath().isEmpty())
+    if (m_store.currentRow() < 0 || m_store.selectedPath().isEmpty())
         return;
     if (m_viewer)
         dialogs().runModal(*m_viewer);
@@ -462,7 +437,7 @@ void MainWindow::onOpenClicked()
 
 void MainWindow::onExportClicked()
 {
-    if (raceFileList->currentRow() < 0)
+    if (m_store.currentRow() < 0)
         return;
     const QString csvPath = dialogs().askSaveFile(
         this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
@@ -474,17 +449,9 @@ void MainWindow::onExportClicked()
         react(exported.failure());
 }
 
-QStringList MainWindow::listedNames() const
-{
-    QStringList names;
-    for (int i = 0; i < raceFileList->count(); ++i)
-        names << raceFileList->item(i)->text();
-    return names;
-}
-
 void MainWindow::onStatisticsClicked()
 {
-    StatisticsWindow window(m_store.listFolder(), listedNames(), m_regional.decimalSeparator(),
+    StatisticsWindow window(m_store.listFolder(), m_store.names(), m_regional.decimalSeparator(),
                             m_store.listFolder(), this);
     dialogs().runModal(window);
 }
@@ -492,18 +459,18 @@ void MainWindow::onStatisticsClicked()
 void MainWindow::onCheckClicked()
 {
     RunCheckWindow window(
-        m_store.listFolder(), listedNames(), m_regional.decimalSeparator(), m_store.listFolder(),
+        m_store.listFolder(), m_store.names(), m_regional.decimalSeparator(), m_store.listFolder(),
         [this](const QString &name, int viewerRow) { openRun(name, viewerRow); }, this);
     dialogs().runModal(window);
 }
 
 void MainWindow::openRun(const QString &name, int viewerRow)
 {
-    const QList<QListWidgetItem *> items = raceFileList->findItems(name, Qt::MatchExactly);
-    if (items.isEmpty() || !m_viewer)
+    if (!m_store.names().contains(name) || !m_viewer)
         return;
-    // The viewer shows the store's selected file: the list selects it, as a click would.
-    raceFileList->setCurrentItem(items.constFirst(), QItemSelectionModel::ClearAndSelect);
+    // The viewer shows the store's selected file: the store selects it, as a click on
+    // it in the list would.
+    m_store.select(name);
     m_viewer->selectRowWhenShown(viewerRow);
     onOpenClicked();
 }

@@ -10,7 +10,7 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace varrow::racefiles {
@@ -68,7 +68,7 @@ class MainWindow : public QWidget
     AutoLabel *raceFilesHeading, *mergeHint;
     QPushButton *downloadButton, *deleteButton, *mergeButton, *openButton, *exportButton;
     QPushButton *statisticsButton, *checkButton;
-    QListWidget *raceFileList;
+    QListView *raceFileList; // shows the store's list and selection
     QLabel *downloadStatus;
 
     // Setup group: the settings readout.
@@ -89,18 +89,14 @@ class MainWindow : public QWidget
     void showLinkState(LinkState state);
     // The panel of the session's layout, or none.
     void showLayout();
-    void showFileList(const QStringList &names);
-    void followSelection();
-    // The files the list shows, as the operator sees them.
-    QStringList listedNames() const;
     // Selects the race file `name` in the list and shows that row of it in the viewer.
     void openRun(const QString &name, int viewerRow);
 
     void connectSequence();
     void disconnectSequence();
     void readLayout();
-    // "No Response from Halvex", then the link closes and every window shows it closed;
-    // any other failure is shown in its own box.
+    // Shows the failure; after "No Response from Halvex" the link closes and every window
+    // shows it closed.
     void react(const Failure &failure);
     // Reads the store's list again; a folder that cannot be read is reported.
     void refreshList();

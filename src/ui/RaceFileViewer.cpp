@@ -221,7 +221,7 @@ void RaceFileViewer::savePdf()
     if (const Result<void> saved =
             saveSlipsPdf(target, {m_path}, slips, defaultSlipPaper(), m_fileName);
         !saved)
-        outputFailureBox(this, saved.failure());
+        showFailure(this, saved.failure());
 }
 
 } // namespace varrow::ui

@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -323,10 +322,7 @@ class EveryCallFailsInTheWindow : public ShellFixture
     void select(const QString &name)
     {
         window->raceFileList->clearSelection();
-        const auto items = window->raceFileList->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        window->raceFileList->setCurrentItem(items[0]);
-        items[0]->setSelected(true);
+        ASSERT_TRUE(test::selectFile(*window->raceFileList, name)) << name.toStdString();
     }
     // What the last click showed: the boxes it raised, if any.
     Ending boxes()

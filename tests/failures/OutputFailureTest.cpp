@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QMap>
 #include <QTest>
 #include <cerrno>
@@ -189,11 +188,7 @@ class WindowOutputTest : public ShellFixture
     // The main window's Export of one.txt, the list's first file.
     void exportFromMainWindow(const QString &target)
     {
-        const auto items =
-            window->raceFileList->findItems(QStringLiteral("one.txt"), Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        window->raceFileList->setCurrentItem(items[0]);
-        items[0]->setSelected(true);
+        ASSERT_TRUE(test::selectFile(*window->raceFileList, QStringLiteral("one.txt")));
         dialogs.savePaths = {target};
         QTest::mouseClick(window->exportButton, Qt::LeftButton);
     }

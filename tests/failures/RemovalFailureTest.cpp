@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QTest>
 #include <array>
 #include <cerrno>
@@ -89,8 +88,8 @@ class RemovalWindowTest : public ShellFixture
 TEST_F(RemovalWindowTest, MergeNamesTheSourceThatStays)
 {
     click(window->mergeButton);
-    window->raceFileList->item(0)->setSelected(true); // a.txt
-    window->raceFileList->item(1)->setSelected(true); // b.txt
+    test::addToSelection(*window->raceFileList, 0); // a.txt
+    test::addToSelection(*window->raceFileList, 1); // b.txt
     dialogs.savePaths = {inStore("merged.txt")};
     {
         const FailingCalls locked(inStore("b.txt"), kRemoveCall, 1, EACCES);
@@ -111,10 +110,7 @@ TEST_F(RemovalWindowTest, MergeNamesTheSourceThatStays)
 
 TEST_F(RemovalWindowTest, DeleteThatCannotRemoveSaysWhichFileStays)
 {
-    const auto items = window->raceFileList->findItems(QStringLiteral("b.txt"), Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    window->raceFileList->setCurrentItem(items[0]);
-    items[0]->setSelected(true);
+    ASSERT_TRUE(test::selectFile(*window->raceFileList, QStringLiteral("b.txt")));
     dialogs.answers = {ui::MsgAnswer::Yes};
     {
         const FailingCalls locked(inStore("b.txt"), kRemoveCall, 1, EACCES);

@@ -1,8 +1,12 @@
 #include "link/Link.h"
 
 #include "Pty.h"
+#include "link/Connect.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -45,22 +49,56 @@ TEST(Link, OpensOnlyAPortThatIsThereAndFree)
     LinkOnPty a(100ms);
     const int port = a.link.portNumber();
 
+    // Each refusal says why.
     a.link.setPortNumber(0);
-    EXPECT_FALSE(a.link.open());
+    const Result<void> noNumber = a.link.open();
+    ASSERT_FALSE(noNumber);
+    EXPECT_EQ(noNumber.error(), "No port number is known.");
     a.link.setPortNumber(500); // names no device
-    EXPECT_FALSE(a.link.open());
+    const Result<void> noDevice = a.link.open();
+    ASSERT_FALSE(noDevice);
+    EXPECT_EQ(noDevice.error(), "no device for this port number");
     EXPECT_FALSE(a.link.isOpen());
 
     a.link.setPortNumber(port);
     ASSERT_TRUE(a.link.open());
     Link second(100ms, LinkOnPty::openerFor(a.pty));
     second.setPortNumber(port);
-    EXPECT_FALSE(second.open()) << "the port is in use";
+    const Result<void> busy = second.open();
+    ASSERT_FALSE(busy) << "the port is in use";
+    EXPECT_TRUE(busy.error().endsWith(": the port is in use by another program"))
+        << busy.error().toStdString();
 
     a.link.close();
     EXPECT_FALSE(a.link.isOpen());
     a.link.close();
     EXPECT_TRUE(second.open()) << "closing must free the port";
+}
+
+// The operator is told the connect failed in the program's own words; the system's
+// reason for it stays in the report.
+TEST(Link, APortThatWillNotOpenKeepsTheSystemsReason)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("no-such-port"));
+    Link link(100ms, [&](int) { return openSerialDevice(missing); });
+    link.setPortNumber(1); // any number: the opener above picks the device
+    const QString reason = missing + ": " + QString::fromLocal8Bit(std::strerror(ENOENT));
+
+    const Result<void> opened = link.open();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.failure().kind, FailureKind::Runtime);
+    EXPECT_EQ(opened.error(), reason);
+    EXPECT_FALSE(link.isOpen());
+
+    const ConnectReport report = connectExchange(link, QStringLiteral("0390615140704"));
+    EXPECT_EQ(report.outcome, ConnectReport::Outcome::OpenFailed);
+    EXPECT_EQ(report.reason, reason);
+    const Result<void> status = report.status();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.failure().kind, FailureKind::Refused);
+    EXPECT_EQ(status.error(), "Error Connecting to Halvex");
 }
 
 TEST(Link, ACompleteReplyEndsTheReceive)

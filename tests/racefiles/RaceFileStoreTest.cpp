@@ -2,6 +2,7 @@
 #include "TempDir.h"
 #include "platform/Numbers.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -81,6 +82,87 @@ TEST(Store, SelectedFilePath)
 {
     EXPECT_EQ(selectedFilePath("/s/Varrow", "a.txt"), QDir::toNativeSeparators("/s/Varrow/a.txt"));
     EXPECT_EQ(selectedFilePath("/s/Varrow", ""), "");
+}
+
+// What the store's list model shows, row by row.
+QStringList shown(RaceFileStore &store)
+{
+    QStringList out;
+    QAbstractItemModel *m = store.model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+// A prepared store in a temporary documents folder, its model under the model tester.
+class StoreListTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { ASSERT_TRUE(store.prepare()); }
+
+    void put(const QString &name) { docs.writeFile("Dunmarrow/Halvex/Varrow/" + name, "x"); }
+    QModelIndex row(int r) { return store.model()->index(r, 0); }
+
+    TempDir docs;
+    RaceFileStore store{docs.path()};
+    QAbstractItemModelTester tester{store.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(StoreListTest, TheModelShowsWhatTheFolderHoldsAtEachRefresh)
+{
+    EXPECT_TRUE(shown(store).isEmpty()) << "nothing is listed before the first refresh";
+    put("b.txt");
+    put("a.txt");
+    put("notes.csv");
+    ASSERT_TRUE(store.refresh());
+    EXPECT_EQ(shown(store), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(store.names(), shown(store));
+
+    // A folder that can no longer be read lists nothing, and says why.
+    ASSERT_TRUE(QDir(store.folder()).removeRecursively());
+    EXPECT_FALSE(store.refresh());
+    EXPECT_TRUE(shown(store).isEmpty());
+}
+
+TEST_F(StoreListTest, TheSelectedFileIsTheCurrentOneWhileItIsSelected)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        put(name);
+    ASSERT_TRUE(store.refresh());
+    QItemSelectionModel &selection = *store.selectionModel();
+    EXPECT_EQ(store.currentRow(), -1);
+    EXPECT_EQ(store.selectedPath(), "");
+
+    store.select("b.txt");
+    EXPECT_EQ(store.currentRow(), 1);
+    EXPECT_EQ(store.selectedName(), "b.txt");
+    EXPECT_EQ(store.selectedPath(), QDir::toNativeSeparators(store.folder() + "/b.txt"));
+    EXPECT_EQ(store.selectedNames(), QStringList{"b.txt"});
+
+    // Ctrl+click on the selected file: it stays current but is no longer selected.
+    selection.select(row(1), QItemSelectionModel::Deselect);
+    EXPECT_EQ(store.currentRow(), 1);
+    EXPECT_EQ(store.selectedName(), "");
+    EXPECT_EQ(store.selectedPath(), "");
+
+    // A merge takes every selected file in the list's order, whatever the clicks' order.
+    selection.select(row(2), QItemSelectionModel::Select);
+    selection.select(row(0), QItemSelectionModel::Select);
+    EXPECT_EQ(store.selectedNames(), (QStringList{"a.txt", "c.txt"}));
+
+    store.select("gone.txt");
+    EXPECT_EQ(store.currentRow(), -1);
+    EXPECT_TRUE(store.selectedNames().isEmpty());
+
+    // A refresh drops the current file and the selection.
+    store.select("c.txt");
+    put("d.txt");
+    ASSERT_TRUE(store.refresh());
+    EXPECT_EQ(shown(store), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    EXPECT_EQ(store.currentRow(), -1);
+    EXPECT_EQ(store.selectedName(), "");
+    EXPECT_TRUE(store.selectedNames().isEmpty());
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
@@ -146,10 +145,7 @@ class ViewerPrintTest : public test::ShellFixture
         test::ShellFixture::SetUp();
         docs.writeFile("Dunmarrow/Halvex/Varrow/pairs.txt", pairsFile());
         EXPECT_TRUE(store->refresh());
-        const auto items = window->raceFileList->findItems("pairs.txt", Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        window->raceFileList->setCurrentItem(items[0]);
-        items[0]->setSelected(true);
+        ASSERT_TRUE(test::selectFile(*window->raceFileList, "pairs.txt"));
     }
 
     QString raceFile() const { return docs.filePath("Dunmarrow/Halvex/Varrow/pairs.txt"); }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -54,10 +53,7 @@ class RaceDataTest : public test::ShellFixture
     }
     void select(const QString &name)
     {
-        const auto items = window->raceFileList->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        window->raceFileList->setCurrentItem(items[0]);
-        items[0]->setSelected(true);
+        ASSERT_TRUE(test::selectFile(*window->raceFileList, name)) << name.toStdString();
     }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
@@ -77,7 +73,11 @@ TEST_F(RaceDataTest, StartUpCreatesTheStoreAndListsItsRaceFiles)
     create();
     // Letter case is ignored: byte order would put "C.txt" before "b.txt".
     EXPECT_EQ(listed(), (QStringList{"A.TXT", "b.txt", "C.txt"}));
-    EXPECT_EQ(window->raceFileList->currentRow(), -1);
+    EXPECT_EQ(window->raceFileList->currentIndex().row(), -1);
+    window->show();
+    EXPECT_EQ(window->raceFileList->visualRect(window->raceFileList->model()->index(1, 0)),
+              QRect(0, 18, window->raceFileList->viewport()->width(), 18))
+        << "each file on a row 18 pixels high";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -202,6 +202,8 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
                            + rf::singleLaneRecord('L', "00042", "00512", "0450", "01234", "05678",
                                                   "12345", "09876"));
     EXPECT_TRUE(store->refresh());
+    click(window->exportButton); // no current file: nothing is asked
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     select("one.txt");
 
     click(window->exportButton); // cancelled: nothing written
@@ -255,8 +257,8 @@ TEST_F(RaceDataTest, MergeTakesTwoPressesAndJoinsTheSelectedFiles)
     EXPECT_FALSE(window->exportButton->isEnabled());
     EXPECT_EQ(window->raceFileList->selectionMode(), QAbstractItemView::ExtendedSelection);
 
-    window->raceFileList->item(0)->setSelected(true);
-    window->raceFileList->item(1)->setSelected(true);
+    test::addToSelection(*window->raceFileList, 0);
+    test::addToSelection(*window->raceFileList, 1);
     dialogs.savePaths = {storeFolder() + "/merged.txt"};
     click(window->mergeButton);
 
@@ -299,7 +301,7 @@ TEST_F(RaceDataTest, MergeWithFewerThanTwoFilesEndsMergeMode)
     putFile("a.txt", twoLaneFile(2, 1));
     EXPECT_TRUE(store->refresh());
     click(window->mergeButton);
-    window->raceFileList->item(0)->setSelected(true);
+    test::addToSelection(*window->raceFileList, 0);
     click(window->mergeButton);
     EXPECT_TRUE(window->mergeHint->isHidden());
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());

@@ -103,8 +103,8 @@ TEST_F(RunCheckWindowTest, ShowsTheTrackFindingsAndTheFlaggedRunsOfTheTickedFile
         EXPECT_EQ(w.windowTitle(), "Run Check");
         EXPECT_TRUE(w.isModal() || dialogs.modalsRun.size() == 1);
         EXPECT_EQ(texts(*w.fileList), (QStringList{"notes.txt", "pairs.txt", "single.txt"}));
-        for (int i = 0; i < w.fileList->count(); ++i)
-            EXPECT_EQ(w.fileList->item(i)->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(test::ticks(*w.fileList),
+                  QList<Qt::CheckState>(w.fileList->model()->rowCount(), Qt::Checked));
         EXPECT_EQ(texts(*w.trackList), QStringList{store::kTrackFinding});
         EXPECT_EQ(headings(*w.table),
                   (QStringList{"File", "Run", "Lane", "Entry", "Check", "Detail"}));
@@ -116,14 +116,14 @@ TEST_F(RunCheckWindowTest, ShowsTheTrackFindingsAndTheFlaggedRunsOfTheTickedFile
         EXPECT_EQ(w.status->text(), "17 runs checked in 2 files: 4 flagged");
 
         // The checks follow the ticks.
-        w.fileList->item(2)->setCheckState(Qt::Unchecked); // single.txt
+        test::setTick(*w.fileList, 2, Qt::Unchecked); // single.txt
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_EQ(rows(*w.table), store::kExpectedRows.mid(0, 2));
         EXPECT_EQ(texts(*w.trackList), QStringList{store::kTrackFinding});
 
-        w.fileList->item(0)->setCheckState(Qt::Unchecked); // notes.txt
-        w.fileList->item(1)->setCheckState(Qt::Unchecked); // pairs.txt
-        w.fileList->item(2)->setCheckState(Qt::Checked);
+        test::setTick(*w.fileList, 0, Qt::Unchecked); // notes.txt
+        test::setTick(*w.fileList, 1, Qt::Unchecked); // pairs.txt
+        test::setTick(*w.fileList, 2, Qt::Checked);
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_EQ(rows(*w.table), store::kExpectedRows.mid(2));
         EXPECT_EQ(texts(*w.trackList), QStringList{"No lane or beam finding"});
@@ -184,7 +184,7 @@ TEST_F(RunCheckWindowTest, DoubleClickShowsTheRunInTheViewer)
     EXPECT_EQ(shown[1].file, "single.txt");
     EXPECT_EQ(shown[1].rows, QList<int>{2}); // the second record
     // The main window's list shows the file the viewer shows, and Open opens it at the top.
-    EXPECT_EQ(window->raceFileList->currentItem()->text(), "single.txt");
+    EXPECT_EQ(window->raceFileList->currentIndex().data().toString(), "single.txt");
     EXPECT_EQ(store->selectedName(), "single.txt");
     shown.clear();
     dialogs.onModal = [&](QDialog &dialog) { onViewer(dynamic_cast<RaceFileViewer &>(dialog)); };

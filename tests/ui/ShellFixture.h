@@ -13,10 +13,11 @@
 #include "racefiles/RaceFileStore.h"
 #include "session/TimingSystemSession.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
@@ -60,12 +61,47 @@ inline QColor inkOf(const QWidget *caption)
 }
 
 // What a list or a table shows, item by item and cell by cell, as its model gives it.
-inline QStringList texts(const QListWidget &list)
+inline QStringList texts(const QAbstractItemView &list)
 {
+    const QAbstractItemModel &m = *list.model();
     QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out << list.item(i)->text();
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.index(r, 0).data().toString();
     return out;
+}
+
+// Makes the row showing exactly `name` current and selects it, as a click on it does;
+// false when no row shows it.
+inline bool selectFile(QAbstractItemView &list, const QString &name)
+{
+    const qsizetype row = texts(list).indexOf(name);
+    if (row < 0)
+        return false;
+    const QModelIndex index = list.model()->index(static_cast<int>(row), 0);
+    list.setCurrentIndex(index);
+    list.selectionModel()->select(index, QItemSelectionModel::Select);
+    return true;
+}
+
+// Adds `row` to the selection, as a Ctrl+click on it does in merge mode.
+inline void addToSelection(QAbstractItemView &list, int row)
+{
+    list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select);
+}
+
+// The tick of each row of a list of files to tick, and setting one as a click does.
+inline QList<Qt::CheckState> ticks(const QAbstractItemView &list)
+{
+    const QAbstractItemModel &m = *list.model();
+    QList<Qt::CheckState> out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << static_cast<Qt::CheckState>(m.index(r, 0).data(Qt::CheckStateRole).toInt());
+    return out;
+}
+
+inline void setTick(QAbstractItemView &list, int row, Qt::CheckState state)
+{
+    list.model()->setData(list.model()->index(row, 0), state, Qt::CheckStateRole);
 }
 
 inline QList<QStringList> rows(const QTableView &table)

@@ -104,8 +104,8 @@ TEST_F(StatisticsWindowTest, HandWorkedStoreShowsItsFigures)
         EXPECT_EQ(w.windowTitle(), "Race Statistics");
         EXPECT_EQ(texts(*w.fileList),
                   (QStringList{"A.txt", "B.txt", "C.txt", "gone.txt", "notes.txt"}));
-        for (int i = 0; i < w.fileList->count(); ++i)
-            EXPECT_EQ(w.fileList->item(i)->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(test::ticks(*w.fileList),
+                  QList<Qt::CheckState>(w.fileList->model()->rowCount(), Qt::Checked));
         EXPECT_EQ(headings(*w.table), store::kExpectedHeadings);
         EXPECT_EQ(rows(*w.table), store::kExpectedRows);
         EXPECT_EQ(texts(*w.skippedList),
@@ -123,20 +123,20 @@ TEST_F(StatisticsWindowTest, HandWorkedStoreShowsItsFigures)
 TEST_F(StatisticsWindowTest, CheckingFilesUpdatesTheFigures)
 {
     withWindow([&](StatisticsWindow &w) {
-        w.fileList->item(0)->setCheckState(Qt::Unchecked); // A.txt, the two-lane pairs
+        test::setTick(*w.fileList, 0, Qt::Unchecked); // A.txt, the two-lane pairs
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_EQ(column(*w.table, 0), (QStringList{"  101", "  214", "  377", "  999"}));
         EXPECT_EQ(column(*w.table, 1), (QStringList{"2", "1", "2", "1"}));        // runs
         EXPECT_EQ(column(*w.table, 2), (QStringList{"0", "0", "1", "0"}));        // wins
         EXPECT_EQ(column(*w.table, 7), (QStringList{"9.800", "", "11.200", ""})); // best ET
 
-        for (int i = 0; i < w.fileList->count(); ++i)
-            w.fileList->item(i)->setCheckState(Qt::Unchecked);
+        for (int i = 0; i < w.fileList->model()->rowCount(); ++i)
+            test::setTick(*w.fileList, i, Qt::Unchecked);
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_EQ(w.table->model()->rowCount(), 0);
         EXPECT_EQ(w.skippedList->count(), 0);
 
-        w.fileList->item(1)->setCheckState(Qt::Checked); // B.txt alone
+        test::setTick(*w.fileList, 1, Qt::Checked); // B.txt alone
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_EQ(column(*w.table, 1), (QStringList{"2", "1", "1"}));
         EXPECT_EQ(texts(*w.skippedList),

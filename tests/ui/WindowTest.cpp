@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -111,7 +111,7 @@ TEST_F(WindowTest, EveryControlHasANameThatSaysWhatItIs)
     StatisticsWindow statistics(docs.path(), {}, u'.', docs.path(), window.get());
     const auto isControl = [](const QObject *o) {
         return qobject_cast<const QPushButton *>(o) || qobject_cast<const QLabel *>(o)
-               || qobject_cast<const QLineEdit *>(o) || qobject_cast<const QListWidget *>(o)
+               || qobject_cast<const QLineEdit *>(o) || qobject_cast<const QListView *>(o)
                || qobject_cast<const QTableView *>(o) || qobject_cast<const QGroupBox *>(o)
                || qobject_cast<const QTabBar *>(o) || qobject_cast<const QProgressBar *>(o)
                || qobject_cast<const QTimer *>(o) || dynamic_cast<const FilledBox *>(o)
@@ -135,6 +135,32 @@ TEST_F(WindowTest, EveryControlHasANameThatSaysWhatItIs)
         const qsizetype all = names.size();
         names.removeDuplicates();
         EXPECT_EQ(names.size(), all) << "two controls of one window share a name";
+    }
+}
+
+// Every window shows a failure of the core the same way, by its kind.
+TEST_F(WindowTest, AFailureIsShownInTheBoxOfItsKind)
+{
+    struct Case
+    {
+        Failure failure;
+        QString caption;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {{FailureKind::NoResponse, "No Response from Halvex"}, "Error", MsgIcon::Error},
+        {refusal("Error Merging Files! File Mismatch."), "Error", MsgIcon::Error},
+        {runtimeFailure("Unable to delete /s/a.txt: Permission denied"), "Varrow Connect",
+         MsgIcon::Stop},
+    };
+    for (const Case &c : cases) {
+        dialogs.messages.clear();
+        showFailure(window.get(), c.failure);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].text, c.failure.text);
+        EXPECT_EQ(dialogs.messages[0].caption, c.caption);
+        EXPECT_EQ(dialogs.messages[0].icon, c.icon);
+        EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
     }
 }
 

@@ -47,8 +47,9 @@ ConnectReport connectExchange(Link &link, const QString &stamp)
         return r;
     };
 
-    if (!link.open()) {
+    if (const Result<void> opened = link.open(); !opened) {
         r.message = connectFailedText();
+        r.reason = opened.error();
         return r;
     }
 
@@ -96,6 +97,18 @@ ConnectReport connectExchange(Link &link, const QString &stamp)
     r.serialNumber = link.text(0, 8);
     r.outcome = Outcome::Connected;
     return r;
+}
+
+Result<void> ConnectReport::status() const
+{
+    switch (outcome) {
+    case Outcome::Connected:
+        return {};
+    case Outcome::VersionNotNumber:
+        return runtimeFailure(message);
+    default:
+        return refusal(message);
+    }
 }
 
 Result<void> disconnectExchange(Link &link)

@@ -28,8 +28,14 @@ struct ConnectReport
     std::optional<bool> showDiagnostics; // decided by the version, once read
     std::optional<QString> serialNumber; // the 8 bytes, once read
     QString message;                     // what the operator is told when it failed
+    // Why the port would not open, in the system's words (OpenFailed only). The operator
+    // is told "Error Connecting to Halvex" whatever it says.
+    QString reason;
 
     bool connected() const { return outcome == Outcome::Connected; }
+    // Success once connected. A firmware version that is no number is a Runtime failure
+    // (the port stays open); every other outcome a Refused one with `message`.
+    Result<void> status() const;
 };
 
 // Opens the port and runs the connect exchange: probe, greeting, the date/time stamp,

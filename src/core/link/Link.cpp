@@ -8,6 +8,7 @@
 #include "platform/SerialPort.h"
 #endif
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <thread>
 
@@ -15,15 +16,13 @@ namespace varrow::link {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber)
+Result<std::unique_ptr<platform::ByteChannel>> openSerialPort(int portNumber)
 {
     return openSerialDevice(platform::devicePath(portNumber));
 }
 
-std::unique_ptr<platform::ByteChannel> openSerialDevice(const QString &devicePath)
+Result<std::unique_ptr<platform::ByteChannel>> openSerialDevice(const QString &devicePath)
 {
-    // Whatever the reason, the connect tells the operator in its own words that the port
-    // would not open.
 #ifdef Q_OS_WIN
     Result<std::unique_ptr<platform::WinSerialPort>> port =
         platform::WinSerialPort::open(devicePath);
@@ -31,8 +30,8 @@ std::unique_ptr<platform::ByteChannel> openSerialDevice(const QString &devicePat
     Result<std::unique_ptr<platform::SerialPort>> port = platform::SerialPort::open(devicePath);
 #endif
     if (!port)
-        return nullptr;
-    return std::move(port).value();
+        return port.failure();
+    return std::unique_ptr<platform::ByteChannel>(std::move(port).value());
 }
 
 Link::Link(std::chrono::milliseconds inactivity, Opener opener)
@@ -41,12 +40,15 @@ Link::Link(std::chrono::milliseconds inactivity, Opener opener)
 {
 }
 
-bool Link::open()
+Result<void> Link::open()
 {
     if (m_portNumber == 0)
-        return false;
-    m_channel = m_opener(m_portNumber);
-    return isOpen();
+        return runtimeFailure(QCoreApplication::translate("Link", "No port number is known."));
+    Result<std::unique_ptr<platform::ByteChannel>> channel = m_opener(m_portNumber);
+    if (!channel)
+        return channel.failure();
+    m_channel = std::move(channel).value();
+    return {};
 }
 
 bool Link::send(std::string_view command)

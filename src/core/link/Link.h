@@ -29,7 +29,8 @@ class Link
     static constexpr int kBufSize = 999;
     static constexpr std::chrono::milliseconds kInactivity{2000};
 
-    using Opener = std::function<std::unique_ptr<platform::ByteChannel>(int portNumber)>;
+    // Opens the port of a number, or says why it would not open.
+    using Opener = std::function<Result<std::unique_ptr<platform::ByteChannel>>(int portNumber)>;
 
     explicit Link(std::chrono::milliseconds inactivity = kInactivity, Opener opener = {});
 
@@ -38,8 +39,9 @@ class Link
     void setPortNumber(int number) { m_portNumber = number; }
 
     bool isOpen() const { return m_channel != nullptr; }
-    // Opens the port; false (link stays closed) when its number is 0 or the open fails.
-    bool open();
+    // Opens the port. A Runtime failure with the system's reason when its number is 0 or
+    // the open fails; the link then stays closed.
+    Result<void> open();
     // Writes each character as one byte; false without writing when the link is closed.
     bool send(std::string_view command);
     bool send(const QString &command);
@@ -67,9 +69,9 @@ class Link
 };
 
 // Opens a real serial port by the device-path rule of the running system.
-std::unique_ptr<platform::ByteChannel> openSerialPort(int portNumber);
-// Opens the serial device (or pseudo-terminal) at `devicePath`; nullptr when it will not
-// open.
-std::unique_ptr<platform::ByteChannel> openSerialDevice(const QString &devicePath);
+Result<std::unique_ptr<platform::ByteChannel>> openSerialPort(int portNumber);
+// Opens the serial device (or pseudo-terminal) at `devicePath`; a Runtime failure with
+// the system's reason when it will not open.
+Result<std::unique_ptr<platform::ByteChannel>> openSerialDevice(const QString &devicePath);
 
 } // namespace varrow::link

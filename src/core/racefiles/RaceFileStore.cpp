@@ -125,22 +125,52 @@ Result<QStringList> RaceFileStore::list() const
 
 Result<void> RaceFileStore::refresh()
 {
-    select(QString());
     Result<QStringList> names = list();
-    emit listChanged(names ? *names : QStringList());
+    // A new list drops the current file and the selection with the rows they were on.
+    m_selection.clear();
+    m_model.setNames(names ? *names : QStringList());
     if (!names)
         return names.failure();
     return {};
 }
 
+int RaceFileStore::currentRow() const
+{
+    const QModelIndex current = m_selection.currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 void RaceFileStore::select(const QString &name)
 {
-    m_selected = name;
+    const int row = name.isEmpty() ? -1 : m_model.rowOf(name);
+    if (row < 0) {
+        m_selection.clear();
+        return;
+    }
+    m_selection.setCurrentIndex(m_model.index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+QString RaceFileStore::selectedName() const
+{
+    const QModelIndex current = m_selection.currentIndex();
+    if (!current.isValid() || !m_selection.isSelected(current))
+        return {};
+    return m_model.nameAt(current.row());
 }
 
 QString RaceFileStore::selectedPath() const
 {
-    return selectedFilePath(m_listFolder, m_selected);
+    return selectedFilePath(m_listFolder, selectedName());
+}
+
+QStringList RaceFileStore::selectedNames() const
+{
+    QStringList selected;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_selection.isRowSelected(row))
+            selected << m_model.nameAt(row);
+    }
+    return selected;
 }
 
 } // namespace varrow::racefiles

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "racefiles/RaceFileListModel.h"
+
+#include <QItemSelectionModel>
 
 #include <QObject>
 #include <QString>
@@ -32,8 +35,10 @@ QString selectedFilePath(const QString &folder, const QString &name);
 // it stays.
 Result<void> deleteRaceFile(const QString &path);
 
-// The store as the program uses it: its folder, the race files it lists, and the one
-// the operator has selected, on which Delete, Open, the viewer and Export act.
+// The store as the program uses it: its folder, the race files it lists, and which of
+// them is current and selected. The list model and its selection are the store's; a
+// view shows them and the operator's clicks change them. Delete, Open, the viewer and
+// Export act on the selected file, Merge on every selected one.
 class RaceFileStore : public QObject
 {
     Q_OBJECT
@@ -47,24 +52,34 @@ class RaceFileStore : public QObject
     QString folder() const;
     // The folder the list shows: the store once prepared, else empty.
     QString listFolder() const { return m_listFolder; }
+    // Reads the folder's race files.
     Result<QStringList> list() const;
-    // Reads the list again; the selection is cleared. When the folder cannot be read the
-    // list shows nothing and the failure says why.
+    // Reads the list again; nothing is current or selected afterwards. When the folder
+    // cannot be read the list shows nothing and the failure says why.
     Result<void> refresh();
 
-    // The selected file by its bare name; an empty name selects none.
+    // The listed race files, as the list shows them, and what is current and selected.
+    RaceFileListModel *model() { return &m_model; }
+    QItemSelectionModel *selectionModel() { return &m_selection; }
+    const QStringList &names() const { return m_model.names(); }
+
+    // The current file's row, -1 when none is current.
+    int currentRow() const;
+    // Makes the listed file `name` current and the only one selected, as a click on it
+    // would; an empty or unlisted name leaves none current or selected.
     void select(const QString &name);
-    QString selectedName() const { return m_selected; }
+    // The current file by its bare name when it is selected, else an empty text.
+    QString selectedName() const;
     // The selected file's full path, or an empty text.
     QString selectedPath() const;
-
-  signals:
-    void listChanged(const QStringList &names);
+    // Every selected file, in the list's order.
+    QStringList selectedNames() const;
 
   private:
     QString m_documents;
     QString m_listFolder;
-    QString m_selected;
+    RaceFileListModel m_model;
+    QItemSelectionModel m_selection{&m_model};
 };
 
 } // namespace varrow::racefiles

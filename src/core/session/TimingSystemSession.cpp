@@ -66,16 +66,11 @@ Result<void> TimingSystemSession::connect()
     }
     if (r.showDiagnostics)
         emit diagnosticsAvailable(*r.showDiagnostics);
-    using Outcome = link::ConnectReport::Outcome;
-    switch (r.outcome) {
-    case Outcome::Connected:
-        break;
-    case Outcome::VersionNotNumber:
+    if (Result<void> status = r.status(); !status) {
         // The port stays open: the next connect click disconnects.
-        announceState(LinkState::Unconfirmed);
-        return runtimeFailure(r.message);
-    default:
-        return refusal(r.message);
+        if (r.outcome == link::ConnectReport::Outcome::VersionNotNumber)
+            announceState(LinkState::Unconfirmed);
+        return status;
     }
     m_serialNumber = r.serialNumber;
     emit serialNumberReceived(*r.serialNumber);
