@@ -118,9 +118,9 @@ TEST(OutputFailures, EveryCallOfAnOutputIsChecked)
 TEST(OutputFailures, AMergedFileNamesItsTargetAndChangesNothing)
 {
     const QByteArray a =
-        QByteArray::fromStdString(rf::header(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
+        QByteArray::fromStdString(rf::fileHeader(4, '0', 'C', '0') + twoLaneRecords(2, "  101"));
     const QByteArray b =
-        QByteArray::fromStdString(rf::header(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
+        QByteArray::fromStdString(rf::fileHeader(2, '0', 'C', '0') + twoLaneRecords(1, "  377"));
     struct Case
     {
         const char *what;
