@@ -8,7 +8,7 @@
 // The runs alternate between a command and its baseline so both see the same machine;
 // the medians are printed. Each output is checked once before the timing starts.
 // Usage: bench_cli [rounds] (default 21)
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 #include "racefiles/Fields.h"
 
 #include <QByteArray>

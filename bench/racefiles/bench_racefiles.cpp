@@ -4,7 +4,7 @@
 //   bench_racefiles --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // and read the medians; the export is judged against the plain copy of the same run.
 // Every input is checked once before its timing starts; a wrong input skips the timing.
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 #include "racefiles/Format.h"
 #include "racefiles/ViewerModel.h"
 

@@ -7,7 +7,7 @@
 // winners and margins as the times give them. A few faults are planted, and the check
 // must find exactly those before anything is timed.
 #include "CheckedSeason.h"
-#include "racefiles/RunCheck.h"
+#include "analysis/RunCheck.h"
 
 #include <QByteArray>
 #include <QFile>

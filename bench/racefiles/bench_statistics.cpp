@@ -4,7 +4,7 @@
 //   bench_statistics --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // and read the medians.
 #include "SeasonStore.h"
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 
 #include <QByteArray>
 #include <QFile>

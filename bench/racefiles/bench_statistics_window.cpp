@@ -9,7 +9,7 @@
 #include "RunCheckWindow.h"
 #include "SeasonStore.h"
 #include "StatisticsWindow.h"
-#include "racefiles/RunCheck.h"
+#include "analysis/RunCheck.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>

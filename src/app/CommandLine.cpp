@@ -2,15 +2,15 @@
 
 #include "SlipsCommand.h"
 #include "SystemArguments.h"
+#include "analysis/RunCheck.h"
+#include "analysis/Statistics.h"
+#include "output/Csv.h"
 #include "platform/Program.h"
 #include "platform/Regional.h"
-#include "racefiles/Csv.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
 #include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
-#include "racefiles/RunCheck.h"
-#include "racefiles/Statistics.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "SlipsCommand.h"
 
 #include "SlipSheet.h"
+#include "output/Slip.h"
 #include "platform/Regional.h"
 #include "racefiles/FilePaths.h"
-#include "racefiles/Slip.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFile>

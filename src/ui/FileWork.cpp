@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Widgets.h"
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 #include "racefiles/TickedFilesModel.h"
 
 #include <QHBoxLayout>

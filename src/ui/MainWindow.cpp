@@ -11,7 +11,7 @@
 #include "StatisticsWindow.h"
 #include "Widgets.h"
 #include "diag/Squares.h"
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
 

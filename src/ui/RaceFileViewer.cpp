@@ -5,8 +5,8 @@
 #include "Palette.h"
 #include "SlipSheet.h"
 #include "Widgets.h"
+#include "output/Slip.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/Slip.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFileInfo>

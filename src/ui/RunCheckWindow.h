@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FileWork.h"
-#include "racefiles/CheckModel.h"
-#include "racefiles/RunCheck.h"
+#include "analysis/CheckModel.h"
+#include "analysis/RunCheck.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "output/Slip.h"
 #include "platform/Result.h"
-#include "racefiles/Slip.h"
 
 #include <QList>
 #include <QPageLayout>

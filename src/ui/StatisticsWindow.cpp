@@ -2,10 +2,10 @@
 
 #include "Application.h"
 #include "RunChart.h"
+#include "analysis/RunCheck.h"
+#include "analysis/StatisticsModel.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/OutputFile.h"
-#include "racefiles/RunCheck.h"
-#include "racefiles/StatisticsModel.h"
 
 #include <QCheckBox>
 #include <QImage>

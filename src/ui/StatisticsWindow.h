@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileWork.h"
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 
 #include <QStringList>
 

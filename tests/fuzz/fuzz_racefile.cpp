@@ -1,6 +1,6 @@
 // Arbitrary bytes as a race file: the viewer's table, the CSV export and the merge's
 // source check must cope with anything a damaged or foreign file holds.
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 #include "racefiles/Merge.h"
 #include "racefiles/ViewerModel.h"
 

@@ -1,9 +1,9 @@
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 #include "FailingDevices.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
+#include "output/TableCsv.h"
 #include "racefiles/Format.h"
-#include "racefiles/TableCsv.h"
 
 #include <QBuffer>
 #include <QFileInfo>

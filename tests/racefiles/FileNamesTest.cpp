@@ -5,11 +5,11 @@
 // tests run under Wine.
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
-#include "racefiles/Csv.h"
+#include "analysis/RunCheck.h"
+#include "analysis/Statistics.h"
+#include "output/Csv.h"
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
-#include "racefiles/RunCheck.h"
-#include "racefiles/Statistics.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // outside its threshold, a clean store that raises nothing, the lane rule with and
 // without a planted bias, the viewer's numbering, files not checked, the CSV table and
 // the figures without the flagged runs.
-#include "racefiles/RunCheck.h"
+#include "analysis/RunCheck.h"
 
 #include "RaceFileBuilder.h"
 #include "TempDir.h"

@@ -1,6 +1,6 @@
 // The table models of the statistics window and the run check window.
-#include "racefiles/StatisticsModel.h"
-#include "racefiles/CheckModel.h"
+#include "analysis/StatisticsModel.h"
+#include "analysis/CheckModel.h"
 
 #include "StatisticsStore.h"
 #include "TempDir.h"

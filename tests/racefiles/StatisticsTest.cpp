@@ -1,6 +1,6 @@
 // Per-entry statistics across race files: the hand-worked store, the skipped files, the
 // unit split, the exact rounding, sorting, the CSV and cancelling.
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 
 #include "RaceFileBuilder.h"
 #include "StatisticsStore.h"

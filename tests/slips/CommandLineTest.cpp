@@ -7,9 +7,9 @@
 #include "SlipSheet.h"
 #include "StatisticsStore.h"
 #include "TempDir.h"
+#include "analysis/Statistics.h"
+#include "output/Csv.h"
 #include "platform/Regional.h"
-#include "racefiles/Csv.h"
-#include "racefiles/Statistics.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QDir>

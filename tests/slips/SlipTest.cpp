@@ -1,6 +1,6 @@
 // Time slips: what a slip holds, how it reads back from the PDF on a slip printer's
 // roll and on sheets, and the viewer's print buttons.
-#include "racefiles/Slip.h"
+#include "output/Slip.h"
 #include "Dialogs.h"
 #include "RaceFileViewer.h"
 #include "ShellFixture.h"

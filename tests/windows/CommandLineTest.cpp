@@ -5,8 +5,8 @@
 // hold.
 #include "Scenario.h"
 #include "TempDir.h"
+#include "output/Csv.h"
 #include "platform/Regional.h"
-#include "racefiles/Csv.h"
 
 #include <QFile>
 #include <QProcess>

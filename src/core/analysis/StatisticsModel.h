@@ -1,6 +1,6 @@
 #pragma once
 
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "racefiles/Statistics.h"
+#include "analysis/Statistics.h"
 
+#include "output/TableCsv.h"
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
-#include "racefiles/TableCsv.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "racefiles/RunCheck.h"
-#include "racefiles/RunIndex.h"
+#include "analysis/RunCheck.h"
+#include "analysis/RunIndex.h"
 
 #include <QByteArray>
 #include <QChar>

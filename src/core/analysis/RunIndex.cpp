@@ -1,4 +1,4 @@
-#include "racefiles/RunIndex.h"
+#include "analysis/RunIndex.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "racefiles/RunCheckTexts.h"
+#include "analysis/RunCheckTexts.h"
 
 #include <QCoreApplication>
 

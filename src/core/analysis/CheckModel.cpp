@@ -1,4 +1,4 @@
-#include "racefiles/CheckModel.h"
+#include "analysis/CheckModel.h"
 
 #include <algorithm>
 #include <limits>

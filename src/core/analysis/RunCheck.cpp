@@ -1,10 +1,10 @@
-#include "racefiles/RunCheck.h"
+#include "analysis/RunCheck.h"
 
+#include "analysis/RunCheckRules.h"
+#include "analysis/RunCheckTexts.h"
+#include "analysis/RunIndex.h"
+#include "output/TableCsv.h"
 #include "racefiles/RaceFileCheck.h"
-#include "racefiles/RunCheckRules.h"
-#include "racefiles/RunCheckTexts.h"
-#include "racefiles/RunIndex.h"
-#include "racefiles/TableCsv.h"
 
 #include <QFile>
 #include <QFileInfo>

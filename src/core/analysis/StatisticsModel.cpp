@@ -1,4 +1,4 @@
-#include "racefiles/StatisticsModel.h"
+#include "analysis/StatisticsModel.h"
 
 namespace varrow::racefiles {
 

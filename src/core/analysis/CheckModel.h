@@ -1,6 +1,6 @@
 #pragma once
 
-#include "racefiles/RunCheck.h"
+#include "analysis/RunCheck.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "racefiles/RunCheckRules.h"
+#include "analysis/RunCheckRules.h"
 
+#include "analysis/RunCheckTexts.h"
 #include "racefiles/Format.h"
-#include "racefiles/RunCheckTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>

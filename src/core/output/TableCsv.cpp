@@ -1,4 +1,4 @@
-#include "racefiles/TableCsv.h"
+#include "output/TableCsv.h"
 
 #include "racefiles/OutputFile.h"
 

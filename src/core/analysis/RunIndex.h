@@ -1,7 +1,7 @@
 #pragma once
 
+#include "analysis/RunCheck.h"
 #include "racefiles/Fields.h"
-#include "racefiles/RunCheck.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "racefiles/Csv.h"
+#include "output/Csv.h"
 
 #include "racefiles/Fields.h"
 #include "racefiles/FilePaths.h"

@@ -1,4 +1,4 @@
-#include "racefiles/Slip.h"
+#include "output/Slip.h"
 
 #include "racefiles/ViewerModel.h"
 

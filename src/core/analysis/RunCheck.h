@@ -1,7 +1,7 @@
 #pragma once
 
+#include "analysis/Statistics.h"
 #include "platform/Result.h"
-#include "racefiles/Statistics.h"
 
 #include <QByteArray>
 #include <QChar>
