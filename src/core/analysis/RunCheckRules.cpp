@@ -9,10 +9,52 @@
 #include <cmath>
 #include <span>
 #include <tuple>
+#include <vector>
 
 namespace varrow::racefiles::runcheck {
 
+namespace {
+
 // ---- What the judges find -------------------------------------------------------------------
+
+// Kept until the check ends: the flags with the file each belongs to, the track findings
+// in the order found.
+class Findings
+{
+  public:
+    Findings(QChar separator, const RunIndex &index)
+        : m_separator(separator)
+        , m_index(index)
+    {
+    }
+
+    QChar separator() const { return m_separator; }
+    // A time in thousandths as the viewer renders an ET.
+    QString time(std::int64_t thousandths) const;
+
+    RunFlag flag(const CheckedFile &file, CheckRule rule, std::int64_t record, int laneIndex,
+                 CheckLane lane, QByteArray entry, QString detail) const;
+    void add(const CheckedFile &file, RunFlag flag);
+    void add(std::size_t file, RunFlag flag) { m_flags.push_back({file, std::move(flag)}); }
+    void flagRun(const CheckedFile &file, CheckRule rule, std::int64_t record, const LaneRun &run,
+                 QString detail);
+    void addTrack(TrackFinding finding) { m_track.push_back(std::move(finding)); }
+
+    // The flags in the order of the files, then by record; a pair's flags before its
+    // lanes', the left lane's before the right's, one run's in the order of the rules.
+    void moveInto(CheckResult &result);
+
+  private:
+    struct Pending
+    {
+        std::size_t file;
+        RunFlag flag;
+    };
+    QChar m_separator;
+    const RunIndex &m_index;
+    std::vector<Pending> m_flags;
+    std::vector<TrackFinding> m_track;
+};
 
 QString Findings::time(std::int64_t thousandths) const
 {
@@ -67,7 +109,10 @@ void Findings::moveInto(CheckResult &result)
     m_track.clear();
 }
 
-namespace {
+// ---- The judges, in the order of the rules ----------------------------------------------
+// Run rules are given each lane that ran; pair rules each pair of a two-lane file that the
+// viewer shows a margin for (pairJudged); file rules judge at the end of each file, and
+// track rules at the end of the check.
 
 // RT + ET - dial, thousandths.
 std::int64_t package(const LaneRun &run)
@@ -95,8 +140,6 @@ constexpr CheckRuleRow kMissing{
     .detail = QT_TRANSLATE_NOOP("RunCheck", "No reading from the %1"),
 };
 
-} // namespace
-
 void judgeMissing(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
 {
     if (!run.hasRt)
@@ -113,8 +156,6 @@ void judgeMissing(Findings &findings, const CheckedFile &f, const LaneRun &run, 
             text::rule(kMissing.detail).arg(text::beams(std::span(unread.data(), count))));
 }
 
-namespace {
-
 // ---- order -----------------------------------------------------------------------------------
 // Single-lane: 60 ft, mid ET and ET (those read) are not strictly increasing.
 constexpr CheckRuleRow kOrder{
@@ -123,8 +164,6 @@ constexpr CheckRuleRow kOrder{
     .scope = CheckScope::Run,
     .detail = QT_TRANSLATE_NOOP("RunCheck", "%1 %2 is not after %3 %4"),
 };
-
-} // namespace
 
 void judgeOrder(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
 {
@@ -147,8 +186,6 @@ void judgeOrder(Findings &findings, const CheckedFile &f, const LaneRun &run, st
     }
 }
 
-namespace {
-
 // ---- speed -----------------------------------------------------------------------------------
 // ET x speed is nearly the same for every car on one track: a run far off the file's
 // median had a speed or ET beam misread, or the driver lifted.
@@ -162,7 +199,26 @@ constexpr CheckRuleRow kSpeed{
     .detail = QT_TRANSLATE_NOOP("RunCheck", "ET \u00d7 speed %1 is %2 % %3 this file's %4"),
 };
 
-} // namespace
+class SpeedJudge
+{
+  public:
+    void add(const LaneRun &run, std::int64_t record);
+    void judgeFile(Findings &findings, const CheckedFile &file);
+
+  private:
+    // ET x speed of one run, in thousandths times hundredths.
+    struct Product
+    {
+        std::int64_t value;
+        std::int64_t record;
+        const std::uint8_t *entry;
+        std::uint8_t laneIndex;
+        CheckLane lane;
+    };
+    std::vector<Product> m_products; // the file at hand's
+    // Room for the median of the products, kept from one file to the next.
+    std::vector<std::int64_t> m_values;
+};
 
 void SpeedJudge::add(const LaneRun &run, std::int64_t record)
 {
@@ -209,14 +265,14 @@ void SpeedJudge::judgeFile(Findings &findings, const CheckedFile &f)
     m_products.clear();
 }
 
+// The viewer shows a margin only under a recorded winner, for two lanes that ran with an
+// ET; margin and winner judge only those pairs.
 bool pairJudged(const std::uint8_t *rec, const LaneRun &left, const LaneRun &right)
 {
     const std::uint8_t winner = rec[two_lane::kWinner.offset];
     return (winner == 'L' || winner == 'R') && left.ran && right.ran && left.value[Et] != 0
            && right.value[Et] != 0;
 }
-
-namespace {
 
 // A pair's flag: on the record, with both entries.
 RunFlag pairFlag(const Findings &findings, const CheckedFile &f, CheckRule rule,
@@ -227,8 +283,9 @@ RunFlag pairFlag(const Findings &findings, const CheckedFile &f, CheckRule rule,
     return findings.flag(f, rule, record, 0, CheckLane::None, entries, std::move(detail));
 }
 
-// ---- margin ----------------------------------------------------------------------------------
-// The recorded margin against |(RT + ET - dial) left - (RT + ET - dial) right|.
+// ---- margin
+// ---------------------------------------------------------------------------------- The
+// recorded margin against |(RT + ET - dial) left - (RT + ET - dial) right|.
 constexpr CheckRuleRow kMargin{
     .rule = CheckRule::Margin,
     .name = "margin",
@@ -240,7 +297,20 @@ constexpr CheckRuleRow kMargin{
     .fileText = QT_TRANSLATE_NOOP("RunCheck", "Margins of %1 not judged: they follow another rule"),
 };
 
-} // namespace
+class MarginJudge
+{
+  public:
+    void judge(const Findings &findings, const CheckedFile &file, const std::uint8_t *rec,
+               const LaneRun &left, const LaneRun &right, std::int64_t record);
+    void judgeFile(Findings &findings, const CheckedFile &file);
+    // The files whose margins follow another rule, after the track findings.
+    void finish(Findings &findings);
+
+  private:
+    std::vector<RunFlag> m_fileFlags;
+    std::int64_t m_judged = 0;
+    std::vector<TrackFinding> m_notes;
+};
 
 void MarginJudge::judge(const Findings &findings, const CheckedFile &f, const std::uint8_t *rec,
                         const LaneRun &left, const LaneRun &right, std::int64_t record)
@@ -278,11 +348,10 @@ void MarginJudge::finish(Findings &findings)
     m_notes.clear();
 }
 
-namespace {
-
-// ---- winner ----------------------------------------------------------------------------------
-// The recorded winner against the one the times give: a foul loses, then a breakout, the
-// smaller of two breakouts wins, else the smaller RT + ET - dial.
+// ---- winner
+// ---------------------------------------------------------------------------------- The
+// recorded winner against the one the times give: a foul loses, then a breakout, the smaller of
+// two breakouts wins, else the smaller RT + ET - dial.
 constexpr CheckRuleRow kWinner{
     .rule = CheckRule::Winner,
     .name = "winner",
@@ -340,8 +409,6 @@ QString whyText(const Findings &findings, const Verdict &v)
                          findings.time(package(*v.loser)));
 }
 
-} // namespace
-
 void judgeWinner(Findings &findings, const CheckedFile &f, const std::uint8_t *rec,
                  const LaneRun &left, const LaneRun &right, std::int64_t record)
 {
@@ -356,10 +423,9 @@ void judgeWinner(Findings &findings, const CheckedFile &f, const std::uint8_t *r
                                       whyText(findings, *verdict))));
 }
 
-namespace {
-
-// ---- outlier ---------------------------------------------------------------------------------
-// An ET far from the median ET of the same entry's other runs in the files checked.
+// ---- outlier
+// --------------------------------------------------------------------------------- An ET far
+// from the median ET of the same entry's other runs in the files checked.
 constexpr CheckRuleRow kOutlier{
     .rule = CheckRule::Outlier,
     .name = "outlier",
@@ -419,8 +485,6 @@ QString halfThousandths(std::int64_t halves, QChar separator)
                        separator);
 }
 
-} // namespace
-
 void judgeOutliers(Findings &findings, const RunIndex &index)
 {
     const std::vector<EntryRuns> &entries = index.entries();
@@ -473,11 +537,10 @@ void judgeOutliers(Findings &findings, const RunIndex &index)
     }
 }
 
-namespace {
-
-// ---- lane ------------------------------------------------------------------------------------
-// The entries' mean ET in the right lane less that in the left, over the entries that ran
-// in both lanes: reported when large and clearly apart from zero.
+// ---- lane
+// ------------------------------------------------------------------------------------ The
+// entries' mean ET in the right lane less that in the left, over the entries that ran in both
+// lanes: reported when large and clearly apart from zero.
 constexpr CheckRuleRow kLane{
     .rule = CheckRule::Lane,
     .name = "lane",
@@ -489,8 +552,6 @@ constexpr CheckRuleRow kLane{
     .standardErrors = 3,
     .detail = QT_TRANSLATE_NOOP("RunCheck", "Right lane times %1 s %2 than left (%3 entries)"),
 };
-
-} // namespace
 
 void judgeLanes(Findings &findings, const RunIndex &index)
 {
@@ -530,10 +591,9 @@ void judgeLanes(Findings &findings, const RunIndex &index)
                   QString::number(differences.size()))});
 }
 
-namespace {
-
-// ---- beam ------------------------------------------------------------------------------------
-// The share of a lane's runs that read nothing at one timing point.
+// ---- beam
+// ------------------------------------------------------------------------------------ The
+// share of a lane's runs that read nothing at one timing point.
 constexpr CheckRuleRow kBeam{
     .rule = CheckRule::Beam,
     .name = "beam",
@@ -543,7 +603,19 @@ constexpr CheckRuleRow kBeam{
     .detail = QT_TRANSLATE_NOOP("RunCheck", "%1 lane %2 beam: %3 of %4 runs without a time"),
 };
 
-} // namespace
+class BeamJudge
+{
+  public:
+    // A lane that ran with a reaction time.
+    void add(const CheckedFile &file, const LaneRun &run);
+    void finish(Findings &findings) const;
+
+  private:
+    // Per lane (left, right) and timing point: the runs with an RT where the file has the
+    // point, and those of them that read nothing there.
+    std::array<std::array<std::int64_t, kPoints>, 2> m_runs{};
+    std::array<std::array<std::int64_t, kPoints>, 2> m_unread{};
+};
 
 void BeamJudge::add(const CheckedFile &f, const LaneRun &run)
 {
@@ -576,9 +648,8 @@ void BeamJudge::finish(Findings &findings) const
     }
 }
 
-// ---- The rules table -------------------------------------------------------------------------
-
-namespace {
+// ---- The rules table
+// -------------------------------------------------------------------------
 
 constexpr std::array<const CheckRuleRow *, kCheckRuleCount> kRules{
     &kMissing, &kOrder, &kSpeed, &kMargin, &kWinner, &kOutlier, &kLane, &kBeam};
@@ -598,6 +669,123 @@ static_assert(inRuleOrder(), "each rule's row stands at its place in the enumera
 const CheckRuleRow &checkRule(CheckRule rule)
 {
     return *kRules[static_cast<std::size_t>(rule)];
+}
+
+// ---- The check -----------------------------------------------------------------------------
+
+namespace {
+
+// How often the long loops look for a stop request.
+constexpr std::int64_t kStopCheckRecords = 8192;
+
+} // namespace
+
+class Checker::Judging
+{
+  public:
+    Judging(QChar separator, CheckResult &result)
+        : m_result(result)
+        , m_findings(separator, m_index)
+    {
+    }
+
+    bool checkFile(CheckedFile file, const std::uint8_t *data, std::int64_t size,
+                   const std::stop_token &stop);
+    void finish();
+
+  private:
+    void checkLane(const CheckedFile &file, const LaneRun &run, std::int64_t record);
+
+    CheckResult &m_result;
+    RunIndex m_index;
+    Findings m_findings;
+    SpeedJudge m_speed;
+    MarginJudge m_margin;
+    BeamJudge m_beams;
+};
+
+bool Checker::Judging::checkFile(CheckedFile file, const std::uint8_t *data, std::int64_t size,
+                                 const std::stop_token &stop)
+{
+    const Header header = decodeHeader(data);
+    file.twoLane = !isSingleLane(header.mode);
+    file.shown = {sixtyFootFilled(header), midEtFilled(header), speedFilled(header),
+                  etFilled(header)};
+    const int recordBytes = recordSize(header.mode);
+    const std::int64_t body = size - kHeaderSize;
+    const std::int64_t whole = body / recordBytes;
+    const std::int64_t inFile = whole + (body % recordBytes != 0 ? 1 : 0);
+    const std::int64_t shown = recordsShown(header, body);
+    file.firstNumber = firstShownNumber(header, shown);
+    file.numberedPairs = file.twoLane ? numberedPairs(header, shown) : 0;
+    const CheckedFile &f = m_index.addFile(std::move(file));
+
+    const std::int64_t checked = std::min(whole, shown);
+    for (std::int64_t r = 0; r < checked; ++r) {
+        if (r % kStopCheckRecords == 0 && stop.stop_requested())
+            return false;
+        const std::uint8_t *rec = data + kHeaderSize + r * recordBytes;
+        if (!f.twoLane) {
+            checkLane(f, readSingleLane(f, rec), r);
+            continue;
+        }
+        const LaneRun left = readTwoLane(f, rec, 0);
+        const LaneRun right = readTwoLane(f, rec, 1);
+        if (pairJudged(rec, left, right)) {
+            m_margin.judge(m_findings, f, rec, left, right, r);
+            judgeWinner(m_findings, f, rec, left, right, r);
+        }
+        checkLane(f, left, r);
+        checkLane(f, right, r);
+    }
+    m_speed.judgeFile(m_findings, f);
+    m_margin.judgeFile(m_findings, f);
+
+    if (inFile > shown)
+        m_result.notChecked.push_back({f.name, text::recordsAfterRunCount(inFile - shown)});
+    else if (whole < inFile)
+        m_result.notChecked.push_back({f.name, text::shortLastRecord(body % recordBytes)});
+    return true;
+}
+
+void Checker::Judging::finish()
+{
+    judgeOutliers(m_findings, m_index);
+    judgeLanes(m_findings, m_index);
+    m_beams.finish(m_findings);
+    m_margin.finish(m_findings);
+    m_findings.moveInto(m_result);
+}
+
+void Checker::Judging::checkLane(const CheckedFile &f, const LaneRun &run, std::int64_t record)
+{
+    if (!run.ran)
+        return;
+    ++m_result.runsChecked;
+    judgeMissing(m_findings, f, run, record);
+    m_beams.add(f, run);
+    if (!f.twoLane)
+        judgeOrder(m_findings, f, run, record);
+    m_speed.add(run, record);
+    m_index.addRun(f, run, record);
+}
+
+Checker::Checker(QChar separator, CheckResult &result)
+    : m_judging(std::make_unique<Judging>(separator, result))
+{
+}
+
+Checker::~Checker() = default;
+
+bool Checker::checkFile(CheckedFile file, const std::uint8_t *data, std::int64_t size,
+                        const std::stop_token &stop)
+{
+    return m_judging->checkFile(std::move(file), data, size, stop);
+}
+
+void Checker::finish()
+{
+    m_judging->finish();
 }
 
 } // namespace varrow::racefiles::runcheck

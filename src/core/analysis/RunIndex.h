@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,11 +52,71 @@ struct LaneRun
     std::int32_t dial; // hundredths; 0 unless above zero (a heads-up race has none)
 };
 
-LaneRun readSingleLane(const CheckedFile &file, const std::uint8_t *rec);
-LaneRun readTwoLane(const CheckedFile &file, const std::uint8_t *rec, int laneIndex);
+// Each record is read in the check's loop over a season's million runs: the reading and the
+// index's keeping are inline.
+namespace detail {
 
-// An entry's five bytes as one number, and back.
-std::uint64_t entryKey(const std::uint8_t *entry);
+inline bool blank(const std::uint8_t *bytes, const RecordField &field)
+{
+    return std::all_of(bytes + field.offset, bytes + field.offset + field.length,
+                       [](std::uint8_t c) { return c == ' ' || c == 0; });
+}
+
+inline std::int32_t shownValue(const CheckedFile &file, Point point, const std::uint8_t *rec,
+                               const RecordField &field)
+{
+    if (!file.shown[point])
+        return 0;
+    const std::int32_t v = fieldValue(rec, field);
+    return v > 0 ? v : 0;
+}
+
+} // namespace detail
+
+inline LaneRun readSingleLane(const CheckedFile &file, const std::uint8_t *rec)
+{
+    using namespace single_lane;
+    LaneRun run{};
+    run.entry = rec + kEntry.offset;
+    run.lane = rec[kLane.offset] == 'L' ? CheckLane::Left : CheckLane::Right;
+    run.laneIndex = 0;
+    run.blankEntry = detail::blank(rec, kEntry);
+    run.rt = fieldValue(rec, kReaction);
+    run.hasRt = run.rt != 0 && !detail::blank(rec, kReaction);
+    run.ran = run.hasRt || !run.blankEntry;
+    run.value[SixtyFoot] = detail::shownValue(file, SixtyFoot, rec, kSixtyFoot);
+    run.value[MidEt] = detail::shownValue(file, MidEt, rec, kMidEt);
+    run.value[Speed] = detail::shownValue(file, Speed, rec, kSpeed);
+    run.value[Et] = detail::shownValue(file, Et, rec, kEt);
+    return run;
+}
+
+inline LaneRun readTwoLane(const CheckedFile &file, const std::uint8_t *rec, int laneIndex)
+{
+    using namespace two_lane;
+    const int at = laneIndex == 0 ? 0 : kRightLane;
+    LaneRun run{};
+    run.entry = rec + kEntry.at(at).offset;
+    run.lane = laneIndex == 0 ? CheckLane::Left : CheckLane::Right;
+    run.laneIndex = laneIndex;
+    run.blankEntry = detail::blank(rec, kEntry.at(at));
+    run.rt = fieldValue(rec, kReaction.at(at));
+    run.hasRt = run.rt != 0 && !detail::blank(rec, kReaction.at(at));
+    run.ran = run.hasRt || !run.blankEntry;
+    run.value[Speed] = detail::shownValue(file, Speed, rec, kSpeed.at(at));
+    run.value[Et] = detail::shownValue(file, Et, rec, kEt.at(at));
+    run.dial = std::max(fieldValue(rec, kDial.at(at)), 0);
+    return run;
+}
+
+inline std::uint64_t entryKey(const std::uint8_t *entry)
+{
+    std::uint64_t key = 0;
+    for (int i = 0; i < 5; ++i)
+        key = (key << 8) | entry[i];
+    return key;
+}
+
 QByteArray entryBytes(std::uint64_t key);
 
 // What the index keeps of an entry across the files: how many of its runs have an ET,
@@ -124,5 +185,38 @@ class RunIndex
     // Where each file's runs start in m_etRuns.
     std::vector<std::size_t> m_fileEtRunsFrom;
 };
+
+inline void RunIndex::addRun(const CheckedFile &file, const LaneRun &run, std::int64_t record)
+{
+    if (run.value[Et] <= 0 || run.blankEntry)
+        return;
+    const std::uint32_t index = entryAt(entryKey(run.entry));
+    m_etRuns.push_back({index, run.value[Et], static_cast<std::uint32_t>(record),
+                        static_cast<std::uint8_t>(run.laneIndex), run.lane});
+    EntryRuns &entry = m_entries[index];
+    ++entry.ets;
+    if (file.twoLane) {
+        const int side = run.lane == CheckLane::Left ? 0 : 1;
+        entry.laneSum[side] += run.value[Et];
+        ++entry.laneCount[side];
+    }
+}
+
+inline std::uint32_t RunIndex::entryAt(std::uint64_t key)
+{
+    std::size_t i = slotOf(key);
+    while (m_slots[i].index != 0) {
+        if (m_slots[i].key == key)
+            return m_slots[i].index - 1;
+        i = (i + 1) & m_mask;
+    }
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) {
+        rehash(m_slots.size() * 2);
+        return entryAt(key);
+    }
+    m_entries.emplace_back().key = key;
+    m_slots[i] = {key, static_cast<std::uint32_t>(m_entries.size())};
+    return m_slots[i].index - 1;
+}
 
 } // namespace varrow::racefiles::runcheck
