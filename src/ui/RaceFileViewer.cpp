@@ -189,20 +189,18 @@ void RaceFileViewer::updatePrintButtons()
 
 void RaceFileViewer::printSlip()
 {
-    const QList<racefiles::Slip> slips{racefiles::slipForRow(*m_model, selectedRow(), m_fileName)};
-    if (slips.constFirst().lines.isEmpty())
-        return;
-    dialogs().printPreview(
-        this, PrintRequest{m_fileName,
-                           [slips](QPagedPaintDevice &device) { paintSlips(device, slips); },
-                           {m_path}});
+    preview({racefiles::slipForRow(*m_model, selectedRow(), m_fileName)});
 }
 
 void RaceFileViewer::printAll()
 {
-    const QList<racefiles::Slip> slips = racefiles::allSlips(*m_model, m_fileName);
-    if (slips.isEmpty())
-        return;
+    preview(racefiles::allSlips(*m_model, m_fileName));
+}
+
+void RaceFileViewer::preview(const QList<racefiles::Slip> &slips)
+{
+    if (slips.isEmpty() || slips.constFirst().lines.isEmpty())
+        return; // nothing to print: no run selected, or a table without runs
     dialogs().printPreview(
         this, PrintRequest{m_fileName,
                            [slips](QPagedPaintDevice &device) { paintSlips(device, slips); },

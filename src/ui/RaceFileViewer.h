@@ -3,6 +3,7 @@
 #include "platform/Regional.h"
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +12,7 @@ class QTableView;
 namespace varrow::racefiles {
 class RaceFileStore;
 class ViewerModel;
+struct Slip;
 } // namespace varrow::racefiles
 
 namespace varrow::ui {
@@ -51,6 +53,8 @@ class RaceFileViewer : public QDialog
     void updatePrintButtons();
     void printSlip();
     void printAll();
+    // The print preview of these slips, which may print them or save them as a PDF.
+    void preview(const QList<racefiles::Slip> &slips);
     void savePdf();
 
     const racefiles::RaceFileStore &m_store;
