@@ -7,7 +7,7 @@
 #   fidelity.sh VARROW_CONNECT HALVEX_SIM [--save-screenshots DIR]
 #
 # With --save-screenshots the same run also keeps a cropped PNG of each window in DIR
-# (the user guide's pictures). Needs Xvfb, xdotool, xdpyinfo and ImageMagick.
+# (the user guide's pictures). Needs Xvfb, xdotool, xdpyinfo, ImageMagick and pdftotext.
 #
 # Only pseudo-terminal port numbers (900 to 999) are ever typed: lower numbers name the
 # machine's built-in serial ports.
@@ -25,7 +25,7 @@ if [ "${1:-}" = "--save-screenshots" ]; then
 fi
 scenario=$here/fidelity.scenario
 
-for tool in Xvfb xdotool xdpyinfo import convert; do
+for tool in Xvfb xdotool xdpyinfo import convert pdftotext; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -389,6 +389,22 @@ check_viewer() {
   done
   pass "viewer: winners' rows green (rows 1 and 6), the others not (rows 2 and 5)"
   keep viewer
+  # Save PDF: the slips of every run, through the save dialog, into a PDF that holds them.
+  local pdf="$work/home/BRKT0612 slips.pdf"
+  click $((wx + 458 + 52)) $((wy + 551 + 18)) # Save PDF…
+  wait_window "Save As"
+  xdotool type --delay 20 "$pdf"
+  xdotool key Return
+  wait_window_gone "Save As"
+  for _ in $(seq 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+  [ -s "$pdf" ] || fail "viewer: Save PDF wrote no file at $pdf"
+  local slips
+  slips=$(pdftotext "$pdf" - 2>/dev/null) || fail "viewer: the saved PDF cannot be read"
+  for text in BRKT0612.txt 9.987 11.139 FOUL; do
+    grep -qF "$text" <<<"$slips" || fail "viewer: the saved PDF lacks \"$text\""
+  done
+  pass "viewer: Save PDF wrote the slips ($(grep -c 'BRKT0612.txt' <<<"$slips") of them)"
+  wait_window "View Race File"
   click $((wx + 801 + 40)) $((wy + 551 + 18)) # Close
   wait_window_gone "View Race File"
 }
