@@ -13,6 +13,11 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace varrow;
 using namespace varrow::racefiles;
@@ -178,8 +183,14 @@ TEST_F(OutputFileTest, ARaceFileNeverReplacesOneThatAppearedMeanwhile)
     dir.writeFile("RACE1.txt", "appeared meanwhile");
     const Result<void> r = out.commit();
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(), "Unable to write " + shown("RACE1.txt") + ": "
-                             + QString::fromLocal8Bit(std::strerror(EEXIST)));
+    // The system's own words for a name that is taken.
+#ifdef Q_OS_WIN
+    const QString taken =
+        QString::fromStdString(std::system_category().message(ERROR_ALREADY_EXISTS));
+#else
+    const QString taken = QString::fromLocal8Bit(std::strerror(EEXIST));
+#endif
+    EXPECT_EQ(r.error(), "Unable to write " + shown("RACE1.txt") + ": " + taken);
     EXPECT_EQ(folderContents(dir), expected)
         << "the file that appeared changed, or the work file stayed";
 }
