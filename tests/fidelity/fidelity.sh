@@ -393,10 +393,11 @@ check_viewer() {
   local pdf="$work/home/BRKT0612 slips.pdf"
   click $((wx + 458 + 52)) $((wy + 551 + 18)) # Save PDF…
   wait_window "Save As"
+  sleep 1 # the dialog takes its keyboard focus after it shows; slower in a sanitizer build
   xdotool type --delay 20 "$pdf"
   xdotool key Return
   wait_window_gone "Save As"
-  for _ in $(seq 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$pdf" ] && break; sleep 0.1; done
   [ -s "$pdf" ] || fail "viewer: Save PDF wrote no file at $pdf"
   local slips
   slips=$(pdftotext "$pdf" - 2>/dev/null) || fail "viewer: the saved PDF cannot be read"
