@@ -27,12 +27,14 @@ DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *pare
     twoLanePanel = new LayoutPanel(this, link::Panel::TwoLane, PanelSize::Large);
     singleLanePanel = new LayoutPanel(this, link::Panel::SingleLane, PanelSize::Large);
     // Over whichever panel shows.
-    exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton = new QPushButton(tr("E&xit"), this);
     exitButton->setObjectName(QStringLiteral("exitButton"));
     exitButton->setGeometry(324, 251, 85, 40);
     exitButton->setFont(arial(15));
     exitButton->setAutoDefault(false);
     onClick(exitButton, this, [this] { close(); });
+    // Escape closes it too, as it closes every dialog.
+    closeOnCloseKey(this);
 
     pollTimer = new QTimer(this);
     pollTimer->setObjectName(QStringLiteral("pollTimer"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -19,6 +20,8 @@ class LayoutPanel;
 // installed.
 class DiagnosticsWindow : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(DiagnosticsWindow)
+
   public:
     static constexpr int kPollInterval = 150; // milliseconds
 

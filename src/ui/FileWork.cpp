@@ -84,6 +84,8 @@ QTableView *findingsTable(const QString &name, QAbstractItemModel *model)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrows go from row to row.
+    table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(22);
@@ -100,10 +102,10 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     , fileList(tickedFileList(files))
     , skippedList(new QListWidget)
     , progress(new QProgressBar)
-    , cancelButton(windowButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel")))
+    , cancelButton(windowButton(QStringLiteral("cancelButton"), tr("Ca&ncel")))
     , status(new QLabel)
-    , exportButton(windowButton(QStringLiteral("exportButton"), QStringLiteral("Export")))
-    , closeButton(windowButton(QStringLiteral("closeButton"), QStringLiteral("Close")))
+    , exportButton(windowButton(QStringLiteral("exportButton"), tr("&Export")))
+    , closeButton(windowButton(QStringLiteral("closeButton"), tr("Cl&ose")))
     , m_folder(folder)
     , m_saveFolder(saveFolder)
     , m_separator(decimalSeparator)
@@ -131,6 +133,7 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     connect(files, &QAbstractItemModel::dataChanged, this, [this] { workOverTickedFiles(); });
     onClick(cancelButton, this, [this] { cancel(); });
     onClick(closeButton, this, [this] { close(); });
+    closeOnCloseKey(this);
 }
 
 FileWorkWindow::~FileWorkWindow()

@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMetaObject>
 #include <QObject>
@@ -108,6 +109,8 @@ QPushButton *windowButton(const QString &name, const QString &caption);
 // window is shown, again on every tick, and is stopped when the window closes.
 class FileWorkWindow : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(FileWorkWindow)
+
   public:
     ~FileWorkWindow() override;
 

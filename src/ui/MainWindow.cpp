@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 
 namespace varrow::ui {
 
@@ -47,6 +48,7 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     chainTabOrder({connectButton, setupButton, exitButton, deleteButton, downloadButton,
                    raceFileList, mergeButton, openButton, exportButton, statisticsButton,
                    checkButton, diagnosticsButton, settingsButton});
+    addKeys();
 
     using S = TimingSystemSession;
     QObject::connect(&m_session, &S::stateChanged, this, [this](LinkState s) { showLinkState(s); });
@@ -117,12 +119,12 @@ void MainWindow::buildConnectGroup()
                                  r.valueY, arial(16));
     }
 
-    connectButton =
-        pushButton(connectGroup, QStringLiteral("connectButton"), QStringLiteral("Connect"),
-                   QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
-    setupButton = pushButton(connectGroup, QStringLiteral("setupButton"), QStringLiteral("Setup"),
+    // Every caption of the window has a letter of its own for Alt.
+    connectButton = pushButton(connectGroup, QStringLiteral("connectButton"), tr("&Connect"),
+                               QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
+    setupButton = pushButton(connectGroup, QStringLiteral("setupButton"), tr("Set&up"),
                              QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
-    exitButton = pushButton(connectGroup, QStringLiteral("exitButton"), QStringLiteral("Exit"),
+    exitButton = pushButton(connectGroup, QStringLiteral("exitButton"), tr("E&xit"),
                             QRect(309, 175, 85, 41));
     onClick(connectButton, this, [this] { onConnectClicked(); });
     onClick(setupButton, this, [this] { onSetupClicked(); });
@@ -139,25 +141,25 @@ void MainWindow::buildRaceDataGroup()
     raceFilesHeading = new AutoLabel(raceDataGroup, QStringLiteral("raceFilesHeading"),
                                      QStringLiteral("Race Files"), 146, 12, arial(24, true));
     downloadButton =
-        pushButton(raceDataGroup, QStringLiteral("downloadButton"), QStringLiteral("Download"),
+        pushButton(raceDataGroup, QStringLiteral("downloadButton"), tr("&Download"),
                    QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
     downloadButton->setEnabled(false);
-    deleteButton = pushButton(raceDataGroup, QStringLiteral("deleteButton"),
-                              QStringLiteral("Delete"), QRect(15, 88, 78, 40),
+    deleteButton = pushButton(raceDataGroup, QStringLiteral("deleteButton"), tr("De&lete"),
+                              QRect(15, 88, 78, 40),
                               QStringLiteral("Delete Selected Race File from Computer"));
     mergeButton =
-        pushButton(raceDataGroup, QStringLiteral("mergeButton"), QStringLiteral("Merge"),
+        pushButton(raceDataGroup, QStringLiteral("mergeButton"), tr("&Merge"),
                    QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
-    openButton = pushButton(raceDataGroup, QStringLiteral("openButton"), QStringLiteral("Open"),
+    openButton = pushButton(raceDataGroup, QStringLiteral("openButton"), tr("&Open"),
                             QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
-    exportButton = pushButton(raceDataGroup, QStringLiteral("exportButton"),
-                              QStringLiteral("Export"), QRect(15, 226, 78, 40),
+    exportButton = pushButton(raceDataGroup, QStringLiteral("exportButton"), tr("&Export"),
+                              QRect(15, 226, 78, 40),
                               QStringLiteral("Convert Race Statistic File to Excel Format"));
     statisticsButton =
-        pushButton(raceDataGroup, QStringLiteral("statisticsButton"), QStringLiteral("Statistics"),
+        pushButton(raceDataGroup, QStringLiteral("statisticsButton"), tr("&Statistics"),
                    QRect(15, 272, 78, 40), QStringLiteral("Statistics of the Race Files"));
     checkButton =
-        pushButton(raceDataGroup, QStringLiteral("checkButton"), QStringLiteral("Check"),
+        pushButton(raceDataGroup, QStringLiteral("checkButton"), tr("C&heck"),
                    QRect(15, 318, 78, 40), QStringLiteral("Check the Runs of the Race Files"));
     // The list shows the store's files, and what the operator selects in it is the
     // store's selection.
@@ -199,14 +201,26 @@ void MainWindow::buildSetupGroup()
     settingsReadout = std::make_unique<SettingsReadout>(setupGroup);
 
     diagnosticsButton =
-        pushButton(setupGroup, QStringLiteral("diagnosticsButton"), QStringLiteral("Diagnostics"),
+        pushButton(setupGroup, QStringLiteral("diagnosticsButton"), tr("Dia&gnostics"),
                    QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
     diagnosticsButton->hide();
     settingsButton =
-        pushButton(setupGroup, QStringLiteral("settingsButton"), QStringLiteral("Settings"),
+        pushButton(setupGroup, QStringLiteral("settingsButton"), tr("Se&ttings"),
                    QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
     onClick(diagnosticsButton, this, [this] { onDiagnosticsClicked(); });
     onClick(settingsButton, this, [this] { onSettingsClicked(); });
+}
+
+void MainWindow::addKeys()
+{
+    // The keys do what their buttons do, and nothing while the button is disabled (Open in
+    // merge mode).
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    QObject::connect(open, &QShortcut::activated, openButton, &QPushButton::click);
+    onKey(raceFileList, Qt::Key_Return, [this] { openButton->click(); });
+    onKey(raceFileList, Qt::Key_Delete, [this] { handle(this, [this] { onDeleteKey(); }); });
+    onKey(raceFileList, QKeySequence::SelectAll,
+          [this] { handle(this, [this] { onSelectAllKey(); }); });
 }
 
 // ---- Link ---------------------------------------------------------------------------
@@ -223,7 +237,8 @@ void MainWindow::showLinkState(LinkState state)
     if (state == LinkState::Unconfirmed)
         return; // shown as it was until the next click disconnects
     const bool connected = state == LinkState::Connected;
-    connectButton->setText(connected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+    // One letter for Alt whatever the caption says.
+    connectButton->setText(connected ? tr("Dis&connect") : tr("&Connect"));
     setPanelColour(linkStatePanel, connected ? kGreen : linkClosedColour());
     linkStatePanel->setText(connected ? QStringLiteral("Connected")
                                       : QStringLiteral("Not Connected"));
@@ -357,6 +372,20 @@ void MainWindow::onDeleteClicked()
             react(deleted.failure());
         return;
     }
+    deleteSelectedFile();
+}
+
+void MainWindow::onDeleteKey()
+{
+    // The key acts on the file it is pressed on, the one race file on this computer that
+    // is selected, whatever the link: never on the timing system's files. In merge mode
+    // the selection is the files to merge.
+    if (!m_mergeMode)
+        deleteSelectedFile();
+}
+
+void MainWindow::deleteSelectedFile()
+{
     const QString path = m_store.selectedPath();
     if (path.isEmpty())
         return;
@@ -419,6 +448,14 @@ void MainWindow::onMergeClicked()
     singleSelection();
     if (!status)
         react(status.failure());
+}
+
+void MainWindow::onSelectAllKey()
+{
+    // Several files are selected only to merge them.
+    if (!m_mergeMode)
+        onMergeClicked();
+    raceFileList->selectAll();
 }
 
 void MainWindow::refreshList()

@@ -5,6 +5,7 @@
 #include "platform/Result.h"
 #include "session/TimingSystemSession.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 
@@ -31,6 +32,8 @@ class SettingsReadout;
 // It shows what the session and the store hold and asks them for every exchange.
 class MainWindow : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
   public:
     MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &store,
                platform::Regional regional);
@@ -53,6 +56,9 @@ class MainWindow : public QWidget
     void onExportClicked();
     void onStatisticsClicked();
     void onCheckClicked();
+    // Keys of the race file list.
+    void onDeleteKey();
+    void onSelectAllKey();
 
     // Connect group.
     QGroupBox *connectGroup;
@@ -85,6 +91,7 @@ class MainWindow : public QWidget
     void buildConnectGroup();
     void buildRaceDataGroup();
     void buildSetupGroup();
+    void addKeys();
 
     void showLinkState(LinkState state);
     // The panel of the session's layout, or none.
@@ -100,6 +107,8 @@ class MainWindow : public QWidget
     void react(const Failure &failure);
     // Reads the store's list again; a folder that cannot be read is reported.
     void refreshList();
+    // Asks whether to delete the selected race file from the computer, and does.
+    void deleteSelectedFile();
 
     TimingSystemSession &m_session;
     racefiles::RaceFileStore &m_store;

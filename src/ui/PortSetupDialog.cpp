@@ -35,8 +35,8 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     portEdit->installEventFilter(this);
     portCaption->setBuddy(portEdit);
 
-    const auto button = [this](const char *name, const char *caption, int x) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
+    const auto button = [this](const char *name, const QString &caption, int x) {
+        auto *b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, 76, 75, 37);
         b->setFont(arial(15));
@@ -45,12 +45,14 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
         b->setDefault(false);
         return b;
     };
-    saveButton = button("saveButton", "Save", 55);
-    cancelButton = button("cancelButton", "Cancel", 159);
+    saveButton = button("saveButton", tr("&Save"), 55);
+    cancelButton = button("cancelButton", tr("&Cancel"), 159);
     onClick(saveButton, this, [this] { onSaveClicked(); });
     onClick(cancelButton, this, [this] { onCancelClicked(); });
     setTabOrder(portEdit, saveButton);
     setTabOrder(saveButton, cancelButton);
+    // Escape is no way out here, but the platform's Close key is, as the title bar's is.
+    closeOnCloseKey(this);
 }
 
 void PortSetupDialog::showEvent(QShowEvent *event)
@@ -76,10 +78,12 @@ bool PortSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == portEdit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // Keys without a character (arrows, Delete) and shortcuts such as paste pass;
-        // every typed character the filter refuses, Enter and Escape included, is dropped.
+        // Keys without a character (arrows, Delete), shortcuts such as paste and the way
+        // out by Tab or Shift+Tab pass; every typed character the filter refuses, Enter
+        // and Escape included, is dropped.
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!key->text().isEmpty() && !shortcut && !acceptsKey(key->text().front()))
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!key->text().isEmpty() && !shortcut && !tab && !acceptsKey(key->text().front()))
             return true;
     }
     return QDialog::eventFilter(watched, event);

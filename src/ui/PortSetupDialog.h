@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -15,6 +16,8 @@ namespace varrow::ui {
 // The port setup dialog: the operator types the port number the timing system is on.
 class PortSetupDialog : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(PortSetupDialog)
+
   public:
     PortSetupDialog(TimingSystemSession &session, QWidget *parent = nullptr);
 

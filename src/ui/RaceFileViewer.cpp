@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -92,9 +93,11 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     raceFileGrid->verticalHeader()->setDefaultSectionSize(24);
     raceFileGrid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
     raceFileGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons; the arrows go from cell to cell.
+    raceFileGrid->setTabKeyNavigation(false);
     raceFileGrid->setWordWrap(false);
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(801, 551, 81, 37);
     closeButton->setFont(arial(16));
@@ -110,15 +113,16 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
         button->setAutoDefault(false);
         return button;
     };
-    printSlipButton =
-        printButton(QStringLiteral("printSlipButton"), QStringLiteral("Print Slip…"), 572);
-    printAllButton =
-        printButton(QStringLiteral("printAllButton"), QStringLiteral("Print All…"), 686);
-    savePdfButton = printButton(QStringLiteral("savePdfButton"), QStringLiteral("Save PDF…"), 458);
-    setTabOrder(raceFileGrid, savePdfButton);
-    setTabOrder(savePdfButton, printSlipButton);
-    setTabOrder(printSlipButton, printAllButton);
-    setTabOrder(printAllButton, closeButton);
+    printSlipButton = printButton(QStringLiteral("printSlipButton"), tr("&Print Slip…"), 572);
+    printAllButton = printButton(QStringLiteral("printAllButton"), tr("Print &All…"), 686);
+    savePdfButton = printButton(QStringLiteral("savePdfButton"), tr("&Save PDF…"), 458);
+    chainTabOrder({raceFileGrid, savePdfButton, printSlipButton, printAllButton, closeButton});
+    // The platform's Print key prints the selected run's slip, as Print Slip does (nothing
+    // while no run is selected); Copy copies the selected rows; Escape and Close close.
+    auto *print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, printSlipButton, &QPushButton::click);
+    copyRowsOnCopyKey(raceFileGrid);
+    closeOnCloseKey(this);
     onClick(printSlipButton, this, [this] { printSlip(); });
     onClick(printAllButton, this, [this] { printAll(); });
     onClick(savePdfButton, this, [this] { savePdf(); });
@@ -143,6 +147,8 @@ void RaceFileViewer::showEvent(QShowEvent *event)
 
 void RaceFileViewer::onActivate()
 {
+    // The arrow keys go through the runs at once.
+    raceFileGrid->setFocus();
     const int row = std::exchange(m_rowToSelect, 0);
     const QString path = m_store.selectedPath();
     if (path.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/Regional.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 
@@ -24,6 +25,8 @@ using racefiles::ViewerModel;
 // time it is shown.
 class RaceFileViewer : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(RaceFileViewer)
+
   public:
     RaceFileViewer(const racefiles::RaceFileStore &store, platform::Regional regional,
                    QWidget *parent = nullptr);

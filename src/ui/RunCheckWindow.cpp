@@ -1,6 +1,7 @@
 #include "RunCheckWindow.h"
 
 #include "Application.h"
+#include "Widgets.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +44,12 @@ RunCheckWindow::RunCheckWindow(const QString &folder, const QStringList &names,
     right->addWidget(table, 1);
     right->addWidget(skippedList);
     layOut(right);
+    // Tab reads the window as it is laid out: the files, the findings, the buttons.
+    chainTabOrder({fileList, table, skippedList, cancelButton, exportButton, closeButton});
+    copyRowsOnCopyKey(table);
+    // Enter on a flagged run shows it in the viewer, as a double click does.
+    onKey(table, Qt::Key_Return,
+          [this] { handle(this, [this] { openRow(table->currentIndex().row()); }); });
 
     table->setFocus();
 

@@ -16,8 +16,8 @@ namespace varrow::ui {
 // The run check of the race files ticked in the list: what the files say about the track
 // (a lane that times slower, a beam that often reads nothing) on top, the flagged runs
 // below, each with the reason, and the table's export as CSV. Double-clicking a flagged
-// run shows it in the race file viewer. The files are checked on a worker thread; the
-// window answers, and can be closed, while they are.
+// run, or Enter on it, shows it in the race file viewer. The files are checked on a worker thread;
+// the window answers, and can be closed, while they are.
 class RunCheckWindow : public FileWorkWindow
 {
   public:

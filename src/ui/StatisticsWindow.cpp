@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "RunChart.h"
+#include "Widgets.h"
 #include "analysis/RunCheck.h"
 #include "analysis/StatisticsModel.h"
 #include "racefiles/FilePaths.h"
@@ -44,7 +45,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(QStringLiteral("Race Statistics"));
 
-    leaveOutFlaggedBox = new QCheckBox(QStringLiteral("Leave out flagged runs"));
+    leaveOutFlaggedBox = new QCheckBox(tr("&Leave out flagged runs"));
     leaveOutFlaggedBox->setObjectName(QStringLiteral("leaveOutFlaggedBox"));
     leaveOutFlaggedBox->setToolTip(
         QStringLiteral("Count Only the Runs the Run Check Does Not Flag"));
@@ -52,8 +53,8 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
 
     unitTabs = new QTabBar;
     unitTabs->setObjectName(QStringLiteral("unitTabs"));
-    unitTabs->addTab(QStringLiteral("MPH files"));
-    unitTabs->addTab(QStringLiteral("KPH files"));
+    unitTabs->addTab(tr("&MPH files"));
+    unitTabs->addTab(tr("&KPH files"));
     unitTabs->hide();
 
     m_model = new StatisticsModel(this);
@@ -65,8 +66,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
 
     chart = new RunChart(this);
 
-    saveChartButton =
-        windowButton(QStringLiteral("saveChartButton"), QStringLiteral("Save &Chart"));
+    saveChartButton = windowButton(QStringLiteral("saveChartButton"), tr("Save &Chart"));
     saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
     saveChartButton->setEnabled(false);
 
@@ -78,6 +78,10 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     chart->setMinimumHeight(260);
     right->addWidget(chart, 4);
     layOut(right, {saveChartButton});
+    // Tab reads the window as it is laid out: the files, the figures, the buttons.
+    chainTabOrder({fileList, leaveOutFlaggedBox, unitTabs, table, skippedList, cancelButton,
+                   exportButton, saveChartButton, closeButton});
+    copyRowsOnCopyKey(table);
 
     // The arrow keys go through the entries at once.
     table->setFocus();

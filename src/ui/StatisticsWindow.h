@@ -26,6 +26,8 @@ class RunChart;
 // first and the figures and the chart leave out the runs it flags.
 class StatisticsWindow : public FileWorkWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsWindow)
+
   public:
     // `names` are race files in `folder`, all checked at first; the export and the
     // chart's picture are offered in `saveFolder`.

@@ -1,8 +1,16 @@
 #include "Widgets.h"
 
+#include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <set>
 
 namespace varrow::ui {
 
@@ -59,6 +67,102 @@ void chainTabOrder(std::initializer_list<QWidget *> widgets)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+namespace {
+
+// Watches one widget's key presses for one key and runs its action instead.
+class KeyAction final : public QObject
+{
+  public:
+    using Matcher = std::function<bool(const QKeyEvent &)>;
+
+    KeyAction(QWidget *widget, Matcher matches, std::function<void()> action)
+        : QObject(widget)
+        , m_matches(std::move(matches))
+        , m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+            || !m_matches(*static_cast<QKeyEvent *>(event)))
+            return QObject::eventFilter(watched, event);
+        // Taken here, before a shortcut of the window could take it.
+        event->accept();
+        if (type == QEvent::KeyPress)
+            m_action();
+        return true;
+    }
+
+  private:
+    Matcher m_matches;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onKey(QWidget *widget, QKeyCombination key, std::function<void()> action)
+{
+    if (key.key() == Qt::Key_Enter)
+        key = QKeyCombination(key.keyboardModifiers(), Qt::Key_Return);
+    const auto matches = [key](const QKeyEvent &event) {
+        // The keypad's Enter is Return.
+        const Qt::Key pressed =
+            event.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(event.key());
+        return pressed == key.key()
+               && (event.modifiers() & ~Qt::KeypadModifier) == key.keyboardModifiers();
+    };
+    new KeyAction(widget, matches, std::move(action));
+}
+
+void onKey(QWidget *widget, QKeySequence::StandardKey key, std::function<void()> action)
+{
+    new KeyAction(
+        widget, [key](const QKeyEvent &event) { return event.matches(key); }, std::move(action));
+}
+
+void closeOnCloseKey(QDialog *window)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Close, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
+
+QString selectedRowsText(const QTableView &table)
+{
+    const QAbstractItemModel *model = table.model();
+    std::set<int> selectedRows;
+    for (const QModelIndex &index : table.selectionModel()->selectedIndexes())
+        selectedRows.insert(index.row());
+    const QHeaderView *columns = table.horizontalHeader();
+    QString text;
+    for (const int row : selectedRows) {
+        if (table.isRowHidden(row))
+            continue;
+        QStringList cells;
+        for (int visual = 0; visual < columns->count(); ++visual) {
+            const int column = columns->logicalIndex(visual);
+            if (table.isColumnHidden(column))
+                continue;
+            QString cell = model->index(row, column).data().toString();
+            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+            cells << cell;
+        }
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+void copyRowsOnCopyKey(QTableView *table)
+{
+    onKey(table, QKeySequence::Copy, [table] {
+        if (const QString text = selectedRowsText(*table); !text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+    });
 }
 
 FilledBox::FilledBox(QWidget *parent, const QString &name, int x, int y, int width, int height)

@@ -3,12 +3,16 @@
 #include "Palette.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
+class QDialog;
 class QGroupBox;
 class QPushButton;
+class QTableView;
 
 namespace varrow::ui {
 
@@ -34,6 +38,22 @@ QPushButton *pushButton(QWidget *parent, const QString &name, const QString &cap
 QGroupBox *groupBox(QWidget *parent, const QString &name, const QString &title, QRect place);
 // Tab goes from each widget to the next.
 void chainTabOrder(std::initializer_list<QWidget *> widgets);
+
+// `action` runs when `key` is pressed while `widget` has the focus, in place of what the
+// widget itself would do with that key (an item view's Enter, Delete, Ctrl+A or Ctrl+C).
+// The keypad's Enter counts as Return.
+void onKey(QWidget *widget, QKeyCombination key, std::function<void()> action);
+// The same for a key the platform names (Copy, Select All), in each of its bindings.
+void onKey(QWidget *widget, QKeySequence::StandardKey key, std::function<void()> action);
+// The platform's Close key (Ctrl+W, Ctrl+F4) closes `window`.
+void closeOnCloseKey(QDialog *window);
+
+// The rows of `table` that hold a selected cell, in the order shown, each cell as shown in
+// the columns shown: a line per row, the cells apart by tabs, as a spreadsheet takes a
+// paste. A tab or a line break inside a cell becomes a space.
+QString selectedRowsText(const QTableView &table);
+// The platform's Copy key (Ctrl+C) in `table` puts selectedRowsText on the clipboard.
+void copyRowsOnCopyKey(QTableView *table);
 
 // A box filled with one colour inside a thin black outline: a beam square, the line
 // between the lanes.

@@ -190,8 +190,8 @@ TEST_F(ViewerPrintTest, PrintSlipTakesTheSelectedRowsPairAndPrintAllEveryRun)
         ran = true;
         EXPECT_FALSE(viewer->printSlipButton->isEnabled()) << "no row selected";
         EXPECT_TRUE(viewer->printAllButton->isEnabled());
-        EXPECT_EQ(viewer->printSlipButton->text(), "Print Slip…");
-        EXPECT_EQ(viewer->printAllButton->text(), "Print All…");
+        EXPECT_EQ(viewer->printSlipButton->text(), "&Print Slip…");
+        EXPECT_EQ(viewer->printAllButton->text(), "Print &All…");
 
         viewer->raceFileGrid->setCurrentIndex(viewer->model().index(0, 2));
         EXPECT_FALSE(viewer->printSlipButton->isEnabled()) << "the headings are no run";
@@ -253,7 +253,7 @@ TEST_F(ViewerPrintTest, SavePdfWritesEverySlipAndNeverOverARaceFile)
         QFile::remove(docs.filePath("slips.pdf"));
         dialogs.messages.clear();
         dialogs.onModal = [&](QDialog &) {
-            EXPECT_EQ(viewer->savePdfButton->text(), "Save PDF…");
+            EXPECT_EQ(viewer->savePdfButton->text(), "&Save PDF…");
             ASSERT_TRUE(viewer->savePdfButton->isEnabled());
             dialogs.savePaths = {c.target};
             QTest::mouseClick(viewer->savePdfButton, Qt::LeftButton);

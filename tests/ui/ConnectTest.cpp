@@ -27,7 +27,7 @@ class ConnectTest : public test::ShellFixture
     {
         EXPECT_FALSE(session->isOpen());
         EXPECT_EQ(window->linkStatePanel->text(), "Not Connected");
-        EXPECT_EQ(window->connectButton->text(), "Connect");
+        EXPECT_EQ(window->connectButton->text(), "&Connect");
         EXPECT_NE(test::backgroundOf(window->linkStatePanel), QColor(0, 128, 0));
         EXPECT_TRUE(window->setupButton->isEnabled());
         EXPECT_FALSE(window->downloadButton->isEnabled());
@@ -45,7 +45,7 @@ TEST_F(ConnectTest, ConnectShowsTheTimingSystemAndDisconnectReturnsToClosed)
     EXPECT_TRUE(session->isOpen());
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
     EXPECT_EQ(test::backgroundOf(window->linkStatePanel), QColor(0, 128, 0));
-    EXPECT_EQ(window->connectButton->text(), "Disconnect");
+    EXPECT_EQ(window->connectButton->text(), "Dis&connect");
     EXPECT_EQ(window->versionLabel->text(), "1.12  ");
     EXPECT_EQ(window->serialNumberLabel->text(), "HX004711");
     EXPECT_EQ(window->connectDateLabel->text(), "6/15/19");

@@ -77,7 +77,7 @@ TEST_F(RunCheckWindowTest, ButtonStandsBelowStatisticsInTheSameStyle)
     const QPushButton *statistics = window->statisticsButton;
     const QPushButton *b = window->checkButton;
     EXPECT_EQ(b->parentWidget(), statistics->parentWidget());
-    EXPECT_EQ(b->text(), "Check");
+    EXPECT_EQ(b->text(), "C&heck");
     EXPECT_EQ(b->toolTip(), "Check the Runs of the Race Files");
     EXPECT_EQ(b->size(), statistics->size());
     EXPECT_EQ(b->x(), statistics->x());
@@ -263,7 +263,7 @@ TEST_F(RunCheckWindowTest, StatisticsLeaveOutTheFlaggedRunsWhenTicked)
         auto &w = dynamic_cast<StatisticsWindow &>(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
         EXPECT_FALSE(w.leaveOutFlaggedBox->isChecked());
-        EXPECT_EQ(w.leaveOutFlaggedBox->text(), "Leave out flagged runs");
+        EXPECT_EQ(w.leaveOutFlaggedBox->text(), "&Leave out flagged runs");
         const auto runs = [&] {
             QStringList out;
             for (const QStringList &row : rows(*w.table))

@@ -81,7 +81,7 @@ TEST_F(StatisticsWindowTest, ButtonStandsBelowExportInTheSameStyle)
     const QPushButton *exportButton = window->exportButton;
     const QPushButton *b = window->statisticsButton;
     EXPECT_EQ(b->parentWidget(), exportButton->parentWidget());
-    EXPECT_EQ(b->text(), "Statistics");
+    EXPECT_EQ(b->text(), "&Statistics");
     EXPECT_EQ(b->toolTip(), "Statistics of the Race Files");
     EXPECT_EQ(b->size(), exportButton->size());
     EXPECT_EQ(b->x(), exportButton->x());

@@ -58,23 +58,23 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
         const char *hint;
     };
     const ButtonState buttons[] = {
-        {f.connectButton, "Connect", {32, 175, 85, 41}, true, "Connect to Halvex"},
-        {f.setupButton, "Setup", {129, 175, 85, 41}, true, "Change Communication Port"},
-        {f.exitButton, "Exit", {309, 175, 85, 41}, true, ""},
-        {f.downloadButton, "Download", {15, 42, 78, 40}, false, "Download Race Files from Halvex"},
+        {f.connectButton, "&Connect", {32, 175, 85, 41}, true, "Connect to Halvex"},
+        {f.setupButton, "Set&up", {129, 175, 85, 41}, true, "Change Communication Port"},
+        {f.exitButton, "E&xit", {309, 175, 85, 41}, true, ""},
+        {f.downloadButton, "&Download", {15, 42, 78, 40}, false, "Download Race Files from Halvex"},
         {f.deleteButton,
-         "Delete",
+         "De&lete",
          {15, 88, 78, 40},
          true,
          "Delete Selected Race File from Computer"},
-        {f.mergeButton, "Merge", {15, 134, 78, 40}, true, "Merge Race Files to a Single File"},
-        {f.openButton, "Open", {15, 180, 78, 40}, true, "View Race Statistic File"},
+        {f.mergeButton, "&Merge", {15, 134, 78, 40}, true, "Merge Race Files to a Single File"},
+        {f.openButton, "&Open", {15, 180, 78, 40}, true, "View Race Statistic File"},
         {f.exportButton,
-         "Export",
+         "&Export",
          {15, 226, 78, 40},
          true,
          "Convert Race Statistic File to Excel Format"},
-        {f.settingsButton, "Settings", {300, 203, 94, 42}, true, "Get Varrow Settings from Halvex"},
+        {f.settingsButton, "Se&ttings", {300, 203, 94, 42}, true, "Get Varrow Settings from Halvex"},
     };
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.caption);
@@ -192,8 +192,8 @@ TEST_F(SetupDialogTest, LaysOutItsControls)
     EXPECT_EQ(setup->portEdit->geometry(), QRect(151, 31, 97, 25));
     EXPECT_EQ(setup->portEdit->maxLength(), 3);
     EXPECT_EQ(setup->portEdit->toolTip(), "Halvex COM Port");
-    EXPECT_EQ(setup->saveButton->text(), "Save");
-    EXPECT_EQ(setup->cancelButton->text(), "Cancel");
+    EXPECT_EQ(setup->saveButton->text(), "&Save");
+    EXPECT_EQ(setup->cancelButton->text(), "&Cancel");
     EXPECT_FALSE(setup->saveButton->isDefault());
     EXPECT_FALSE(setup->saveButton->autoDefault());
 }
