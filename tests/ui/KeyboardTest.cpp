@@ -9,12 +9,15 @@
 #include "ShellFixture.h"
 #include "Simulator.h"
 #include "StatisticsWindow.h"
+#include "racefiles/ViewerModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableView>
@@ -39,11 +42,35 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Counts the mouse's presses, releases, double clicks and moves anywhere in the program.
+class MouseWatch : public QObject
+{
+  public:
+    int events = 0;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class KeyboardTest : public test::ShellFixture
 {
   protected:
     void SetUp() override
     {
+        qApp->installEventFilter(&mouse);
         QDir().mkpath(storeFolder());
         test::ShellFixture::SetUp();
         // Each modal window runs what the test planned for it, by its name.
@@ -65,6 +92,13 @@ class KeyboardTest : public test::ShellFixture
         };
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&mouse);
+        EXPECT_EQ(mouse.events, 0) << "the journey used the mouse";
+        test::ShellFixture::TearDown();
     }
 
     QString storeFolder() const { return docs.filePath("Dunmarrow/Halvex/Varrow"); }
@@ -105,10 +139,7 @@ class KeyboardTest : public test::ShellFixture
         press(bindings.constFirst()[0]);
     }
     // Alt and the letter of a caption.
-    static void alt(char letter)
-    {
-        press(Qt::AltModifier | Qt::Key(Qt::Key_A + (letter - 'a')));
-    }
+    static void alt(char letter) { press(Qt::AltModifier | Qt::Key(Qt::Key_A + (letter - 'a'))); }
     static void type(const QString &text)
     {
         for (const QChar c : text)
@@ -161,6 +192,7 @@ class KeyboardTest : public test::ShellFixture
         return text;
     }
 
+    MouseWatch mouse;
     // What each modal window does while it shows, by its name.
     std::map<QString, std::function<void(QDialog &)>> inside;
     std::vector<QWidget *> opened; // the modal windows showing, the latest last
@@ -177,27 +209,38 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     });
     ASSERT_LE(sim.portNumber(), 999) << "the port field takes three digits";
     EXPECT_EQ(focused(), "connectButton");
-    EXPECT_EQ(tabCycle(), (QStringList{"connectButton", "setupButton", "exitButton",
-                                       "deleteButton", "raceFileList", "mergeButton",
-                                       "openButton", "exportButton", "statisticsButton",
-                                       "checkButton", "settingsButton"}));
+    EXPECT_EQ(tabCycle(), (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
+                                       "raceFileList", "mergeButton", "openButton", "exportButton",
+                                       "statisticsButton", "checkButton", "settingsButton"}));
 
-    // The port: Tab to Setup, Space presses it; the number typed, Tab to Save, Space.
+    // The port setup: Tab to Setup, Space presses it. Escape is no way out of it; the
+    // platform's Close key is, and saves nothing.
     inside["portSetupDialog"] = [&](QDialog &shown) {
         EXPECT_EQ(focused(), "portEdit");
         EXPECT_EQ(tabCycle(), (QStringList{"portEdit", "saveButton", "cancelButton"}));
+        type("5");
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(shown.isVisible());
+        press(QKeySequence::Close);
+        EXPECT_FALSE(shown.isVisible());
+    };
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "setupButton");
+    press(Qt::Key_Space);
+    EXPECT_EQ(session->portNumber(), 0);
+    EXPECT_EQ(focused(), "setupButton") << "the focus comes back to the main window";
+    // Again: the number typed over the 5 left in the field, Tab to Save, Space.
+    inside["portSetupDialog"] = [&](QDialog &shown) {
+        press(Qt::Key_Backspace);
         type(QString::number(sim.portNumber()));
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), "saveButton");
         press(Qt::Key_Space);
         EXPECT_FALSE(shown.isVisible());
     };
-    press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), "setupButton");
     press(Qt::Key_Space);
-    EXPECT_EQ(dialogs.modalsRun, QStringList{"portSetupDialog"});
+    EXPECT_EQ(dialogs.modalsRun, (QStringList{"portSetupDialog", "portSetupDialog"}));
     EXPECT_EQ(session->portNumber(), sim.portNumber());
-    EXPECT_EQ(focused(), "setupButton") << "the focus comes back to the main window";
 
     // A button's letter leaves the focus where it is, unless the button that has it is
     // disabled: Setup, while the link is open; the focus goes on to Exit.
@@ -206,10 +249,10 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
     EXPECT_EQ(focused(), "exitButton");
     // Download and Diagnostics are there while the link is open.
-    EXPECT_EQ(tabCycle(), (QStringList{"exitButton", "deleteButton", "downloadButton",
-                                       "raceFileList", "mergeButton", "openButton",
-                                       "exportButton", "statisticsButton", "checkButton",
-                                       "diagnosticsButton", "settingsButton", "connectButton"}));
+    EXPECT_EQ(tabCycle(),
+              (QStringList{"exitButton", "deleteButton", "downloadButton", "raceFileList",
+                           "mergeButton", "openButton", "exportButton", "statisticsButton",
+                           "checkButton", "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On");
@@ -286,6 +329,10 @@ TEST_F(KeyboardTest, ARaceFileOpenedPrintedExportedAndDeleted)
         press(QKeySequence::Print);
         press(QKeySequence::Copy);
         EXPECT_EQ(clipboardText(), tabSeparated({test::rows(*viewer->raceFileGrid)[3]}));
+        // Shift and an arrow select the next row too: both are copied, in order.
+        press(Qt::ShiftModifier | Qt::Key_Down);
+        press(QKeySequence::Copy);
+        EXPECT_EQ(clipboardText(), tabSeparated(test::rows(*viewer->raceFileGrid).mid(3, 2)));
         EXPECT_EQ(tabCycle(), (QStringList{"raceFileGrid", "savePdfButton", "printSlipButton",
                                            "printAllButton", "closeButton"}));
         press(Qt::Key_Escape);
@@ -338,6 +385,147 @@ TEST_F(KeyboardTest, ARaceFileOpenedPrintedExportedAndDeleted)
                                             "Do You Want to Delete Statistics File: notes.txt?"}));
     EXPECT_EQ(dialogs.messages.value(0).caption, "Varrow Connect");
     EXPECT_EQ(listed(), (QStringList{"pairs.txt", "single.txt"}));
+}
+
+// Two race files merged: Ctrl+A in the list selects every file for a merge (starting merge
+// mode when it is off), and Merge's letter merges them into the file the save dialog names.
+TEST_F(KeyboardTest, TwoFilesMerged)
+{
+    const std::pair<const char *, bool> starts[] = {{"Ctrl+A alone", false},
+                                                    {"Alt+M, then Ctrl+A", true}};
+    for (const auto &[name, mergeFirst] : starts) {
+        SCOPED_TRACE(name);
+        QDir(storeFolder()).removeRecursively();
+        QDir().mkpath(storeFolder());
+        putFiles({{"a.txt", store::pairsFile()}, {"b.txt", store::cleanFile()}});
+        window->connectButton->setFocus();
+        for (const char *next : {"setupButton", "exitButton", "deleteButton", "raceFileList"}) {
+            press(Qt::Key_Tab);
+            ASSERT_EQ(focused(), next);
+        }
+        if (mergeFirst)
+            alt('m');
+        EXPECT_EQ(focused(), "raceFileList");
+        press(QKeySequence::SelectAll);
+        EXPECT_FALSE(window->mergeHint->isHidden()) << "merge mode";
+        EXPECT_EQ(store->selectedNames(), (QStringList{"a.txt", "b.txt"}));
+        press(Qt::Key_Return); // Open is off in merge mode: Enter opens nothing
+        press(Qt::Key_Delete); // nor does Delete delete the files to merge
+        EXPECT_TRUE(dialogs.modalsRun.isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+
+        dialogs.savePaths = {storeFolder() + "/merged.txt"};
+        alt('m');
+        EXPECT_TRUE(window->mergeHint->isHidden());
+        EXPECT_EQ(listed(), QStringList{"merged.txt"});
+        // Three pairs and one: eight runs.
+        const QByteArray merged = docs.readFile("Dunmarrow/Halvex/Varrow/merged.txt");
+        EXPECT_EQ(merged.left(8), "000080C0");
+        EXPECT_EQ(merged.size(), 8 + 4 * 56);
+        EXPECT_EQ(focused(), "raceFileList");
+    }
+}
+
+// The statistics: the arrows choose an entry, Ctrl+C copies it, the letters switch the
+// unit's tab, leave the flagged runs out and save the chart; Escape closes the window.
+TEST_F(KeyboardTest, StatisticsOpenedAndItsChartSaved)
+{
+    const auto pairFile = [](char mode, const char *speed) {
+        return QByteArray::fromStdString(
+            store::rf::fileHeader(2, mode, 'C', '0')
+            + store::rf::twoLaneRecord({'L', "  101", "0950", "00500", speed, "09900"},
+                                       {'R', "  214", "1010", "00400", "12000", "10100"}, 'L',
+                                       "00100"));
+    };
+    putFiles({{"kph.txt", pairFile('4', "21000")}, {"mph.txt", pairFile('0', "13000")}});
+    bool shown = false;
+    inside["statisticsWindow"] = [&](QDialog &d) {
+        awaitWork(d);
+        auto &w = dynamic_cast<StatisticsWindow &>(d);
+        EXPECT_EQ(focused(), "statisticsTable");
+        EXPECT_EQ(tabCycle(),
+                  (QStringList{"statisticsTable", "exportButton", "saveChartButton", "closeButton",
+                               "fileList", "leaveOutFlaggedBox", "unitTabs"}));
+        ASSERT_EQ(w.table->selectionModel()->selectedRows().value(0).row(), 0);
+        press(Qt::Key_Down);
+        ASSERT_EQ(w.table->selectionModel()->selectedRows().value(0).row(), 1);
+        press(QKeySequence::Copy);
+        EXPECT_EQ(clipboardText(), tabSeparated({test::rows(*w.table)[1]}));
+
+        alt('k');
+        EXPECT_EQ(test::headings(*w.table).value(10), "Best KPH");
+        alt('m');
+        EXPECT_EQ(test::headings(*w.table).value(10), "Best MPH");
+
+        dialogs.savePaths = {docs.filePath("chart.png")};
+        alt('c');
+        ASSERT_EQ(dialogs.saveRequests.size(), 1);
+        EXPECT_EQ(dialogs.saveRequests[0].filter, "*.png");
+        EXPECT_TRUE(docs.readFile("chart.png").startsWith("\x89PNG\r\n\x1a\n"));
+
+        // A box's letter ticks it and gives it the focus, where Space unticks it.
+        alt('l');
+        EXPECT_TRUE(w.leaveOutFlaggedBox->isChecked());
+        EXPECT_EQ(focused(), "leaveOutFlaggedBox");
+        awaitWork(d);
+        EXPECT_TRUE(w.status->text().endsWith(", flagged runs left out"))
+            << w.status->text().toStdString();
+        press(Qt::Key_Space);
+        EXPECT_FALSE(w.leaveOutFlaggedBox->isChecked());
+        awaitWork(d);
+        EXPECT_FALSE(w.status->text().endsWith(", flagged runs left out"));
+
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        shown = true;
+    };
+    alt('s');
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(focused(), "connectButton");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
+}
+
+// The run check: the arrows go to a flagged run, Ctrl+C copies it, Enter shows it in the
+// viewer; the platform's Close key closes the window.
+TEST_F(KeyboardTest, RunCheckOpensTheViewerAtAFlaggedRun)
+{
+    putFiles(store::files());
+    QStringList viewerShows; // the file, and the selected rows' lane and entry
+    inside["runCheckWindow"] = [&](QDialog &d) {
+        awaitWork(d);
+        auto &w = dynamic_cast<RunCheckWindow &>(d);
+        EXPECT_EQ(focused(), "checkTable");
+        EXPECT_EQ(tabCycle(), (QStringList{"checkTable", "skippedList", "exportButton",
+                                           "closeButton", "fileList"}));
+        ASSERT_EQ(test::rows(*w.table), store::kExpectedRows);
+        // The flag of pairs.txt's pair 3, the right lane.
+        for (int i = 0; i < 4 && w.table->currentIndex().row() < 1; ++i)
+            press(Qt::Key_Down);
+        ASSERT_EQ(w.table->currentIndex().row(), 1);
+        press(QKeySequence::Copy);
+        EXPECT_EQ(clipboardText(), tabSeparated({store::kExpectedRows[1]}));
+
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), "checkTable") << "back from the viewer";
+        press(QKeySequence::Close);
+        EXPECT_FALSE(w.isVisible());
+    };
+    inside["raceFileViewer"] = [&](QDialog &shown) {
+        EXPECT_EQ(focused(), "raceFileGrid");
+        viewerShows << viewer->fileNameLabel->text();
+        for (const QModelIndex &i : viewer->raceFileGrid->selectionModel()->selectedRows())
+            viewerShows << viewer->model().cellText(i.row(), 1) + "|"
+                               + viewer->model().cellText(i.row(), 2);
+        press(QKeySequence::Copy);
+        EXPECT_EQ(clipboardText(), tabSeparated({test::rows(*viewer->raceFileGrid)[6]}));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(shown.isVisible());
+    };
+    alt('h');
+    EXPECT_EQ(dialogs.modalsRun, (QStringList{"runCheckWindow", "raceFileViewer"}));
+    // Pairs 1 and 2 take rows 1 to 4: pair 3's right lane is row 6.
+    EXPECT_EQ(viewerShows, (QStringList{"pairs.txt", "Right|  214"}));
+    EXPECT_EQ(focused(), "connectButton");
 }
 
 } // namespace
