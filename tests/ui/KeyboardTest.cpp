@@ -387,13 +387,21 @@ TEST_F(KeyboardTest, ARaceFileOpenedPrintedExportedAndDeleted)
     EXPECT_EQ(listed(), (QStringList{"pairs.txt", "single.txt"}));
 }
 
-// Two race files merged: Ctrl+A in the list selects every file for a merge (starting merge
-// mode when it is off), and Merge's letter merges them into the file the save dialog names.
+// Two race files merged. Ctrl+A in the list selects every file for a merge, starting merge
+// mode when it is off; in merge mode the arrows with Shift select a range. Merge's letter
+// merges them into the file the save dialog names.
 TEST_F(KeyboardTest, TwoFilesMerged)
 {
-    const std::pair<const char *, bool> starts[] = {{"Ctrl+A alone", false},
-                                                    {"Alt+M, then Ctrl+A", true}};
-    for (const auto &[name, mergeFirst] : starts) {
+    const std::pair<const char *, std::function<void()>> selections[] = {
+        {"Ctrl+A", [] { press(QKeySequence::SelectAll); }},
+        {"Alt+M, Down, Shift+Down",
+         [] {
+             alt('m');
+             press(Qt::Key_Down);
+             press(Qt::ShiftModifier | Qt::Key_Down);
+         }},
+    };
+    for (const auto &[name, select] : selections) {
         SCOPED_TRACE(name);
         QDir(storeFolder()).removeRecursively();
         QDir().mkpath(storeFolder());
@@ -403,16 +411,15 @@ TEST_F(KeyboardTest, TwoFilesMerged)
             press(Qt::Key_Tab);
             ASSERT_EQ(focused(), next);
         }
-        if (mergeFirst)
-            alt('m');
+        select();
         EXPECT_EQ(focused(), "raceFileList");
-        press(QKeySequence::SelectAll);
         EXPECT_FALSE(window->mergeHint->isHidden()) << "merge mode";
         EXPECT_EQ(store->selectedNames(), (QStringList{"a.txt", "b.txt"}));
-        press(Qt::Key_Return); // Open is off in merge mode: Enter opens nothing
-        press(Qt::Key_Delete); // nor does Delete delete the files to merge
+        // Open is off in merge mode, so is Enter; Delete deletes none of the files to merge.
+        press(Qt::Key_Return);
+        press(Qt::Key_Delete);
         EXPECT_TRUE(dialogs.modalsRun.isEmpty());
-        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
 
         dialogs.savePaths = {storeFolder() + "/merged.txt"};
         alt('m');
