@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableView>
@@ -514,6 +515,17 @@ TEST_F(KeyboardTest, RunCheckOpensTheViewerAtAFlaggedRun)
 
         press(Qt::Key_Return);
         EXPECT_EQ(focused(), "checkTable") << "back from the viewer";
+
+        // Shift+Tab to the files, where Space unticks the first: no file is skipped now.
+        press(Qt::ShiftModifier | Qt::Key_Backtab);
+        ASSERT_EQ(focused(), "fileList");
+        ASSERT_EQ(w.fileList->currentIndex().data().toString(), "notes.txt");
+        press(Qt::Key_Space);
+        EXPECT_EQ(test::ticks(*w.fileList),
+                  (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked, Qt::Checked}));
+        awaitWork(d);
+        EXPECT_FALSE(w.skippedList->isVisible());
+        EXPECT_EQ(test::rows(*w.table), store::kExpectedRows);
         press(QKeySequence::Close);
         EXPECT_FALSE(w.isVisible());
     };
