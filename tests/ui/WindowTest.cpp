@@ -74,7 +74,11 @@ TEST_F(WindowTest, MainWindowStartsInItsDesignState)
          {15, 226, 78, 40},
          true,
          "Convert Race Statistic File to Excel Format"},
-        {f.settingsButton, "Se&ttings", {300, 203, 94, 42}, true, "Get Varrow Settings from Halvex"},
+        {f.settingsButton,
+         "Se&ttings",
+         {300, 203, 94, 42},
+         true,
+         "Get Varrow Settings from Halvex"},
     };
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.caption);
