@@ -1,5 +1,6 @@
 #include "RaceFileViewer.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "Palette.h"
@@ -9,6 +10,7 @@
 #include "racefiles/RaceFileStore.h"
 #include "racefiles/ViewerModel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -93,6 +95,8 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     raceFileGrid->horizontalHeader()->setDefaultSectionSize(m_model->defaultColumnWidth());
     raceFileGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     raceFileGrid->setWordWrap(false);
+    nameControl(raceFileGrid,
+                QCoreApplication::translate("RaceFileViewer", "Runs of the race file"));
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
