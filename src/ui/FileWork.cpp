@@ -1,11 +1,13 @@
 #include "FileWork.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "Widgets.h"
 #include "analysis/Statistics.h"
 #include "racefiles/TickedFilesModel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,6 +57,7 @@ QListView *tickedFileList(racefiles::TickedFilesModel *files)
     list->setObjectName(QStringLiteral("fileList"));
     list->setFixedWidth(180);
     list->setModel(files);
+    nameControl(list, QCoreApplication::translate("FileWorkWindow", "Race files to work over"));
     return list;
 }
 
@@ -121,10 +124,12 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     skippedList->setObjectName(QStringLiteral("skippedList"));
     skippedList->setMaximumHeight(64);
     skippedList->hide();
+    nameControl(skippedList, QCoreApplication::translate("FileWorkWindow", "Skipped files"));
 
     progress->setObjectName(QStringLiteral("progress"));
     progress->setFixedWidth(200);
     progress->hide();
+    nameControl(progress, QCoreApplication::translate("FileWorkWindow", "Progress"));
     cancelButton->hide();
     status->setObjectName(QStringLiteral("status"));
     exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));

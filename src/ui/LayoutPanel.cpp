@@ -1,5 +1,6 @@
 #include "LayoutPanel.h"
 
+#include "Accessibility.h"
 #include "Palette.h"
 #include "Widgets.h"
 
@@ -66,19 +67,6 @@ QString beamCaption(link::Beam beam, PanelSize size)
     return QStringLiteral("ET");
 }
 
-QColor squareFill(diag::Square square)
-{
-    switch (square) {
-    case diag::Square::NotInstalled:
-        return kSilver;
-    case diag::Square::Set:
-        return kRed;
-    case diag::Square::Clear:
-        break;
-    }
-    return kBlack;
-}
-
 QColor captionInk(diag::Square square)
 {
     return square == diag::Square::NotInstalled ? kSilver : kBlack;
@@ -111,10 +99,15 @@ LayoutPanel::LayoutPanel(QWidget *parent, link::Panel kind, PanelSize size)
     hide();
 }
 
-FilledBox *LayoutPanel::square(const QString &name, int x, int y)
+BeamSquare *LayoutPanel::square(const QString &name, int x, int y, bool beam)
 {
+    using Shows = BeamSquare::Shows;
     const int side = m_size == PanelSize::Compact ? 12 : 20;
-    return new FilledBox(this, name, x, y, side, side);
+    // The main window's panel shows the layout alone; the diagnostics window the status.
+    const Shows shows = m_size == PanelSize::Compact ? Shows::Installation
+                        : beam                       ? Shows::BeamStatus
+                                                     : Shows::SwitchStatus;
+    return new BeamSquare(this, name, shows, QRect(x, y, side, side));
 }
 
 AutoLabel *LayoutPanel::caption(const QString &name, const QString &text, int x, int y)
@@ -137,6 +130,8 @@ void LayoutPanel::buildCompactTwoLane()
         BeamRow row{beam};
         row.squares[0] = square(QStringLiteral("left%1Square").arg(name), 17, y);
         row.squares[1] = square(QStringLiteral("right%1Square").arg(name), 130, y);
+        row.squares[0]->setSubject(BeamSquare::beamSubject(link::Lane::Left, beam));
+        row.squares[1]->setSubject(BeamSquare::beamSubject(link::Lane::Right, beam));
         row.captions[0] = caption(QStringLiteral("left%1Caption").arg(name), text, 33, y - 2);
         // The right lane's captions end just left of their squares.
         row.captions[1] = caption(QStringLiteral("right%1Caption").arg(name), text, 0, y - 2);
@@ -157,6 +152,7 @@ void LayoutPanel::buildCompactSingleLane()
         const int y = kCompactSingleLaneY[i];
         BeamRow row{beam};
         row.squares[0] = square(QStringLiteral("singleLane%1Square").arg(name), 17, y);
+        row.squares[0]->setSubject(BeamSquare::beamSubject(link::Lane::Left, beam));
         row.captions[0] = caption(QStringLiteral("singleLane%1Caption").arg(name),
                                   beamCaption(beam, m_size), 35, y - 2);
         m_rows.push_back(row);
@@ -176,6 +172,8 @@ void LayoutPanel::buildLargeTwoLane()
         BeamRow row{beam};
         row.squares[0] = square(QStringLiteral("left%1Square").arg(name), 98, y);
         row.squares[1] = square(QStringLiteral("right%1Square").arg(name), 298, y);
+        row.squares[0]->setSubject(BeamSquare::beamSubject(link::Lane::Left, beam));
+        row.squares[1]->setSubject(BeamSquare::beamSubject(link::Lane::Right, beam));
         // One caption for both lanes, centred between them where it starts.
         row.captions[0] = caption(QStringLiteral("twoLane%1Caption").arg(name),
                                   beamCaption(beam, m_size), 0, y - 1);
@@ -199,6 +197,7 @@ void LayoutPanel::buildLargeSingleLane()
         row.captions[0] = caption(QStringLiteral("singleLane%1Caption").arg(name),
                                   beamCaption(beam, m_size), 57, y - 1);
         row.squares[0] = square(QStringLiteral("singleLane%1Square").arg(name), 165, y);
+        row.squares[0]->setSubject(BeamSquare::beamSubject(link::Lane::Left, beam));
         m_rows.push_back(row);
     }
     buildSwitches(QStringLiteral("singleLane"), 239, 310, 50, 75);
@@ -207,9 +206,11 @@ void LayoutPanel::buildLargeSingleLane()
 void LayoutPanel::buildSwitches(const QString &prefix, int x, int squareX, int startY, int resetY)
 {
     caption(prefix + QStringLiteral("StartCaption"), QStringLiteral("Start"), x, startY - 1);
-    m_startSquare = square(prefix + QStringLiteral("StartSquare"), squareX, startY);
+    m_startSquare = square(prefix + QStringLiteral("StartSquare"), squareX, startY, false);
+    m_startSquare->setSubject(BeamSquare::startSwitchSubject());
     caption(prefix + QStringLiteral("ResetCaption"), QStringLiteral("Reset"), x, resetY - 1);
-    m_resetSquare = square(prefix + QStringLiteral("ResetSquare"), squareX, resetY);
+    m_resetSquare = square(prefix + QStringLiteral("ResetSquare"), squareX, resetY, false);
+    m_resetSquare->setSubject(BeamSquare::resetSwitchSubject());
 }
 
 void LayoutPanel::showCaptions(const link::Layout &layout)
@@ -228,6 +229,8 @@ void LayoutPanel::showCaptions(const link::Layout &layout)
         m_laneCaption->setText(layout.laneCaption);
         if (m_size == PanelSize::Large)
             centreAt(m_laneCaption, 140);
+        for (const BeamRow &row : m_rows)
+            row.squares[0]->setSubject(BeamSquare::beamSubject(layout.lane, row.beam));
     }
 }
 
@@ -244,7 +247,7 @@ void LayoutPanel::showSquares(const diag::PanelSquares &squares)
                                        twoLane ? squares.right[i] : squares.left[i]};
         for (std::size_t lane = 0; lane < 2; ++lane) {
             if (row.squares[lane])
-                row.squares[lane]->setBrushColor(squareFill(lanes[lane]));
+                row.squares[lane]->setState(lanes[lane]);
             if (compact && row.captions[lane])
                 row.captions[lane]->setFontColor(captionInk(lanes[lane]));
         }
@@ -252,9 +255,9 @@ void LayoutPanel::showSquares(const diag::PanelSquares &squares)
             m_trapCaption->setFontColor(captionInk(lanes[0]));
     }
     if (m_startSquare)
-        m_startSquare->setBrushColor(squareFill(squares.start));
+        m_startSquare->setState(squares.start);
     if (m_resetSquare)
-        m_resetSquare->setBrushColor(squareFill(squares.reset));
+        m_resetSquare->setState(squares.reset);
 }
 
 } // namespace varrow::ui

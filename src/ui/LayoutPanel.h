@@ -10,7 +10,7 @@
 namespace varrow::ui {
 
 class AutoLabel;
-class FilledBox;
+class BeamSquare;
 
 // How a layout panel is drawn: Compact in the main window's Connect group, with the trap
 // length; Large over the whole diagnostics window, with the start and reset switches.
@@ -20,7 +20,8 @@ enum class PanelSize { Compact, Large };
 // (link::kTwoLaneRows or link::kSingleLaneRows), a square per lane. It shows what it is
 // given and holds nothing else; it starts hidden. Its controls are named after what they
 // show: leftGuardSquare, rightSpeedCaption, singleLaneVrtSquare, singleLaneStartSquare,
-// twoLaneTrapCaption, laneCaption.
+// twoLaneTrapCaption, laneCaption. A screen reader reads each square's beam, lane and
+// state.
 class LayoutPanel : public QFrame
 {
   public:
@@ -28,7 +29,8 @@ class LayoutPanel : public QFrame
 
     link::Panel kind() const { return m_kind; }
 
-    // The captions the layout names: the speed unit, the trap length, the lane.
+    // The captions the layout names: the speed unit, the trap length, the lane (which
+    // the single-lane squares' spoken names name too).
     void showCaptions(const link::Layout &layout);
     // Every square's fill. On a Compact panel a beam's captions follow its square
     // (silver while the beam is not installed), and the trap caption follows the speed
@@ -39,7 +41,7 @@ class LayoutPanel : public QFrame
     struct BeamRow
     {
         link::Beam beam;
-        std::array<FilledBox *, 2> squares{};  // left (or the only lane), right
+        std::array<BeamSquare *, 2> squares{}; // left (or the only lane), right
         std::array<AutoLabel *, 2> captions{}; // one per lane, or one for the row
     };
 
@@ -47,7 +49,8 @@ class LayoutPanel : public QFrame
     void buildCompactSingleLane();
     void buildLargeTwoLane();
     void buildLargeSingleLane();
-    FilledBox *square(const QString &name, int x, int y);
+    // A beam's square when `beam` is given, else a switch's.
+    BeamSquare *square(const QString &name, int x, int y, bool beam = true);
     AutoLabel *caption(const QString &name, const QString &text, int x, int y);
     // The start and reset switches of a Large panel: captions at x, squares at squareX,
     // their names starting with `prefix`.
@@ -56,10 +59,10 @@ class LayoutPanel : public QFrame
     link::Panel m_kind;
     PanelSize m_size;
     std::vector<BeamRow> m_rows;
-    AutoLabel *m_trapCaption = nullptr; // Compact panels
-    AutoLabel *m_laneCaption = nullptr; // single-lane panels
-    FilledBox *m_startSquare = nullptr; // Large panels
-    FilledBox *m_resetSquare = nullptr;
+    AutoLabel *m_trapCaption = nullptr;  // Compact panels
+    AutoLabel *m_laneCaption = nullptr;  // single-lane panels
+    BeamSquare *m_startSquare = nullptr; // Large panels
+    BeamSquare *m_resetSquare = nullptr;
 };
 
 } // namespace varrow::ui

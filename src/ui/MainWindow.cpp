@@ -16,6 +16,7 @@
 #include "racefiles/RaceFileStore.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -88,7 +89,9 @@ void MainWindow::buildConnectGroup()
 {
     connectGroup = groupBox(this, QStringLiteral("connectGroup"), QStringLiteral("Connect"),
                             QRect(15, 16, 410, 233));
-    linkStatePanel = new QLabel(QStringLiteral("Not Connected"), connectGroup);
+    linkStatePanel = new StatusLine(
+        QCoreApplication::translate("MainWindow", "Link to the timing system"), connectGroup);
+    linkStatePanel->setText(QStringLiteral("Not Connected"));
     linkStatePanel->setObjectName(QStringLiteral("linkStatePanel"));
     linkStatePanel->setGeometry(32, 27, 127, 49);
     linkStatePanel->setFont(arial(16));
@@ -174,12 +177,14 @@ void MainWindow::buildRaceDataGroup()
     raceFileList->setUniformItemSizes(true);
     raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     raceFileList->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
+    nameControl(raceFileList, QCoreApplication::translate("MainWindow", "Race files"));
     mergeHint =
         new AutoLabel(raceDataGroup, QStringLiteral("mergeHint"),
                       QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
     mergeHint->hide();
     // How far a running download has got; empty otherwise.
-    downloadStatus = new QLabel(raceDataGroup);
+    downloadStatus = new StatusLine(QCoreApplication::translate("MainWindow", "Download progress"),
+                                    raceDataGroup);
     downloadStatus->setObjectName(QStringLiteral("downloadStatus"));
     downloadStatus->setGeometry(8, 364, 92, 18);
     downloadStatus->setFont(arial(13));
@@ -240,8 +245,8 @@ void MainWindow::showLinkState(LinkState state)
     // One letter for Alt whatever the caption says.
     connectButton->setText(connected ? tr("Dis&connect") : tr("&Connect"));
     setPanelColour(linkStatePanel, connected ? kGreen : linkClosedColour());
-    linkStatePanel->setText(connected ? QStringLiteral("Connected")
-                                      : QStringLiteral("Not Connected"));
+    linkStatePanel->showStatus(connected ? QStringLiteral("Connected")
+                                         : QStringLiteral("Not Connected"));
     setupButton->setEnabled(!connected);
     for (QPushButton *b : {downloadButton, settingsButton, diagnosticsButton})
         b->setEnabled(connected);
@@ -342,10 +347,10 @@ void MainWindow::onDownloadClicked()
 {
     // The download holds the window for up to a minute: show how far it got, painted
     // between files without handling any input meanwhile.
-    auto clearProgress = qScopeGuard([this] { downloadStatus->clear(); });
+    auto clearProgress = qScopeGuard([this] { downloadStatus->showStatus({}); });
     const racefiles::DownloadReport r =
         m_session.download(m_store.folder(), [this](int current, int total) {
-            downloadStatus->setText(QStringLiteral("File %1 of %2").arg(current).arg(total));
+            downloadStatus->showStatus(QStringLiteral("File %1 of %2").arg(current).arg(total));
             downloadStatus->repaint();
         });
     const Result<void> status = r.status();
@@ -357,7 +362,7 @@ void MainWindow::onDownloadClicked()
     // the progress goes before its box. The files saved so far stay; so does the link.
     if (status.failure().kind == FailureKind::Runtime) {
         clearProgress.dismiss();
-        downloadStatus->clear();
+        downloadStatus->showStatus({});
     }
     react(status.failure());
 }

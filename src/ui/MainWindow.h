@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "link/Settings.h"
 #include "platform/Regional.h"
 #include "platform/Result.h"
@@ -62,7 +63,7 @@ class MainWindow : public QWidget
 
     // Connect group.
     QGroupBox *connectGroup;
-    QLabel *linkStatePanel;
+    StatusLine *linkStatePanel;
     AutoLabel *versionCaption, *versionLabel, *serialNumberCaption, *serialNumberLabel,
         *connectDateCaption, *connectDateLabel, *connectTimeCaption, *connectTimeLabel;
     QPushButton *connectButton, *setupButton, *exitButton;
@@ -75,7 +76,7 @@ class MainWindow : public QWidget
     QPushButton *downloadButton, *deleteButton, *mergeButton, *openButton, *exportButton;
     QPushButton *statisticsButton, *checkButton;
     QListView *raceFileList; // shows the store's list and selection
-    QLabel *downloadStatus;
+    StatusLine *downloadStatus;
 
     // Setup group: the settings readout.
     QGroupBox *setupGroup;

@@ -6,6 +6,9 @@
 #include "platform/Numbers.h"
 #include "session/TimingSystemSession.h"
 
+#include "Accessibility.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,7 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     portEdit->setGeometry(151, 31, 97, 25);
     portEdit->setFont(arial(15));
     portEdit->setToolTip(QStringLiteral("Halvex COM Port"));
+    nameControl(portEdit, QCoreApplication::translate("PortSetupDialog", "Connection port number"));
     portEdit->setMaxLength(3);
     portEdit->installEventFilter(this);
     portCaption->setBuddy(portEdit);

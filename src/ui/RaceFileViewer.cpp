@@ -1,5 +1,6 @@
 #include "RaceFileViewer.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "Palette.h"
@@ -9,6 +10,7 @@
 #include "racefiles/RaceFileStore.h"
 #include "racefiles/ViewerModel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -96,6 +98,8 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     // Tab leaves the table for the buttons; the arrows go from cell to cell.
     raceFileGrid->setTabKeyNavigation(false);
     raceFileGrid->setWordWrap(false);
+    nameControl(raceFileGrid,
+                QCoreApplication::translate("RaceFileViewer", "Runs of the race file"));
 
     closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));

@@ -2,6 +2,7 @@
 #include "RunChart.h"
 #include "Palette.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,9 @@ RunChart::RunChart(QWidget *parent)
 {
     setObjectName(QStringLiteral("runChart"));
     m_plot->setObjectName(QStringLiteral("runChartPlot"));
+    // A screen reader cannot read the drawing: it reads what the chart is, and the
+    // chart's title as its description.
+    m_plot->setAccessibleName(QCoreApplication::translate("RunChart", "Chart of the entry's runs"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_plot);
@@ -134,6 +138,7 @@ void RunChart::showRuns(const QString &title, const std::vector<racefiles::Entry
     m_rt->setData(rtX, rt, true);
     m_fouls->setData(foulX, QVector<double>(foulX.size(), 0.0), true);
     m_title->setText(title.simplified()); // the entry's five characters without their padding
+    m_plot->setAccessibleDescription(m_title->text());
 
     m_plot->xAxis->setRange(0.5, std::max<double>(double(runs.size()), 1) + 0.5);
     if (etLo > etHi)

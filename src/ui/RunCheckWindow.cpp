@@ -1,8 +1,10 @@
 #include "RunCheckWindow.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Widgets.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +30,7 @@ RunCheckWindow::RunCheckWindow(const QString &folder, const QStringList &names,
     trackList->setMaximumHeight(96);
     trackList->setSelectionMode(QAbstractItemView::NoSelection);
     trackList->setFocusPolicy(Qt::NoFocus);
+    nameControl(trackList, QCoreApplication::translate("RunCheckWindow", "Track findings"));
 
     m_model = new racefiles::CheckModel(this);
     table = findingsTable(QStringLiteral("checkTable"), m_model);
@@ -35,6 +38,7 @@ RunCheckWindow::RunCheckWindow(const QString &folder, const QStringList &names,
     // Sorted by file, the table shows the flags in the order they were found: file by
     // file, run by run.
     table->setToolTip(QStringLiteral("Double-click a Run to See It in the Race File"));
+    nameControl(table, QCoreApplication::translate("RunCheckWindow", "Flagged runs"));
 
     auto *right = new QVBoxLayout;
     right->addWidget(sectionCaption(QStringLiteral("trackCaption"), QStringLiteral("Track")));

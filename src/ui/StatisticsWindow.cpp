@@ -1,5 +1,6 @@
 #include "StatisticsWindow.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "RunChart.h"
 #include "Widgets.h"
@@ -9,6 +10,7 @@
 #include "racefiles/OutputFile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -56,9 +58,11 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     unitTabs->addTab(tr("&MPH files"));
     unitTabs->addTab(tr("&KPH files"));
     unitTabs->hide();
+    nameControl(unitTabs, QCoreApplication::translate("StatisticsWindow", "Speed unit"));
 
     m_model = new StatisticsModel(this);
     table = findingsTable(QStringLiteral("statisticsTable"), m_model);
+    nameControl(table, QCoreApplication::translate("StatisticsWindow", "Figures of each entry"));
 
     unitNote = new QLabel;
     unitNote->setObjectName(QStringLiteral("unitNote"));

@@ -169,7 +169,6 @@ FilledBox::FilledBox(QWidget *parent, const QString &name, int x, int y, int wid
     : QWidget(parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
     setGeometry(x, y, width, height);
 }
 

@@ -61,9 +61,9 @@ class FilledBox : public QWidget
 {
   public:
     FilledBox(QWidget *parent, const QString &name, int x, int y, int width, int height);
-    void setBrushColor(const QColor &colour);
 
   protected:
+    void setBrushColor(const QColor &colour);
     void paintEvent(QPaintEvent *event) override;
 
   private:

@@ -23,6 +23,7 @@ TEST(LayoutDecode, SingleLaneReply)
     EXPECT_EQ(layout.speedCaption, "KPH");
     EXPECT_EQ(layout.trapCaption, "Trap: 20m");
     EXPECT_EQ(layout.laneCaption, "Left Lane");
+    EXPECT_EQ(layout.lane, Lane::Left);
 
     // Rows in the panel's order, so the window can pair them with its squares.
     ASSERT_EQ(layout.beams.size(), kSingleLaneRows.size());
@@ -106,6 +107,7 @@ TEST(LayoutDecode, OnlyUpperCaseFlagsAndCodesCount)
     for (const BeamFlag &f : lower.beams)
         EXPECT_FALSE(f.installed);
     EXPECT_EQ(lower.laneCaption, "Right Lane");
+    EXPECT_EQ(lower.lane, Lane::Right);
 
     EXPECT_EQ(decodeLayout('s', "YK20YYNYYYYL").panel, Panel::Invalid);
     EXPECT_EQ(decodeLayout('d', "NM66YYYY").panel, Panel::Invalid);

@@ -58,8 +58,9 @@ Layout decodeLayout(std::uint8_t code, QByteArrayView body)
         layout.panel = Panel::SingleLane;
         layout.beams = decodeRows(kSingleLaneRows, body);
         decodeUnitAndTrap(body, layout);
+        layout.lane = body.at(11) == 'L' ? Lane::Left : Lane::Right;
         layout.laneCaption =
-            body.at(11) == 'L' ? QStringLiteral("Left Lane") : QStringLiteral("Right Lane");
+            layout.lane == Lane::Left ? QStringLiteral("Left Lane") : QStringLiteral("Right Lane");
     } else if (code == 'D' && body.size() == kTwoLaneBodySize) {
         layout.panel = Panel::TwoLane;
         layout.beams = decodeRows(kTwoLaneRows, body);

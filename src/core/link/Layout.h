@@ -54,6 +54,9 @@ inline constexpr std::array<LayoutRow, 8> kSingleLaneRows{{
 inline constexpr int kSingleLaneBodySize = 12;
 inline constexpr int kTwoLaneBodySize = 8;
 
+// The lane a single-lane track runs on.
+enum class Lane { Left, Right };
+
 struct BeamFlag
 {
     Beam beam;
@@ -68,6 +71,7 @@ struct Layout
     QString speedCaption;        // "KPH" or "MPH"
     QString trapCaption;         // e.g. "Trap: 20m", "Trap: 66ft"
     QString laneCaption;         // single-lane only: "Left Lane" or "Right Lane"
+    Lane lane = Lane::Left;      // single-lane only: the lane the caption names
 
     bool dual() const { return panel == Panel::TwoLane; }
     // False also for a beam the kind has no row for.
