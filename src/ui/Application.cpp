@@ -1,10 +1,13 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "UserGuide.h"
 #include "platform/Environment.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QKeyEvent>
+#include <QKeySequence>
 
 namespace varrow::ui {
 
@@ -28,6 +31,37 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kAppTitle));
+    // F1 is taken here, before any window sees it, rather than as a shortcut of each window:
+    // one key for every window, the modal ones included, which shadow the shortcuts of the
+    // windows beneath them.
+    installEventFilter(this);
+}
+
+QString Application::programFolder() const
+{
+    return m_programFolder.isEmpty() ? applicationDirPath() : m_programFolder;
+}
+
+void Application::setProgramFolder(const QString &folder)
+{
+    m_programFolder = folder;
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key reaches the window system's window first and then the widget with the focus:
+    // the widget's press is the one taken, so the guide opens over the window it is in.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QApplication::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!key->matches(QKeySequence::HelpContents))
+        return QApplication::eventFilter(watched, event);
+    // A key held down opens the guide once.
+    if (!key->isAutoRepeat()) {
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        handle(window, [&] { openUserGuide(window, programFolder()); });
+    }
+    return true;
 }
 
 void showException(QWidget *parent, const std::exception &error)

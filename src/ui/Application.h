@@ -32,12 +32,24 @@ struct Environment
 };
 
 // The application object. Handlers run under handle() below; what still escapes an
-// event is shown the same way here, as a last resort.
+// event is shown the same way here, as a last resort. F1 (the system's key for help) in
+// any of the program's windows opens the user guide (UserGuide.h).
 class Application : public QApplication
 {
   public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // The folder the user guide is looked for from: the program's own; tests set another
+    // (an empty text puts the program's back).
+    QString programFolder() const;
+    void setProgramFolder(const QString &folder);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    QString m_programFolder;
 };
 
 // The default exception box: the message in a stop-icon box with OK.

@@ -2,6 +2,7 @@
 
 #include "racefiles/OutputFile.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace varrow::ui {
 
@@ -73,6 +75,8 @@ class RealDialogs final : public Dialogs
             [parent, &request](QPrinter *device) { printPages(parent, *device, request); });
         preview.exec();
     }
+
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
 
 RealDialogs g_real;

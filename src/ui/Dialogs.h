@@ -10,6 +10,7 @@
 class QDialog;
 class QPagedPaintDevice;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace varrow::ui {
@@ -51,8 +52,9 @@ struct PrintRequest
 // showFailure shows it.
 void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request);
 
-// Every message box, save dialog, print preview and modal window of the program goes
-// through here, so tests can answer them and read what was shown.
+// Every message box, save dialog, print preview and modal window of the program, and every
+// page it hands to the system's browser, goes through here, so tests can answer them and
+// read what was shown.
 class Dialogs
 {
   public:
@@ -63,6 +65,9 @@ class Dialogs
     virtual void runModal(QDialog &window) = 0;
     // The print preview, from which the operator prints or saves a PDF.
     virtual void printPreview(QWidget *parent, const PrintRequest &request) = 0;
+    // Opens `url` in the system's own program for it (a page in the web browser); false
+    // when the system could not.
+    virtual bool openUrl(const QUrl &url) = 0;
 };
 
 Dialogs &dialogs();

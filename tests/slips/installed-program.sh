@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installation as the package holds it: one program, bin/varrow-connect, beside the
-# simulator, and nothing under libexec. Installed, the program does every kind of its work
+# simulator, nothing under libexec, and the user guide in the doc folder. Installed, the program does every kind of its work
 # where it stands, started from elsewhere in a bare environment: --version, --help, --csv
 # (the bytes of the program in the build), --stats, --slips, wrong usage, and the window.
 #
@@ -22,6 +22,9 @@ programs=$(cd "$work/usr" && find . -type f -perm -u+x | sort | tr '\n' ' ')
 [ "$programs" = "./bin/halvex-sim ./bin/varrow-connect " ] || fail "installed programs: $programs"
 [ ! -e "$work/usr/libexec" ] || fail "something is installed under libexec: $(find "$work/usr/libexec")"
 echo "ok   installed: $programs"
+# The user guide where the program looks for it from bin/, with every picture it shows.
+"$(dirname "$0")/../guide/check-user-guide.sh" "$(dirname "$0")/../../README.md" \
+  "$work/usr/share/doc/varrow-connect/user-guide/index.html" || fail "the installed user guide"
 
 program=$work/usr/bin/varrow-connect
 mkdir "$work/elsewhere" "$work/home"

@@ -48,6 +48,12 @@ void ScriptedDialogs::printPreview(QWidget *, const ui::PrintRequest &request)
     printRequests.append(request);
 }
 
+bool ScriptedDialogs::openUrl(const QUrl &url)
+{
+    urlsOpened.append(url);
+    return browserOpens;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;

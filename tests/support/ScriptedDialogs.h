@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 namespace varrow::test {
@@ -21,11 +22,14 @@ class ScriptedDialogs final : public ui::Dialogs
     QString askSaveFile(QWidget *parent, const ui::SaveRequest &request) override;
     void runModal(QDialog &window) override;
     void printPreview(QWidget *parent, const ui::PrintRequest &request) override;
+    bool openUrl(const QUrl &url) override;
 
     QList<ui::Message> messages; // every box shown, in order
     QList<ui::SaveRequest> saveRequests;
     QStringList modalsRun;                 // objectName of each modal window
     QList<ui::PrintRequest> printRequests; // each print preview asked for, in order
+    QList<QUrl> urlsOpened;                // each URL handed to the system, in order
+    bool browserOpens = true;              // what the system answers when handed one
     QList<ui::MsgAnswer> answers;          // answers to Yes/No questions, front first (default No)
     QStringList savePaths;                 // answers to save dialogs, front first (default cancel)
     // Runs while a modal window is shown; the window is closed afterwards if still open.

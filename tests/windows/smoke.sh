@@ -152,6 +152,9 @@ install_dir="$WINEPREFIX/drive_c/Program Files/Varrow Connect"
 app_exe="$install_dir/bin/varrow-connect.exe"
 [ -f "$app_exe" ] || fail "the installer put no varrow-connect.exe in place: $(find "$WINEPREFIX/drive_c/Program Files" -maxdepth 2 | head)"
 [ -f "$install_dir/Uninstall.exe" ] || fail "the installer put no uninstaller in place"
+# The user guide beside the program, where F1 looks for it first, with its pictures.
+"$repo/tests/guide/check-user-guide.sh" "$repo/README.md" "$install_dir/bin/user-guide/index.html" ||
+  fail "the installer put no whole user guide beside the program"
 pass "the installer installed silently into ${install_dir#"$WINEPREFIX"/}"
 
 "$repo/scripts/wine-run.sh" 'C:\Program Files\Varrow Connect\bin\varrow-connect.exe' >"$work/app.log" 2>&1 &
@@ -322,5 +325,6 @@ for _ in $(seq 150); do
   sleep 0.2
 done
 [ ! -e "$app_exe" ] && [ ! -e "$install_dir/Uninstall.exe" ] || fail "the uninstaller left $(ls "$install_dir")"
+[ ! -e "$install_dir/bin/user-guide" ] || fail "the uninstaller left the user guide: $(ls -R "$install_dir/bin/user-guide")"
 [ -f "$store/BRKT0612.txt" ] || fail "the uninstaller removed the operator's race files"
 pass "the uninstaller removed the program silently and kept the race files ($((SECONDS - start)) s in all)"
