@@ -250,6 +250,14 @@ class FileJson
         j.raw('}');
     }
 
+    static const QList<const RunFlag *> &flagsAt(const QHash<qint64, QList<const RunFlag *>> &all,
+                                                 qint64 key)
+    {
+        static const QList<const RunFlag *> none;
+        const auto it = all.constFind(key);
+        return it == all.constEnd() ? none : *it;
+    }
+
     void flags(const QList<const RunFlag *> &flags)
     {
         Json &j = m_json;
@@ -346,7 +354,7 @@ class FileJson
         else
             j.null();
         j.raw(',');
-        flags(m_runFlags.value(placeKey(record, lane)));
+        flags(flagsAt(m_runFlags, placeKey(record, lane)));
         j.raw('}');
     }
 
@@ -381,7 +389,7 @@ class FileJson
         j.key("foul");
         j.boolean(isFoul(rec));
         j.raw(',');
-        flags(m_pairFlags.value(record));
+        flags(flagsAt(m_pairFlags, record));
         j.raw('}');
     }
 

@@ -89,14 +89,15 @@ constexpr std::string_view kScript = R"js(
   var input = document.getElementById('entry');
   var found = document.getElementById('found');
   var separator = document.body.getAttribute('data-decimal') || '.';
-  var CHUNK = 300;
+  var CHUNK = 100;
   var each = Array.prototype.forEach;
 
   // An entry as a racer types it: the spaces around it, letter case and the zeros in
   // front of a number make no difference. Only a whole entry matches.
+  var DIGITS = /^[0-9]+$/, LEADING_ZEROS = /^0+(?=[0-9])/;
   function entryKey(text) {
     var t = text.trim().toUpperCase();
-    return /^[0-9]+$/.test(t) ? t.replace(/^0+(?=[0-9])/, '') : t;
+    return DIGITS.test(t) ? t.replace(LEADING_ZEROS, '') : t;
   }
   var NAMED = { amp: '&', lt: '<', gt: '>', quot: '"' };
   function decode(html) {
@@ -118,7 +119,9 @@ constexpr std::string_view kScript = R"js(
     var end = row.indexOf('<td', at);
     return row.slice(at, end < 0 ? row.length : end);
   }
-  function cellText(html) { return decode(html.replace(/<[^>]*>/g, '')); }
+  function cellText(html) {
+    return decode(html.indexOf('<') < 0 ? html : html.replace(/<[^>]*>/g, ''));
+  }
   // What a cell sorts by: the number the viewer's text shows, else the text; null when empty.
   function sortValue(text) {
     if (text === '') return null;

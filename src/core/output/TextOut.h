@@ -4,14 +4,17 @@
 
 #include <QIODevice>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 // UTF-8 text written to a device in blocks, for the outputs that are made of many small
-// pieces (the results page, the race data as JSON): the pieces go into memory, and a block
-// goes to the device whenever it has grown past a few hundred kilobytes. The first failed
-// write is kept; the writer asks flushed() now and then and stops at a failure.
+// pieces (the results page, the race data as JSON): the pieces go into a block of a few
+// hundred kilobytes, which goes to the device whenever it is full. The first failed write
+// is kept (later ones are not tried); the writer asks flushed() now and then and stops at a
+// failure.
 namespace varrow::racefiles {
 
 class TextOut
@@ -19,12 +22,30 @@ class TextOut
   public:
     explicit TextOut(QIODevice &device)
         : m_device(device)
+        , m_block(std::make_unique_for_overwrite<char[]>(kBlock))
+        , m_at(m_block.get())
+        , m_end(m_block.get() + kBlock)
     {
-        m_text.reserve(kBlock + kBlock / 4);
     }
 
-    void raw(char c) { m_text.push_back(c); }
-    void raw(std::string_view s) { m_text.append(s); }
+    void raw(char c)
+    {
+        if (m_at == m_end)
+            writeOut();
+        *m_at++ = c;
+    }
+    void raw(std::string_view s)
+    {
+        if (s.size() > static_cast<std::size_t>(m_end - m_at)) {
+            writeOut();
+            if (s.size() > kBlock) {
+                write(s.data(), s.size());
+                return;
+            }
+        }
+        std::memcpy(m_at, s.data(), s.size());
+        m_at += s.size();
+    }
 
     // One character of `text` at `i`, in UTF-8; a surrogate pair takes `i` past its second
     // half, a lone surrogate becomes U+FFFD.
@@ -58,13 +79,8 @@ class TextOut
         }
     }
 
-    // Hands a full block to the device; false once a write has failed.
-    bool flushed()
-    {
-        if (m_text.size() >= kBlock)
-            writeOut();
-        return !m_failed;
-    }
+    // False once a write has failed: the writer stops there.
+    bool flushed() const { return !m_failed; }
     // Hands the rest to the device: the failure of the first write that failed, if any.
     Result<void> finish()
     {
@@ -78,17 +94,22 @@ class TextOut
   private:
     static constexpr std::size_t kBlock = std::size_t{256} << 10;
 
+    void write(const char *data, std::size_t size)
+    {
+        const auto n = static_cast<qint64>(size);
+        if (!m_failed && n > 0)
+            m_failed = m_device.write(data, n) != n;
+    }
     void writeOut()
     {
-        if (!m_failed && !m_text.empty()) {
-            const auto size = static_cast<qint64>(m_text.size());
-            m_failed = m_device.write(m_text.data(), size) != size;
-        }
-        m_text.clear();
+        write(m_block.get(), static_cast<std::size_t>(m_at - m_block.get()));
+        m_at = m_block.get();
     }
 
     QIODevice &m_device;
-    std::string m_text;
+    std::unique_ptr<char[]> m_block;
+    char *m_at;
+    char *m_end;
     bool m_failed = false;
 };
 
