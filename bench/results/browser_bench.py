@@ -118,7 +118,7 @@ def main():
     line("open season.html (99,999 runs)", opened, "open season.csv as text", text)
     line("search an entry, season.html", searched["season"], "the same, day.html (500 runs)",
          searched["day"])
-    print(f"{'  first search (reads the entries)':<42} {searched['season'][0]:9.1f}")
+    print(f"{'  first search after opening':<42} {searched['season'][0]:9.1f}")
     line("sort by ET, season.html", sorted_ms["season"], "the same, day.html", sorted_ms["day"])
     return 0
 
