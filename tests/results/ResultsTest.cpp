@@ -193,8 +193,10 @@ TEST(ResultsPage, MarksTheRunChecksFlagsOnTheirRuns)
          {10, "order ET 11.200 is not after mid ET 12.000"}},
     };
     const QList<QList<int>> winners = {{2, 3, 5}, {}};
+    const QList<qsizetype> rows = {6, 11};
     for (qsizetype f = 0; f < tables.size(); ++f) {
         SCOPED_TRACE(paths[f].toStdString());
+        EXPECT_EQ(tables[f].rows.size(), rows[f]);
         EXPECT_EQ(tables[f].headings.constLast(), "Check");
         for (qsizetype r = 0; r < tables[f].rows.size(); ++r) {
             const PageRow &row = tables[f].rows[r];

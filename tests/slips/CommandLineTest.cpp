@@ -713,7 +713,7 @@ TEST_F(CommandLineTest, HtmlAndJsonOfTheRaceFilesWithWhatWasLeftOut)
                 const QList<PageTable> tables = pageRuns(html);
                 ASSERT_EQ(tables.size(), 2);
                 EXPECT_EQ(tables[0].rows.size(), 6) << "three pairs";
-                EXPECT_EQ(tables[1].rows.size(), 2);
+                ASSERT_EQ(tables[1].rows.size(), 2);
                 EXPECT_EQ(tables[1].rows[1].cells.mid(0, 4),
                           (QStringList{"12", "00043", "Right", "-29.990"}));
             }
@@ -758,6 +758,9 @@ TEST_F(CommandLineTest, ResultsUnderGermanSettings)
     const QByteArray page = dir.readFile("de.html");
     const QList<PageTable> tables = pageRuns(page);
     ASSERT_EQ(tables.size(), 3);
+    ASSERT_EQ(tables[0].rows.size(), 6);
+    ASSERT_EQ(tables[1].rows.size(), 11);
+    ASSERT_EQ(tables[2].rows.size(), 1);
     EXPECT_EQ(tables[0].rows[0].cells.mid(0, 5),
               (QStringList{"1", "  101", "Left", "9.50", "0,500"}));
     EXPECT_EQ(tables[1].rows[1].cells.constLast(), "order ET 11,200 is not after mid ET 12,000");
