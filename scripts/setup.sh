@@ -17,6 +17,8 @@ packages=(
   dpkg-dev                                    # the Debian package's dependencies
   poppler-utils                               # pdftotext/pdftoppm: the time slip tests and pictures
   cmark-gfm                                   # the user guide's page, made from README.md
+  python3-jsonschema                          # the race data JSON checked against its schema
+  chromium chromium-driver python3-selenium   # the results page tested in a real browser
   # The Windows build (scripts/windows.sh): the cross compiler with POSIX threads, the
   # host Qt tools its Qt build uses, GoogleTest's source, Wine for its tests, NSIS for
   # its installer, unshare for the device-less namespace every Wine run happens in.

@@ -5,9 +5,12 @@
 //   Export button does, without the program's start-up); goal: the whole process well
 //   under 0.1 s. --version shows the start-up alone, beside `cat` of the race file.
 //   --slips on 1,000 single-lane runs and on 1,000 two-lane records; goal: under 2 s.
+//   --html and --json of a 99,999-run file, single-lane and two-lane (50,000 pairs), each
+//   beside --csv of the same file to a named file; goal: the whole process under 0.5 s.
 // The runs alternate between a command and its baseline so both see the same machine;
-// the medians are printed. Each output is checked once before the timing starts.
-// Usage: bench_cli [rounds] (default 21)
+// the medians are printed, of the wall time and of the processor time (user and system) the
+// work took, which a machine busy with other work inflates less. Each output is checked once before
+// the timing starts. Usage: bench_cli [rounds] (default 21)
 #include "output/Csv.h"
 #include "racefiles/Fields.h"
 
@@ -20,16 +23,33 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
 extern char **environ;
 
 namespace {
+
+// The processor time of the last command timed (or export done here), in milliseconds.
+double g_cpuMs = 0;
+
+double milliseconds(const timeval &t)
+{
+    return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
 
 QByteArray twoLaneFile(int records)
 {
@@ -91,7 +111,9 @@ double timed(const std::vector<std::string> &command, const std::string &out = "
         std::exit(1);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    g_cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -113,6 +135,7 @@ double since(std::chrono::steady_clock::time_point start)
 double exportedHere(const QString &race, const QString &csv, bool named)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuMs();
     varrow::Result<void> exported;
     if (named) {
         exported = varrow::racefiles::exportCsvFile(race, csv, u'.');
@@ -124,6 +147,7 @@ double exportedHere(const QString &race, const QString &csv, bool named)
         exported = varrow::racefiles::exportCsv(in, out, u'.');
     }
     const double ms = since(start);
+    g_cpuMs = processCpuMs() - cpuStart;
     if (!exported) {
         std::fprintf(stderr, "the export in this process failed: %s\n",
                      qPrintable(exported.error()));
@@ -158,6 +182,8 @@ int main(int argc, char **argv)
     write(dir.filePath("big.txt"), twoLaneFile(100000));
     write(dir.filePath("single.txt"), singleLaneFile(1000));
     write(dir.filePath("pairs.txt"), twoLaneFile(1000));
+    write(dir.filePath("season.txt"), singleLaneFile(99999));
+    write(dir.filePath("season-pairs.txt"), twoLaneFile(50000));
     setenv("LC_ALL", "en_US.UTF-8", 1);
     unsetenv("DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
@@ -169,6 +195,18 @@ int main(int argc, char **argv)
     const std::vector<std::string> singleSlips{program, "--slips", at("single.txt"),
                                                at("single.pdf")};
     const std::vector<std::string> pairSlips{program, "--slips", at("pairs.txt"), at("pairs.pdf")};
+    const auto results = [&](const char *option, const char *race, const char *out) {
+        return std::vector<std::string>{program, option, at(out), at(race)};
+    };
+    const auto csvOf = [&](const char *race) {
+        return std::vector<std::string>{program, "--csv", at(race), at("season.csv")};
+    };
+    const std::vector<std::string> seasonHtml = results("--html", "season.txt", "season.html");
+    const std::vector<std::string> seasonJson = results("--json", "season.txt", "season.json");
+    const std::vector<std::string> pairsHtml =
+        results("--html", "season-pairs.txt", "season-pairs.html");
+    const std::vector<std::string> pairsJson =
+        results("--json", "season-pairs.txt", "season-pairs.json");
 
     // The outputs, checked before anything is timed.
     exportedHere(dir.filePath("big.txt"), dir.filePath("expected.csv"), true);
@@ -179,13 +217,19 @@ int main(int argc, char **argv)
     timed(cat, at("copy.txt"));
     timed(singleSlips);
     timed(pairSlips);
+    for (const auto *command : {&seasonHtml, &seasonJson, &pairsHtml, &pairsJson})
+        timed(*command);
     const QByteArray expected = read(dir.filePath("expected.csv"));
     if (expected.size() < 7000000 || read(dir.filePath("here.csv")) != expected
         || read(dir.filePath("big.csv")) != expected || read(dir.filePath("stdout.csv")) != expected
         || !read(dir.filePath("version.txt")).startsWith("Varrow Connect ")
         || read(dir.filePath("copy.txt")) != read(dir.filePath("big.txt"))
         || !read(dir.filePath("single.pdf")).startsWith("%PDF")
-        || !read(dir.filePath("pairs.pdf")).startsWith("%PDF")) {
+        || !read(dir.filePath("pairs.pdf")).startsWith("%PDF")
+        || !read(dir.filePath("season.html")).contains(">99999<td>")
+        || !read(dir.filePath("season-pairs.html")).contains(">49999<td>")
+        || !read(dir.filePath("season.json")).contains("{\"number\":99999,")
+        || !read(dir.filePath("season-pairs.json")).contains("{\"number\":49999,")) {
         std::fprintf(stderr, "an output is not what it should be\n");
         return 1;
     }
@@ -207,19 +251,32 @@ int main(int argc, char **argv)
          [&] { return timed(version); }},
         {"--slips pairs.txt (1,000 pairs)", "--version", [&] { return timed(pairSlips); },
          [&] { return timed(version); }},
+        {"--html, 99,999 single-lane runs", "--csv of it, to a file",
+         [&] { return timed(seasonHtml); }, [&] { return timed(csvOf("season.txt")); }},
+        {"--json, 99,999 single-lane runs", "--csv of it, to a file",
+         [&] { return timed(seasonJson); }, [&] { return timed(csvOf("season.txt")); }},
+        {"--html, 99,999 two-lane runs", "--csv of it, to a file", [&] { return timed(pairsHtml); },
+         [&] { return timed(csvOf("season-pairs.txt")); }},
+        {"--json, 99,999 two-lane runs", "--csv of it, to a file", [&] { return timed(pairsJson); },
+         [&] { return timed(csvOf("season-pairs.txt")); }},
     };
-    std::printf("%-34s %10s   %-30s %10s %9s\n", "command (whole process)", "median ms", "baseline",
-                "median ms", "more ms");
+    std::printf("%-34s %10s %7s   %-30s %10s %7s %9s\n", "command (whole process)", "median ms",
+                "cpu ms", "baseline", "median ms", "cpu ms", "more ms");
     for (const Pair &p : pairs) {
         std::vector<double> command;
         std::vector<double> baseline;
+        std::vector<double> commandCpu;
+        std::vector<double> baselineCpu;
         for (int i = 0; i < rounds; ++i) {
             baseline.push_back(p.baseline());
+            baselineCpu.push_back(g_cpuMs);
             command.push_back(p.command());
+            commandCpu.push_back(g_cpuMs);
         }
         const double c = median(command);
         const double b = median(baseline);
-        std::printf("%-34s %10.1f   %-30s %10.1f %9.1f\n", p.name, c, p.baselineName, b, c - b);
+        std::printf("%-34s %10.1f %7.1f   %-30s %10.1f %7.1f %9.1f\n", p.name, c,
+                    median(commandCpu), p.baselineName, b, median(baselineCpu), c - b);
     }
     return 0;
 }

@@ -5,6 +5,9 @@
 #include "analysis/RunCheck.h"
 #include "analysis/Statistics.h"
 #include "output/Csv.h"
+#include "output/RaceJson.h"
+#include "output/RaceResults.h"
+#include "output/ResultsPage.h"
 #include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/FilePaths.h"
@@ -78,6 +81,20 @@ class Arguments
                                  "about the track (a lane or a beam), then one line per "
                                  "flagged run with the reason (or writes them as CSV with "
                                  "--csv). A flag is a question, not a verdict."))
+        , m_html(QStringLiteral("html"),
+                 QCoreApplication::translate(
+                     "CommandLine",
+                     "Writes the results page of the race files to <page>: one HTML file "
+                     "that needs nothing beside it, with every run, the best of each entry "
+                     "and the run check's flags, which a racer searches by entry number."),
+                 QStringLiteral("page"))
+        , m_json(QStringLiteral("json"),
+                 QCoreApplication::translate(
+                     "CommandLine",
+                     "Writes the race data of the race files to <data> as JSON: every field "
+                     "of every run as recorded and as a number, with the winner, the margin, "
+                     "the fouls, the breakouts and the run check's flags."),
+                 QStringLiteral("data"))
     {
         m_parser.setApplicationDescription(
             QStringLiteral("Varrow Connect: the operator's utility for the Halvex timing "
@@ -86,14 +103,16 @@ class Arguments
                            "  varrow-connect --csv RACEFILE [OUT.csv]\n"
                            "  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]\n"
                            "  varrow-connect --stats RACEFILE... [--csv OUT.csv]\n"
-                           "  varrow-connect --check RACEFILE... [--csv OUT.csv]"));
+                           "  varrow-connect --check RACEFILE... [--csv OUT.csv]\n"
+                           "  varrow-connect --html OUT.html RACEFILE...\n"
+                           "  varrow-connect --json OUT.json RACEFILE..."));
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check});
+        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json});
         m_parser.addPositionalArgument(QStringLiteral("files"),
                                        QStringLiteral("OUT.csv, OUT.pdf or the race files of "
-                                                      "--stats and --check."),
+                                                      "--stats, --check, --html and --json."),
                                        QStringLiteral("[files...]"));
     }
 
@@ -115,14 +134,29 @@ class Arguments
         const bool slips = m_parser.isSet(m_slips);
         const bool stats = m_parser.isSet(m_stats);
         const bool check = m_parser.isSet(m_check);
+        const bool html = m_parser.isSet(m_html);
+        const bool json = m_parser.isSet(m_json);
         const bool tables = stats || check; // their --csv names the output
-        if (int(csv && !tables) + int(slips) + int(stats) + int(check) != 1)
+        if (int(csv && !tables) + int(slips) + int(stats) + int(check) + int(html) + int(json) != 1)
             return {std::nullopt,
-                    QStringLiteral("Give one of --csv, --slips, --stats and --check.")};
+                    QCoreApplication::translate(
+                        "CommandLine", "Give one of --csv, --slips, --stats, --check, --html "
+                                       "and --json.")};
         if (m_parser.isSet(m_paper) && !slips)
             return {std::nullopt, QStringLiteral("--paper goes with --slips only.")};
 
-        if (slips) {
+        if (html || json) {
+            r.work = html ? Request::Work::Html : Request::Work::Json;
+            r.output = m_parser.value(html ? m_html : m_json);
+            r.raceFiles = files;
+            if (files.isEmpty())
+                return {std::nullopt,
+                        QCoreApplication::translate("CommandLine",
+                                                    "%1 takes the output file and one race "
+                                                    "file or more: %1 %2 RACEFILE...")
+                            .arg(html ? QStringLiteral("--html") : QStringLiteral("--json"),
+                                 html ? QStringLiteral("OUT.html") : QStringLiteral("OUT.json"))};
+        } else if (slips) {
             r.work = Request::Work::Slips;
             r.raceFile = m_parser.value(m_slips);
             if (files.size() != 1)
@@ -159,6 +193,8 @@ class Arguments
     QCommandLineOption m_paper;
     QCommandLineOption m_stats;
     QCommandLineOption m_check;
+    QCommandLineOption m_html;
+    QCommandLineOption m_json;
 };
 
 } // namespace
@@ -354,6 +390,28 @@ int writeCheck(const Request &r)
     return printed(out) ? status : kExitFileFailure;
 }
 
+// The results page or the race data as JSON of the files. A file that cannot be read, or is
+// no race file, is listed on standard error as the statistics list it and makes the status
+// 1; the output of the rest is still written.
+int writeResults(const Request &r)
+{
+    const bool page = r.work == Request::Work::Html;
+    const QChar separator =
+        page ? platform::Regional().decimalSeparator() : racefiles::kJsonDecimalSeparator;
+    const racefiles::RaceResults results = racefiles::readRaceResults(r.raceFiles, separator);
+    for (const racefiles::UnreadFile &file : results.unread)
+        printError(QCoreApplication::translate("CommandLine", "Skipped: %1 (%2)")
+                       .arg(file.skipped.name, file.skipped.reason));
+    const Result<void> written = page
+                                     ? racefiles::writeResultsPageFile(r.output, results, separator)
+                                     : racefiles::writeRaceJsonFile(r.output, results);
+    if (!written) {
+        printError(written.error());
+        return kExitFileFailure;
+    }
+    return results.unread.empty() ? kExitDone : kExitFileFailure;
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -398,6 +456,9 @@ int runCommandLine(int argc, char **argv)
         return writeStatistics(r);
     case Request::Work::Check:
         return writeCheck(r);
+    case Request::Work::Html:
+    case Request::Work::Json:
+        return writeResults(r);
     case Request::Work::Slips:
         break; // done above
     }

@@ -9,15 +9,16 @@
 class QFile;
 
 // The program's file work without a window: the CSV export, the statistics table, the run
-// check and the time slips as a PDF. Started when the program is given arguments.
+// check, the time slips as a PDF, the results page and the race data as JSON. Started when
+// the program is given arguments.
 namespace varrow::app {
 
 // What the arguments ask for.
 struct Request
 {
-    enum class Work { Help, Version, Csv, Slips, Stats, Check } work = Work::Help;
+    enum class Work { Help, Version, Csv, Slips, Stats, Check, Html, Json } work = Work::Help;
     QString raceFile;
-    QStringList raceFiles; // --stats, --check
+    QStringList raceFiles; // --stats, --check, --html, --json
     QString output;        // empty: standard output (CSV only)
     QString paper;         // --slips: as given, empty for the regional settings' paper
 };

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace varrow::ui {
@@ -55,6 +56,13 @@ class RealDialogs final : public Dialogs
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(r.defaultSuffix);
         dialog.setNameFilter(r.filter);
+        // A name typed without an extension takes the one of the kind of file chosen.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+                static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+                if (const QRegularExpressionMatch m = pattern.match(filter); m.hasMatch())
+                    dialog.setDefaultSuffix(m.captured(1));
+            });
         dialog.setDirectory(r.initialFolder);
         dialog.setSizeGripEnabled(true);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

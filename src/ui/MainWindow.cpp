@@ -12,6 +12,9 @@
 #include "Widgets.h"
 #include "diag/Squares.h"
 #include "output/Csv.h"
+#include "output/RaceJson.h"
+#include "output/RaceResults.h"
+#include "output/ResultsPage.h"
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
 
@@ -481,13 +484,34 @@ void MainWindow::onExportClicked()
 {
     if (m_store.currentRow() < 0)
         return;
-    const QString csvPath = dialogs().askSaveFile(
-        this, SaveRequest{QStringLiteral("csv"), QStringLiteral("*.csv"), m_store.listFolder()});
-    if (csvPath.isEmpty())
+    // The CSV first, as it always was; the page and the JSON beside it.
+    const QString filter = QStringLiteral("*.csv;;")
+                           + QCoreApplication::translate("MainWindow", "Results page (*.html)")
+                           + QStringLiteral(";;")
+                           + QCoreApplication::translate("MainWindow", "JSON (*.json)");
+    const QString path = dialogs().askSaveFile(
+        this, SaveRequest{QStringLiteral("csv"), filter, m_store.listFolder()});
+    if (path.isEmpty())
         return;
-    if (const Result<void> exported = racefiles::exportCsvFile(m_store.selectedPath(), csvPath,
-                                                               m_regional.decimalSeparator());
-        !exported)
+    // The kind of file is the one the name says; any other name gets the CSV.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString race = m_store.selectedPath();
+    Result<void> exported;
+    if (suffix == u"html" || suffix == u"htm" || suffix == u"json") {
+        const bool page = suffix != u"json";
+        const QChar separator =
+            page ? m_regional.decimalSeparator() : racefiles::kJsonDecimalSeparator;
+        const racefiles::RaceResults results = racefiles::readRaceResults({race}, separator);
+        if (!results.unread.empty())
+            exported = results.unread.front().failure;
+        else if (page)
+            exported = racefiles::writeResultsPageFile(path, results, separator);
+        else
+            exported = racefiles::writeRaceJsonFile(path, results);
+    } else {
+        exported = racefiles::exportCsvFile(race, path, m_regional.decimalSeparator());
+    }
+    if (!exported)
         react(exported.failure());
 }
 

@@ -12,6 +12,7 @@
 #include "FailingCalls.h"
 #include "FailureRecords.h"
 #include "RaceFileViewer.h"
+#include "RaceJsonSchema.h"
 #include "ShellFixture.h"
 #include "SimSession.h"
 #include "Simulator.h"
@@ -21,6 +22,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -518,11 +522,14 @@ class EveryCallFailsOnTheCommandLine : public ::testing::Test
         return ending;
     }
 
-    // One command that writes `output` beside the race file. `tableOfTheRest`: a race
-    // file that cannot be read is skipped and named, and the table of the rest (here the
-    // heading alone) is still written.
+    // What a command writes when the race file cannot be read: a command that writes the
+    // output of the rest (`ofTheRest`) names the file as skipped and checks what it wrote of
+    // none (`restWritten`, given the output of a clean run); the others write nothing.
+    using RestCheck = std::function<void(const QByteArray &written, const QByteArray &clean)>;
+
+    // One command that writes `output` beside the race file.
     void sweepCommand(const char *name, const QStringList &arguments, const QString &output,
-                      bool tableOfTheRest = false)
+                      const RestCheck &restWritten = {})
     {
         QByteArray clean;
         const QByteArray race = dir.readFile("pairs.txt");
@@ -533,11 +540,10 @@ class EveryCallFailsOnTheCommandLine : public ::testing::Test
         op.check = [&](const Ending &ending) {
             const auto now = folderContents(dir.path());
             EXPECT_EQ(now.value("pairs.txt"), race) << "the race file changed";
-            if (ending.reported && tableOfTheRest && now.contains(output)) {
+            if (ending.reported && restWritten && now.contains(output)) {
                 EXPECT_TRUE(ending.text.startsWith("Skipped: pairs.txt (cannot be read: "))
                     << "written, yet not skipped: " << ending.text.toStdString();
-                EXPECT_EQ(now[output], clean.left(clean.indexOf("\r\n") + 2))
-                    << "not the heading alone";
+                restWritten(now[output], clean);
                 return;
             }
             if (ending.reported) {
@@ -572,9 +578,36 @@ TEST_F(EveryCallFailsOnTheCommandLine, Csv)
 
 TEST_F(EveryCallFailsOnTheCommandLine, StatisticsCsv)
 {
-    sweepCommand("--stats --csv",
-                 {"--stats", dir.filePath("pairs.txt"), "--csv", dir.filePath("stats.csv")},
-                 "stats.csv", true);
+    sweepCommand(
+        "--stats --csv", {"--stats", dir.filePath("pairs.txt"), "--csv", dir.filePath("stats.csv")},
+        "stats.csv", [](const QByteArray &written, const QByteArray &clean) {
+            EXPECT_EQ(written, clean.left(clean.indexOf("\r\n") + 2)) << "not the heading alone";
+        });
+}
+
+// The results page and the race data: when the race file cannot be read, a page or a JSON
+// of no race file that names it as left out.
+TEST_F(EveryCallFailsOnTheCommandLine, ResultsPage)
+{
+    sweepCommand("--html", {"--html", dir.filePath("results.html"), dir.filePath("pairs.txt")},
+                 "results.html", [](const QByteArray &written, const QByteArray &) {
+                     EXPECT_TRUE(written.contains("<li>Not included: pairs.txt (cannot be read: "))
+                         << "the file left out is not named";
+                     EXPECT_FALSE(written.contains("<section")) << "a race file in the page";
+                     EXPECT_TRUE(written.endsWith("</html>\n")) << "not whole";
+                 });
+}
+
+TEST_F(EveryCallFailsOnTheCommandLine, RaceJson)
+{
+    const QString json = dir.filePath("data.json");
+    sweepCommand("--json", {"--json", json, dir.filePath("pairs.txt")}, "data.json",
+                 [&](const QByteArray &written, const QByteArray &) {
+                     const QJsonObject data = QJsonDocument::fromJson(written).object();
+                     EXPECT_TRUE(data["files"].toArray().isEmpty());
+                     EXPECT_EQ(data["skipped"].toArray().size(), 1);
+                     EXPECT_EQ(raceJsonSchemaErrors({json}), QString());
+                 });
 }
 
 TEST_F(EveryCallFailsOnTheCommandLine, Slips)

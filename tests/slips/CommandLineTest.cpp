@@ -2,6 +2,8 @@
 // script runs it: without a display, in a temporary folder.
 #include "CheckStore.h"
 #include "FailingCalls.h"
+#include "PageReader.h"
+#include "RaceJsonSchema.h"
 #include "SlipFixtures.h"
 #include "SlipPdf.h"
 #include "SlipSheet.h"
@@ -15,8 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -316,6 +322,16 @@ TEST_F(CommandLineTest, FailuresAreReportedInTheProgramsWordsAndLeaveFilesAsThey
         {{"--slips", path("pairs.txt"), path("single.txt")},
          "Unable to create " + native(path("single.txt"))
              + ": it is a race file, which is never written over"},
+        {{"--html", blocked, path("pairs.txt")}, "Unable to create " + native(blocked) + ": "},
+        {{"--json", blocked, path("pairs.txt")}, "Unable to create " + native(blocked) + ": "},
+        {{"--html", dir.path(), path("pairs.txt")},
+         "Unable to create " + native(dir.path()) + ": it is a folder"},
+        {{"--html", path("pairs.txt"), path("single.txt"), path("pairs.txt")},
+         "Unable to create " + native(path("pairs.txt"))
+             + ": it is a file this output is made from, which is never written over"},
+        {{"--json", path("single.txt"), path("pairs.txt")},
+         "Unable to create " + native(path("single.txt"))
+             + ": it is a race file, which is never written over"},
     };
     const QStringList before = entries(dir);
     for (const Case &c : cases) {
@@ -354,6 +370,10 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
     const QStringList statsToCsv{"--stats", path("pairs.txt"), "--csv", csv};
     const QStringList toPdf{"--slips", path("pairs.txt"), pdf};
     const QStringList checkToCsv{"--check", path("pairs.txt"), "--csv", csv};
+    const QString html = path("out.html");
+    const QString json = path("out.json");
+    const QStringList toHtml{"--html", html, path("pairs.txt"), path("single.txt")};
+    const QStringList toJson{"--json", json, path("pairs.txt")};
     struct Case
     {
         QStringList arguments;
@@ -367,6 +387,8 @@ TEST_F(CommandLineTest, AFailedWriteIsStatusOneAndNoFileTakesTheOutputsName)
         {statsToCsv, csv, kSyncCall, EIO},     {toPdf, pdf, kWriteCall, ENOSPC},
         {toPdf, pdf, kCloseCall, EIO},         {toPdf, pdf, kRenameCall, EACCES},
         {checkToCsv, csv, kWriteCall, ENOSPC}, {checkToCsv, csv, kRenameCall, EACCES},
+        {toHtml, html, kWriteCall, ENOSPC},    {toHtml, html, kRenameCall, EACCES},
+        {toJson, json, kWriteCall, ENOSPC},    {toJson, json, kSyncCall, EIO},
     };
     const QStringList before = entries(dir);
     const TempDir reports;
@@ -424,6 +446,13 @@ TEST_F(CommandLineTest, WrongUsageIsStatusTwoWithAPointerToHelp)
         {"--check", race, "--stats"},
         {"--check", race, "--slips", race, "a.pdf"},
         {"--check", race, "--paper", "a4"},
+        {"--html"},
+        {"--html", "a.html"},
+        {"--json", "a.json"},
+        {"--html", "a.html", race, "--json", "b.json"},
+        {"--json", "a.json", race, "--csv", "b.csv"},
+        {"--html", "a.html", race, "--stats"},
+        {"--json", "a.json", race, "--paper", "a4"},
     };
     for (const QStringList &arguments : cases) {
         const Finished f = run(arguments);
@@ -637,11 +666,138 @@ TEST_F(CommandLineTest, CheckPrintsTheFindingsAlignedOrWritesThemAsCsv)
     EXPECT_EQ(dir.readFile("pairs.txt"), pairsFile());
 }
 
+// The runs' tables of a results page, as a browser without scripts shows them.
+QList<PageTable> pageRuns(const QByteArray &page)
+{
+    return pageTables(page, QStringLiteral("runs"));
+}
+
+QJsonObject jsonObject(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonObject json = QJsonDocument::fromJson(bytes, &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return json;
+}
+
+// --html and --json write the results page and the race data of every race file given
+// (a single-lane file and a two-lane file whose speed trap is not installed here). A file
+// that is no race file and one that is gone are listed as the statistics list them and make
+// the status 1; the output of the rest is still written.
+TEST_F(CommandLineTest, HtmlAndJsonOfTheRaceFilesWithWhatWasLeftOut)
+{
+    const QStringList races{path("pairs.txt"), path("single.txt")};
+    for (const char *option : {"--html", "--json"}) {
+        SCOPED_TRACE(option);
+        const bool page = QByteArray(option) == "--html";
+        const QString out = path(page ? "out.html" : "out.json");
+        const Finished done = run(QStringList{option, out} + races);
+        EXPECT_EQ(done.status, 0) << done.err.toStdString();
+        EXPECT_EQ(done.out + done.err, "");
+        const QByteArray whole = dir.readFile(QFileInfo(out).fileName());
+
+        const Finished withUnreadable = run(QStringList{option, out} + races
+                                            + QStringList{path("notes.txt"), path("gone.txt")});
+        EXPECT_EQ(withUnreadable.status, 1);
+        EXPECT_EQ(withUnreadable.out, "");
+        const QStringList skipped =
+            QString::fromLocal8Bit(withUnreadable.err).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(skipped.size(), 2) << withUnreadable.err.toStdString();
+        EXPECT_EQ(skipped[0], "Skipped: notes.txt (not a race file)");
+        EXPECT_TRUE(skipped[1].startsWith("Skipped: gone.txt (cannot be read: "))
+            << skipped[1].toStdString();
+        const QByteArray rest = dir.readFile(QFileInfo(out).fileName());
+
+        if (page) {
+            for (const QByteArray &html : {whole, rest}) {
+                const QList<PageTable> tables = pageRuns(html);
+                ASSERT_EQ(tables.size(), 2);
+                EXPECT_EQ(tables[0].rows.size(), 6) << "three pairs";
+                ASSERT_EQ(tables[1].rows.size(), 2);
+                EXPECT_EQ(tables[1].rows[1].cells.mid(0, 4),
+                          (QStringList{"12", "00043", "Right", "-29.990"}));
+            }
+            EXPECT_TRUE(rest.contains("Not included: notes.txt (not a race file)"));
+        } else {
+            EXPECT_EQ(raceJsonSchemaErrors({out}), QString());
+            const QJsonObject json = jsonObject(rest);
+            const QJsonArray files = json["files"].toArray();
+            ASSERT_EQ(files.size(), 2);
+            EXPECT_EQ(files[0].toObject()["pairs"].toArray().size(), 3);
+            EXPECT_EQ(files[1].toObject()["runs"].toArray().size(), 2);
+            EXPECT_EQ(json["skipped"].toArray().size(), 2);
+            EXPECT_EQ(jsonObject(whole)["files"], json["files"]);
+        }
+    }
+    EXPECT_EQ(dir.readFile("pairs.txt"), pairsFile());
+    EXPECT_EQ(dir.readFile("single.txt"), singleFile());
+}
+
+// Under German regional settings the page shows every time with a comma, as the viewer
+// does, the run check's texts too; the JSON keeps a point in every number and text,
+// whatever the settings. The files: two-lane and single-lane with flagged runs, and a
+// single-lane file with no timing point installed.
+TEST_F(CommandLineTest, ResultsUnderGermanSettings)
+{
+    QStringList paths;
+    for (const auto &[name, bytes] : checkstore::files()) {
+        if (name == "notes.txt")
+            continue;
+        dir.writeFile("check-" + name, bytes);
+        paths << path("check-" + name);
+    }
+    dir.writeFile("no-points.txt", QByteArray::fromStdString(
+                                       rf::fileHeader(1, '1', '0', '0')
+                                       + rf::singleLaneRecord('L', "  007", "00488", "0450",
+                                                              "01234", "05678", "12345", "09876")));
+    paths << path("no-points.txt");
+    const QProcessEnvironment german = environment("de_DE.UTF-8");
+
+    const Finished html = run(QStringList{"--html", path("de.html")} + paths, german);
+    EXPECT_EQ(html.status, 0) << html.err.toStdString();
+    const QByteArray page = dir.readFile("de.html");
+    const QList<PageTable> tables = pageRuns(page);
+    ASSERT_EQ(tables.size(), 3);
+    ASSERT_EQ(tables[0].rows.size(), 6);
+    ASSERT_EQ(tables[1].rows.size(), 11);
+    ASSERT_EQ(tables[2].rows.size(), 1);
+    EXPECT_EQ(tables[0].rows[0].cells.mid(0, 5),
+              (QStringList{"1", "  101", "Left", "9.50", "0,500"}));
+    EXPECT_EQ(tables[1].rows[1].cells.constLast(), "order ET 11,200 is not after mid ET 12,000");
+    EXPECT_EQ(tables[2].headings, (QStringList{"Run Number", "Entry", "Lane", "RT"}));
+    EXPECT_EQ(tables[2].rows[0].cells, (QStringList{"1", "  007", "Left", "0,488"}));
+    EXPECT_TRUE(page.contains("data-decimal=\",\""));
+
+    const Finished json = run(QStringList{"--json", path("de.json")} + paths, german);
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    const QByteArray data = dir.readFile("de.json");
+    EXPECT_EQ(raceJsonSchemaErrors({path("de.json")}), QString());
+    static const QRegularExpression commaDecimal(QStringLiteral("[0-9],[0-9]"));
+    EXPECT_FALSE(QString::fromUtf8(data).contains(commaDecimal));
+    EXPECT_TRUE(data.contains("\"detail\":\"ET 11.200 is not after mid ET 12.000\""));
+    const QJsonArray files = jsonObject(data)["files"].toArray();
+    ASSERT_EQ(files.size(), 3);
+    const QJsonObject rt = files[0]
+                               .toObject()["pairs"]
+                               .toArray()[0]
+                               .toObject()["left"]
+                               .toObject()["fields"]
+                               .toObject()["rt"]
+                               .toObject();
+    EXPECT_EQ(rt["raw"].toString(), "00500");
+    EXPECT_DOUBLE_EQ(rt["value"].toDouble(), 0.5);
+    const QJsonObject none =
+        files[2].toObject()["runs"].toArray()[0].toObject()["fields"].toObject();
+    EXPECT_DOUBLE_EQ(none["rt"].toObject()["value"].toDouble(), 0.488);
+    EXPECT_TRUE(none["et"].toObject()["value"].isNull());
+}
+
 TEST_F(CommandLineTest, HelpAndVersion)
 {
     const Finished help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char *option : {"--csv", "--slips", "--stats", "--check", "--paper", "--version"})
+    for (const char *option :
+         {"--csv", "--slips", "--stats", "--check", "--html", "--json", "--paper", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_EQ(help.err, "");
 

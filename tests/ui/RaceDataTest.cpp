@@ -209,7 +209,7 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
     click(window->exportButton); // cancelled: nothing written
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "csv");
-    EXPECT_EQ(dialogs.saveRequests[0].filter, "*.csv");
+    EXPECT_EQ(dialogs.saveRequests[0].filter, "*.csv;;Results page (*.html);;JSON (*.json)");
     EXPECT_EQ(QDir(dialogs.saveRequests[0].initialFolder), QDir(storeFolder()));
 
     dialogs.savePaths = {docs.filePath("out.csv")};
@@ -217,6 +217,38 @@ TEST_F(RaceDataTest, ExportWritesTheChosenCsvFile)
     EXPECT_EQ(docs.readFile("out.csv"),
               "00012,1,7,C\r\nL,00042,0.512,0.450,1.234,5.678,123,9.876\r\n");
     EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // The results page and the race data as JSON, by the name chosen; any other name is
+    // the CSV.
+    dialogs.savePaths = {docs.filePath("out.html"), docs.filePath("out.JSON"),
+                         docs.filePath("out.txt")};
+    click(window->exportButton);
+    click(window->exportButton);
+    click(window->exportButton);
+    const QByteArray page = docs.readFile("out.html");
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("\n<tr><td>12<td>00042<td>Left<td>0.512<td>0.450<td>1.234<td>5.678"
+                              "<td>123<td>9.876\n"));
+    EXPECT_TRUE(docs.readFile("out.JSON").contains("\"entry\":\"00042\""));
+    EXPECT_EQ(docs.readFile("out.txt"), docs.readFile("out.csv"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(RaceDataTest, ExportOfAFileThatIsNoRaceFileAsAPageSaysSo)
+{
+    putFile("notes.txt", "Entry list for Saturday\r\n");
+    EXPECT_TRUE(store->refresh());
+    select("notes.txt");
+    for (const char *name : {"notes.html", "notes.json"}) {
+        dialogs.messages.clear();
+        dialogs.savePaths = {docs.filePath(name)};
+        click(window->exportButton);
+        ASSERT_EQ(dialogs.messages.size(), 1) << name;
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Unable to read " + QDir::toNativeSeparators(storeFolder() + "/notes.txt")
+                      + ": not a race file");
+        EXPECT_FALSE(QFile::exists(docs.filePath(name)));
+    }
 }
 
 TEST_F(RaceDataTest, ExportOntoTheRaceFileItselfIsRefusedWithAnErrorBox)

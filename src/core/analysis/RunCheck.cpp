@@ -80,6 +80,24 @@ CheckResult checkRuns(const QStringList &paths, QChar decimalSeparator, const st
     return result;
 }
 
+CheckResult checkRuns(const std::vector<std::pair<QString, QByteArray>> &files,
+                      QChar decimalSeparator)
+{
+    CheckResult result;
+    runcheck::Checker checker(decimalSeparator, result);
+    for (const auto &[path, bytes] : files) {
+        const QString name = QFileInfo(path).fileName();
+        if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile)
+            result.unreadable.push_back({name, raceFile.error()});
+        else
+            (void)checker.checkFile({path, name},
+                                    reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                    bytes.size(), {});
+    }
+    checker.finish();
+    return result;
+}
+
 QStringList checkHeadings()
 {
     return {QStringLiteral("File"),  QStringLiteral("Run"),   QStringLiteral("Lane"),

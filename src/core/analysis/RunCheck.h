@@ -13,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The run check: the runs that cannot be right as the files record them, each with the
@@ -109,6 +110,11 @@ using CheckProgress = std::function<void(int done, int total)>;
 // set and the findings incomplete.
 CheckResult checkRuns(const QStringList &paths, QChar decimalSeparator,
                       const std::stop_token &stop = {}, const CheckProgress &progress = {});
+
+// Checks race files already read, each its path as given and its bytes as they are on the
+// disk, as checkRuns checks the files it reads.
+CheckResult checkRuns(const std::vector<std::pair<QString, QByteArray>> &files,
+                      QChar decimalSeparator);
 
 // ---- The table -------------------------------------------------------------------------
 

@@ -122,7 +122,7 @@ std::int64_t package(const LaneRun &run)
 
 bool brokeOut(const LaneRun &run)
 {
-    return run.dial > 0 && std::int64_t(run.value[Et]) < std::int64_t(run.dial) * 10;
+    return racefiles::brokeOut(run.dial, run.value[Et]);
 }
 
 // How far under its dial a lane that broke out ran, thousandths.

@@ -58,8 +58,7 @@ namespace detail {
 
 inline bool blank(const std::uint8_t *bytes, const RecordField &field)
 {
-    return std::all_of(bytes + field.offset, bytes + field.offset + field.length,
-                       [](std::uint8_t c) { return c == ' ' || c == 0; });
+    return blankField(bytes, field);
 }
 
 inline std::int32_t shownValue(const CheckedFile &file, Point point, const std::uint8_t *rec,

@@ -104,6 +104,51 @@ unsigned lanesKept(std::span<const RunPlace> places, std::size_t &next, std::int
     return keep;
 }
 
+// Calls visit(run) for every counted run of one race file read (`bytes`), but those in
+// `leftOut`, and reports what it does not count in `skipped`. Returns false when stopped.
+template <typename Visit>
+bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_token &stop,
+                  std::vector<SkippedFile> &skipped, const RunsLeftOut &leftOut, Visit &visit)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto skip = [&](const QString &reason) { skipped.push_back({name, reason}); };
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+    if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile) {
+        skip(raceFile.error());
+        return true;
+    }
+    const Header header = decodeHeader(data);
+    const FileRules rules = rulesOf(header);
+    const int size = recordSize(header.mode);
+    const qsizetype body = bytes.size() - kHeaderSize;
+    const qsizetype whole = body / size;
+    const bool shortLast = body % size != 0;
+    qsizetype counted = whole;
+    qsizetype afterRunCount = 0;
+    if (rules.twoLane) {
+        // The viewer stops at the run count: two runs per record.
+        const qsizetype limit = twoLaneRecordsRead(header.numRuns);
+        const qsizetype inFile = whole + (shortLast ? 1 : 0);
+        if (inFile > limit) {
+            afterRunCount = inFile - limit;
+            counted = std::min(whole, limit);
+        }
+    }
+    const std::span<const RunPlace> left = leftOut.in(path);
+    std::size_t nextLeft = 0;
+    for (qsizetype r = 0; r < counted; ++r) {
+        if (r % kStopCheckRecords == 0 && stop.stop_requested())
+            return false;
+        const unsigned keep = left.empty() ? 3 : lanesKept(left, nextLeft, r);
+        visitRecord(data + kHeaderSize + r * size, rules, keep, visit);
+    }
+    if (afterRunCount > 0)
+        skip(recordsText(afterRunCount) + QStringLiteral(" after its run count not counted"));
+    else if (shortLast)
+        skip(QStringLiteral("short last record of %1 bytes not counted").arg(body % size));
+    return true;
+}
+
 // Calls visit(run) for every counted run of the files, in file order, but those in
 // `leftOut`, and reports what it does not count in `skipped`. Returns false when stopped.
 template <typename Visit>
@@ -116,56 +161,18 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
     for (int i = 0; i < total; ++i) {
         if (stop.stop_requested())
             return false;
-        const QString name = QFileInfo(paths[i]).fileName();
-        const auto skip = [&](const QString &reason) { skipped.push_back({name, reason}); };
-
         QFile file(paths[i]);
-        if (!file.open(QIODevice::ReadOnly)) {
-            skip(QStringLiteral("cannot be read: ") + file.errorString());
-        } else {
+        bool read = file.open(QIODevice::ReadOnly);
+        if (read) {
             bytes.resize(file.size());
-            const qint64 got = file.read(bytes.data(), bytes.size());
-            if (got != bytes.size() || file.error() != QFileDevice::NoError) {
-                skip(QStringLiteral("cannot be read: ") + file.errorString());
-            } else {
-                const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-                if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile) {
-                    skip(raceFile.error());
-                } else {
-                    const Header header = decodeHeader(data);
-                    const FileRules rules = rulesOf(header);
-                    const int size = recordSize(header.mode);
-                    const qsizetype body = bytes.size() - kHeaderSize;
-                    const qsizetype whole = body / size;
-                    const bool shortLast = body % size != 0;
-                    qsizetype counted = whole;
-                    qsizetype afterRunCount = 0;
-                    if (rules.twoLane) {
-                        // The viewer stops at the run count: two runs per record.
-                        const qsizetype limit = twoLaneRecordsRead(header.numRuns);
-                        const qsizetype inFile = whole + (shortLast ? 1 : 0);
-                        if (inFile > limit) {
-                            afterRunCount = inFile - limit;
-                            counted = std::min(whole, limit);
-                        }
-                    }
-                    const std::span<const RunPlace> left = leftOut.in(paths[i]);
-                    std::size_t nextLeft = 0;
-                    for (qsizetype r = 0; r < counted; ++r) {
-                        if (r % kStopCheckRecords == 0 && stop.stop_requested())
-                            return false;
-                        const unsigned keep = left.empty() ? 3 : lanesKept(left, nextLeft, r);
-                        visitRecord(data + kHeaderSize + r * size, rules, keep, visit);
-                    }
-                    if (afterRunCount > 0)
-                        skip(recordsText(afterRunCount)
-                             + QStringLiteral(" after its run count not counted"));
-                    else if (shortLast)
-                        skip(QStringLiteral("short last record of %1 bytes not counted")
-                                 .arg(body % size));
-                }
-            }
+            read = file.read(bytes.data(), bytes.size()) == bytes.size()
+                   && file.error() == QFileDevice::NoError;
         }
+        if (!read)
+            skipped.push_back({QFileInfo(paths[i]).fileName(),
+                               QStringLiteral("cannot be read: ") + file.errorString()});
+        else if (!forEachRunOf(paths[i], bytes, stop, skipped, leftOut, visit))
+            return false;
         if (progress)
             progress(i + 1, total);
     }
@@ -254,8 +261,7 @@ void addRun(EntryFigures &f, const Run &run)
         ++f.etCount;
         f.etSum += run.et;
         f.etSumOfSquares += WideSum(std::uint64_t(run.et) * std::uint64_t(run.et));
-        // The dial is in hundredths, the ET in thousandths.
-        if (run.twoLane && run.dial > 0 && std::int64_t(run.et) < std::int64_t(run.dial) * 10)
+        if (run.twoLane && brokeOut(run.dial, run.et))
             ++f.breakouts;
     }
     if (run.speed > 0) {
@@ -426,6 +432,17 @@ Statistics computeStatistics(const QStringList &paths, const std::stop_token &st
         forEachRun(paths, stop, result.skipped, progress, leftOut,
                    [&](const Run &run) { addRun(table.at(run.entry, run.unit), run); });
     result.cancelled = !done;
+    result.entries = table.take();
+    std::sort(result.entries.begin(), result.entries.end(), entryBefore);
+    return result;
+}
+
+Statistics computeStatistics(const QString &path, const QByteArray &bytes)
+{
+    Statistics result;
+    EntryTable table;
+    auto add = [&](const Run &run) { addRun(table.at(run.entry, run.unit), run); };
+    forEachRunOf(path, bytes, {}, result.skipped, {}, add);
     result.entries = table.take();
     std::sort(result.entries.begin(), result.entries.end(), entryBefore);
     return result;

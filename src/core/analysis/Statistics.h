@@ -132,6 +132,10 @@ Statistics computeStatistics(const QStringList &paths, const std::stop_token &st
                              const StatisticsProgress &progress = {},
                              const RunsLeftOut &leftOut = {});
 
+// The figures of one race file already read: its path as given and its bytes as they are
+// on the disk.
+Statistics computeStatistics(const QString &path, const QByteArray &bytes);
+
 // One run of an entry, for its chart.
 struct EntryRun
 {

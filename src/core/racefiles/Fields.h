@@ -90,6 +90,16 @@ inline std::int32_t fieldValue(const std::uint8_t *record, const RecordField &fi
     return fieldValue(record, field.offset, field.last());
 }
 
+// A field that holds nothing: only spaces or zero bytes.
+inline bool blankField(const std::uint8_t *record, const RecordField &field)
+{
+    for (int i = field.offset; i <= field.last(); ++i) {
+        if (record[i] != ' ' && record[i] != 0)
+            return false;
+    }
+    return true;
+}
+
 // A lane that left before the green light: the timing system writes its reaction time
 // with a "-" in front, so it decodes below zero.
 inline bool leftEarly(std::int32_t reactionTime)
@@ -98,6 +108,12 @@ inline bool leftEarly(std::int32_t reactionTime)
 }
 // In a two-lane record a foul in either lane takes the place of the margin of victory.
 bool isFoul(const std::uint8_t *twoLaneRecord);
+// A lane that ran quicker than its dial: a dial above zero (hundredths) and an ET above
+// zero (thousandths) below it. `et` is 0 where the file's ET is not installed.
+inline bool brokeOut(std::int32_t dial, std::int32_t et)
+{
+    return dial > 0 && et > 0 && std::int64_t(et) < std::int64_t(dial) * 10;
+}
 
 struct Header
 {

@@ -1,0 +1,81 @@
+#include "output/RaceResults.h"
+
+#include "analysis/RunCheckTexts.h"
+#include "racefiles/FilePaths.h"
+#include "racefiles/RaceFileCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace varrow::racefiles {
+
+namespace {
+
+QHash<qint64, QList<const RunFlag *>> flagsOf(const CheckResult &check, const QString &path,
+                                              CheckScope scope)
+{
+    QHash<qint64, QList<const RunFlag *>> flags;
+    for (const RunFlag &flag : check.flags) {
+        if (flag.path != path
+            || (checkRuleScope(flag.rule) == CheckScope::Pair) != (scope == CheckScope::Pair))
+            continue;
+        flags[scope == CheckScope::Pair ? flag.place.record
+                                        : placeKey(flag.place.record, flag.place.lane)]
+            .append(&flag);
+    }
+    return flags;
+}
+
+} // namespace
+
+QHash<qint64, QList<const RunFlag *>> RaceResults::runFlags(const QString &path) const
+{
+    return flagsOf(check, path, CheckScope::Run);
+}
+
+QHash<qint64, QList<const RunFlag *>> RaceResults::pairFlags(const QString &path) const
+{
+    return flagsOf(check, path, CheckScope::Pair);
+}
+
+RaceResults readRaceResults(const QStringList &paths, QChar decimalSeparator)
+{
+    RaceResults results;
+    results.sources = paths;
+    std::vector<std::pair<QString, QByteArray>> read;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            results.unread.push_back({path,
+                                      {name, runcheck::text::cannotBeRead(file.errorString())},
+                                      inOutFailure(fileFailure(QStringLiteral("Unable to open"),
+                                                               path, file.errorString()))});
+            continue;
+        }
+        QByteArray bytes(file.size(), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got != bytes.size() || file.error() != QFileDevice::NoError) {
+            results.unread.push_back({path,
+                                      {name, runcheck::text::cannotBeRead(file.errorString())},
+                                      inOutFailure(fileFailure(QStringLiteral("Unable to read"),
+                                                               path, file.errorString()))});
+            continue;
+        }
+        if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile) {
+            results.unread.push_back({path,
+                                      {name, raceFile.error()},
+                                      runtimeFailure(fileFailure(QStringLiteral("Unable to read"),
+                                                                 path, raceFile.error()))});
+            continue;
+        }
+        read.emplace_back(path, bytes);
+        results.files.push_back({path, name, std::move(bytes)});
+    }
+    // Every figure from the bytes read once: a file that changes or fails meanwhile cannot
+    // make the flags or the summary disagree with the runs.
+    results.check = checkRuns(read, decimalSeparator);
+    return results;
+}
+
+} // namespace varrow::racefiles
