@@ -51,7 +51,6 @@ class BeamSquare : public FilledBox
 
     void setSubject(const QString &subject);
     void setState(diag::Square state);
-    diag::Square state() const { return m_state; }
 
     // The state in words ("blocked"), and the whole sentence a screen reader reads.
     QString stateWords() const;

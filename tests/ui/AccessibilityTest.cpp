@@ -120,9 +120,11 @@ QString expectedName(QWidget *square, bool diagnostics)
         lane = "Left";
     else if (m.captured(1) == "right")
         lane = "Right";
-    else if (m.captured(1) == "singleLane" && !isSwitch)
-        lane =
-            test::named<QLabel>(square->parentWidget(), "laneCaption")->text().section(' ', 0, 0);
+    else if (m.captured(1) == "singleLane" && !isSwitch) {
+        // "Left Lane" or "Right Lane" over the panel.
+        const auto *caption = test::named<QLabel>(square->parentWidget(), "laneCaption");
+        lane = caption ? caption->text().section(' ', 0, 0) : QString("(no lane caption)");
+    }
 
     const QColor colour = test::fillOf(square);
     QString state;
