@@ -33,7 +33,7 @@ DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *pare
     exitButton->setFont(arial(15));
     exitButton->setAutoDefault(false);
     onClick(exitButton, this, [this] { close(); });
-    // Escape closes it too, as it closes every dialog.
+    // Escape closes it, as it closes every dialog, and so does the platform's Close key.
     closeOnCloseKey(this);
 
     pollTimer = new QTimer(this);

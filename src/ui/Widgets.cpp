@@ -104,6 +104,32 @@ class KeyAction final : public QObject
     std::function<void()> m_action;
 };
 
+// The rows of `table` with a selected cell, as copyRowsOnCopyKey copies them.
+QString selectedRowsText(const QTableView &table)
+{
+    const QAbstractItemModel *model = table.model();
+    std::set<int> selectedRows;
+    for (const QModelIndex &index : table.selectionModel()->selectedIndexes())
+        selectedRows.insert(index.row());
+    const QHeaderView *columns = table.horizontalHeader();
+    QString text;
+    for (const int row : selectedRows) {
+        if (table.isRowHidden(row))
+            continue;
+        QStringList cells;
+        for (int visual = 0; visual < columns->count(); ++visual) {
+            const int column = columns->logicalIndex(visual);
+            if (table.isColumnHidden(column))
+                continue;
+            QString cell = model->index(row, column).data().toString();
+            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+            cells << cell;
+        }
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
 } // namespace
 
 void onKey(QWidget *widget, QKeyCombination key, std::function<void()> action)
@@ -130,31 +156,6 @@ void closeOnCloseKey(QDialog *window)
 {
     auto *shortcut = new QShortcut(QKeySequence::Close, window);
     QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
-}
-
-QString selectedRowsText(const QTableView &table)
-{
-    const QAbstractItemModel *model = table.model();
-    std::set<int> selectedRows;
-    for (const QModelIndex &index : table.selectionModel()->selectedIndexes())
-        selectedRows.insert(index.row());
-    const QHeaderView *columns = table.horizontalHeader();
-    QString text;
-    for (const int row : selectedRows) {
-        if (table.isRowHidden(row))
-            continue;
-        QStringList cells;
-        for (int visual = 0; visual < columns->count(); ++visual) {
-            const int column = columns->logicalIndex(visual);
-            if (table.isColumnHidden(column))
-                continue;
-            QString cell = model->index(row, column).data().toString();
-            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-            cells << cell;
-        }
-        text += cells.join(u'\t') + u'\n';
-    }
-    return text;
 }
 
 void copyRowsOnCopyKey(QTableView *table)

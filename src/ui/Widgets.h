@@ -48,11 +48,10 @@ void onKey(QWidget *widget, QKeySequence::StandardKey key, std::function<void()>
 // The platform's Close key (Ctrl+W, Ctrl+F4) closes `window`.
 void closeOnCloseKey(QDialog *window);
 
-// The rows of `table` that hold a selected cell, in the order shown, each cell as shown in
-// the columns shown: a line per row, the cells apart by tabs, as a spreadsheet takes a
-// paste. A tab or a line break inside a cell becomes a space.
-QString selectedRowsText(const QTableView &table);
-// The platform's Copy key (Ctrl+C) in `table` puts selectedRowsText on the clipboard.
+// The platform's Copy key (Ctrl+C) in `table` puts its rows that hold a selected cell on
+// the clipboard, in the table's order, each cell as shown in the columns shown: a line per
+// row, the cells apart by tabs, as a spreadsheet takes a paste. A tab or a line break
+// inside a cell becomes a space.
 void copyRowsOnCopyKey(QTableView *table);
 
 // A box filled with one colour inside a thin black outline: a beam square, the line
