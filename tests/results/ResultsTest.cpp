@@ -399,7 +399,7 @@ TEST(RaceJson, CarriesTheRunCheckAndWhatWasLeftOut)
     ASSERT_EQ(pairs.size(), 3);
     const auto checks = [](const QJsonValue &flags) {
         QStringList names;
-        for (const QJsonValue &flag : flags.toArray())
+        for (const auto &flag : flags.toArray())
             names << flag.toObject()["check"].toString() + ": "
                          + flag.toObject()["detail"].toString();
         return names;

@@ -675,7 +675,7 @@ QList<PageTable> pageRuns(const QByteArray &page)
 QJsonObject jsonObject(const QByteArray &bytes)
 {
     QJsonParseError error{};
-    const QJsonObject json = QJsonDocument::fromJson(bytes, &error).object();
+    QJsonObject json = QJsonDocument::fromJson(bytes, &error).object();
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     return json;
 }

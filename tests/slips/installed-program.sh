@@ -2,7 +2,8 @@
 # The installation as the package holds it: one program, bin/varrow-connect, beside the
 # simulator, nothing under libexec, and the user guide in the doc folder. Installed, the program does every kind of its work
 # where it stands, started from elsewhere in a bare environment: --version, --help, --csv
-# (the bytes of the program in the build), --stats, --slips, wrong usage, and the window.
+# (the bytes of the program in the build), --stats, --slips, --html, --json, wrong usage,
+# and the window.
 #
 #   installed-program.sh BUILD_DIR
 set -euo pipefail
@@ -50,10 +51,14 @@ bare "$build/src/app/varrow-connect" --csv "$work/race.txt" >"$work/built.csv"
 bare "$program" --stats "$work/race.txt" | grep -q '^00011 ' || fail "--stats printed no row of entry 00011"
 bare "$program" --slips "$work/race.txt" "$work/slips.pdf" || fail "--slips failed"
 head -c 4 "$work/slips.pdf" | grep -q '%PDF' || fail "--slips wrote no PDF"
+bare "$program" --html "$work/results.html" "$work/race.txt" || fail "--html failed"
+grep -q '<td>00011<td>' "$work/results.html" || fail "--html wrote no run of entry 00011"
+bare "$program" --json "$work/results.json" "$work/race.txt" || fail "--json failed"
+grep -q '"entry":"00011"' "$work/results.json" || fail "--json wrote no run of entry 00011"
 rc=0
 bare "$program" --bogus 2>/dev/null || rc=$?
 [ "$rc" -eq 2 ] || fail "wrong usage ended with status $rc, not 2"
-echo "ok   the installed program: --version, --help, --csv, --stats, --slips, wrong usage"
+echo "ok   the installed program: --version, --help, --csv, --stats, --slips, --html, --json, wrong usage"
 
 bare QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/home/.config" "$program" >"$work/window.log" 2>&1 &
 window_pid=$!

@@ -349,10 +349,12 @@ class FileJson
         j.boolean(m_twoLane && brokeOut(dial, et));
         j.raw(',');
         j.key("won");
-        if (m_twoLane)
-            j.boolean(rec[two_lane::kWinner.offset] == (lane == 0 ? 'L' : 'R'));
-        else
+        if (m_twoLane) {
+            const std::uint8_t own = lane == 0 ? 'L' : 'R';
+            j.boolean(rec[two_lane::kWinner.offset] == own);
+        } else {
             j.null();
+        }
         j.raw(',');
         flags(flagsAt(m_runFlags, placeKey(record, lane)));
         j.raw('}');

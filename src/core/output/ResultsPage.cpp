@@ -18,9 +18,9 @@ namespace varrow::racefiles {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr, int n = -1)
+QString tr(const char *text, const char *comment = nullptr)
 {
-    return QCoreApplication::translate("ResultsPage", text, comment, n);
+    return QCoreApplication::translate("ResultsPage", text, comment);
 }
 
 // The page's look: phone first, a desktop gets the same page wider. The run and entry
@@ -366,7 +366,7 @@ void writeSummary(Html &html, const ResultsFile &file, QChar separator)
                                   StatisticsColumn::BestSpeed};
     const QStringList headings = statisticsHeadings(unit);
     html.element("<h3>", tr("Best of each entry"), "</h3>\n");
-    html.raw("<div class=\"wrap\"><table class=\"summary\"><thead><tr>");
+    html.raw(R"(<div class="wrap"><table class="summary"><thead><tr>)");
     for (const StatisticsColumn column : kColumns)
         html.element("<th scope=\"col\">", headings[static_cast<int>(column)], "</th>");
     html.raw("</tr></thead>\n<tbody>\n");
@@ -397,11 +397,11 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
                      tr("\u2691 marks a run the run check flagged: a question for the "
                         "operator, not a verdict."),
                      "</p>\n");
-    html.raw("<div class=\"wrap runs-wrap\"><noscript><table class=\"runs\"><thead><tr>");
+    html.raw(R"(<div class="wrap runs-wrap"><noscript><table class="runs"><thead><tr>)");
     for (const int column : columns)
         html.element("<th scope=\"col\">", model.cellText(0, column), "</th>");
     if (flagged) {
-        html.element("<th scope=\"col\" class=\"c\">",
+        html.element(R"(<th scope="col" class="c">)",
                      checkHeadings()[static_cast<int>(CheckColumn::Check)], "</th>");
     }
     html.raw("</tr></thead>\n<tbody>\n");
@@ -455,7 +455,7 @@ void writeHead(Html &html, QChar separator)
     html.element("<h1>", tr("Race results"), "</h1>\n");
 
     // Hidden until the script shows it: without scripts it could not answer.
-    html.raw("<form id=\"search\" class=\"search\" role=\"search\" hidden data-found=\"");
+    html.raw(R"(<form id="search" class="search" role="search" hidden data-found=")");
     html.text(tr("The runs of entry %1."));
     html.raw("\" data-none=\"");
     html.text(tr("No run of entry %1 in these race files."));
