@@ -368,7 +368,8 @@ TEST_F(KeyboardTest, ARaceFileOpenedPrintedExportedAndDeleted)
     dialogs.savePaths = {docs.filePath("pairs.csv")};
     alt('e');
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
-    EXPECT_EQ(dialogs.saveRequests[0].filter, "*.csv");
+    EXPECT_TRUE(dialogs.saveRequests[0].filter.startsWith("*.csv"))
+        << "CSV is what Export offers first";
     EXPECT_TRUE(docs.readFile("pairs.csv").startsWith("00006,")) << "the file's run count";
 
     // Delete asks about the file under the focus, and only Yes deletes it.
