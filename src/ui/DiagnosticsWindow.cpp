@@ -18,7 +18,8 @@ DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *pare
     , m_session(session)
 {
     setObjectName(QStringLiteral("diagnosticsWindow"));
-    setWindowTitle(QStringLiteral("Varrow Diagnostics"));
+    //: The diagnostics window's title; Varrow is the program's name
+    setWindowTitle(tr("Varrow Diagnostics"));
     // An outer size of 435 x 340 with a usual frame and title bar.
     setFixedSize(419, 301);
     setAutoFillBackground(true);
@@ -27,6 +28,7 @@ DiagnosticsWindow::DiagnosticsWindow(TimingSystemSession &session, QWidget *pare
     twoLanePanel = new LayoutPanel(this, link::Panel::TwoLane, PanelSize::Large);
     singleLanePanel = new LayoutPanel(this, link::Panel::SingleLane, PanelSize::Large);
     // Over whichever panel shows.
+    //: Room: about 77 px at 100 % (an 85 px button)
     exitButton = new QPushButton(tr("E&xit"), this);
     exitButton->setObjectName(QStringLiteral("exitButton"));
     exitButton->setGeometry(324, 251, 85, 40);

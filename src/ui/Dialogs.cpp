@@ -2,6 +2,7 @@
 
 #include "racefiles/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -110,12 +111,14 @@ void installDialogs(Dialogs *replacement)
 
 void errorBox(QWidget *parent, const QString &text)
 {
-    show(parent, QStringLiteral("Error"), text, MsgIcon::Error, MsgButtons::Ok);
+    show(parent, QCoreApplication::translate("Dialogs", "Error"), text, MsgIcon::Error,
+         MsgButtons::Ok);
 }
 
 void warningBox(QWidget *parent, const QString &text)
 {
-    show(parent, QStringLiteral("Warning"), text, MsgIcon::Warning, MsgButtons::Ok);
+    show(parent, QCoreApplication::translate("Dialogs", "Warning"), text, MsgIcon::Warning,
+         MsgButtons::Ok);
 }
 
 void stopBox(QWidget *parent, const QString &text)
@@ -139,7 +142,7 @@ void printPages(QWidget *parent, QPrinter &printer, const PrintRequest &request)
         racefiles::writeOutput(target, request.sources, [&](QIODevice &out) -> Result<void> {
             QPdfWriter pdf(&out);
             pdf.setTitle(request.title);
-            pdf.setCreator(QStringLiteral("Varrow Connect"));
+            pdf.setCreator(QString::fromLatin1(kAppTitle));
             pdf.setPageLayout(printer.pageLayout());
             request.paint(pdf);
             return {};

@@ -117,22 +117,21 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     setFont(arial(13));
     resize(1120, 760);
 
-    filesColumn->addWidget(
-        sectionCaption(QStringLiteral("filesCaption"), QStringLiteral("Race Files")));
+    filesColumn->addWidget(sectionCaption(QStringLiteral("filesCaption"), raceFilesCaption()));
     filesColumn->addWidget(fileList);
 
     skippedList->setObjectName(QStringLiteral("skippedList"));
     skippedList->setMaximumHeight(64);
     skippedList->hide();
-    nameControl(skippedList, QCoreApplication::translate("FileWorkWindow", "Skipped files"));
+    nameControl(skippedList, tr("Skipped files"));
 
     progress->setObjectName(QStringLiteral("progress"));
     progress->setFixedWidth(200);
     progress->hide();
-    nameControl(progress, QCoreApplication::translate("FileWorkWindow", "Progress"));
+    nameControl(progress, tr("Progress"));
     cancelButton->hide();
     status->setObjectName(QStringLiteral("status"));
-    exportButton->setToolTip(QStringLiteral("Save the Table as a CSV File"));
+    exportButton->setToolTip(tr("Save the Table as a CSV File"));
     exportButton->setEnabled(false);
 
     connect(files, &QAbstractItemModel::dataChanged, this, [this] { workOverTickedFiles(); });
@@ -186,7 +185,7 @@ void FileWorkWindow::cancel()
         return;
     m_work.cancel();
     cancelButton->setEnabled(false);
-    status->setText(QStringLiteral("Cancelling..."));
+    status->setText(tr("Cancelling..."));
 }
 
 void FileWorkWindow::showWorking(const QString &doing, int steps)
@@ -227,9 +226,23 @@ QStringList FileWorkWindow::tickedPaths() const
 void FileWorkWindow::showSkipped(const std::vector<racefiles::SkippedFile> &files)
 {
     skippedList->clear();
-    for (const racefiles::SkippedFile &f : files)
-        skippedList->addItem(QStringLiteral("Skipped: %1 (%2)").arg(f.name, f.reason));
+    for (const racefiles::SkippedFile &f : files) {
+        //: %1 is a race file's name, %2 why it was left out
+        skippedList->addItem(tr("Skipped: %1 (%2)").arg(f.name, f.reason));
+    }
     skippedList->setVisible(!files.empty());
+}
+
+QString FileWorkWindow::runsText(qint64 runs)
+{
+    //: A count of runs, put into a status line's sentence
+    return tr("%n runs", nullptr, static_cast<int>(runs));
+}
+
+QString FileWorkWindow::filesText(qint64 files)
+{
+    //: A count of race files, put into a status line's sentence
+    return tr("%n files", nullptr, static_cast<int>(files));
 }
 
 void FileWorkWindow::saveAs(const QString &extension,

@@ -178,6 +178,10 @@ class FileWorkWindow : public QDialog
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
+    // The counts the status lines put into their sentences: "%n runs", "%n files".
+    static QString runsText(qint64 runs);
+    static QString filesText(qint64 files);
+
     QString m_folder;
     QString m_saveFolder;
     QChar m_separator;

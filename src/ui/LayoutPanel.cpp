@@ -4,6 +4,8 @@
 #include "Palette.h"
 #include "Widgets.h"
 
+#include <QCoreApplication>
+
 namespace varrow::ui {
 
 namespace {
@@ -42,23 +44,43 @@ QString beamName(link::Beam beam)
 }
 
 // A beam's caption; the compact panel abbreviates the staging beams. The speed caption
-// shows "MPH" until a layout names the unit.
+// shows "MPH" until a layout names the unit. VRT, MPH and ET read the same in every
+// language; the others are translated.
 QString beamCaption(link::Beam beam, PanelSize size)
 {
     const bool compact = size == PanelSize::Compact;
     switch (beam) {
     case link::Beam::PreStage:
-        return compact ? QStringLiteral("PStg") : QStringLiteral("Pre-Stage");
+        if (compact) {
+            //: The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at
+            //: 100 % (13 px Arial, the main window's small layout)
+            return QCoreApplication::translate("LayoutPanel", "PStg");
+        }
+        //: The pre-stage beam of a drag race lane. Room: about 105 px at 100 % (19 px
+        //: Arial, the diagnostics window)
+        return QCoreApplication::translate("LayoutPanel", "Pre-Stage");
     case link::Beam::Stage:
-        return compact ? QStringLiteral("Stg") : QStringLiteral("Stage");
+        if (compact) {
+            //: "Stage" is the staging beam of a drag race lane, abbreviated. Room: about
+            //: 44 px at 100 % (13 px Arial)
+            return QCoreApplication::translate("LayoutPanel", "Stg");
+        }
+        //: "Stage" is the staging beam of a drag race lane. Room: about 105 px at 100 %
+        //: (19 px Arial)
+        return QCoreApplication::translate("LayoutPanel", "Stage");
     case link::Beam::Guard:
-        return QStringLiteral("Guard");
+        //: The guard beam of a drag race lane (it catches a deep stage). Room: about 44 px
+        //: at 100 % in the small layout (13 px Arial)
+        return QCoreApplication::translate("LayoutPanel", "Guard");
     case link::Beam::Vrt:
         return QStringLiteral("VRT");
     case link::Beam::SixtyFoot:
-        return QStringLiteral("60ft");
+        //: The sixty-foot beam. Room: about 44 px at 100 % in the small layout (13 px Arial)
+        return QCoreApplication::translate("LayoutPanel", "60ft");
     case link::Beam::MidEt:
-        return QStringLiteral("Mid ET");
+        //: The beam at half track that times the mid ET. Room: about 44 px at 100 % in the
+        //: small layout (13 px Arial)
+        return QCoreApplication::translate("LayoutPanel", "Mid ET");
     case link::Beam::Speed:
         return QStringLiteral("MPH");
     case link::Beam::Et:
@@ -110,6 +132,20 @@ BeamSquare *LayoutPanel::square(const QString &name, int x, int y, bool beam)
     return new BeamSquare(this, name, shows, QRect(x, y, side, side));
 }
 
+QString LayoutPanel::trapCaption()
+{
+    //: The speed trap's caption before a layout gives its length. Room: about 60 px at
+    //: 100 % (13 px Arial, with the length after it)
+    return tr("Trap:");
+}
+
+QString LayoutPanel::leftLaneCaption()
+{
+    //: The lane a single-lane layout times, before a layout names it. Room: about 65 px
+    //: at 100 % (13 px Arial) in the main window
+    return tr("Left Lane");
+}
+
 AutoLabel *LayoutPanel::caption(const QString &name, const QString &text, int x, int y)
 {
     return new AutoLabel(this, name, text, x, y, arial(m_size == PanelSize::Compact ? 13 : 19));
@@ -118,9 +154,10 @@ AutoLabel *LayoutPanel::caption(const QString &name, const QString &text, int x,
 void LayoutPanel::buildCompactTwoLane()
 {
     const QFont heading = arial(15, true);
-    new AutoLabel(this, QStringLiteral("leftLaneHeading"), QStringLiteral("Left"), 31, 3, heading);
-    new AutoLabel(this, QStringLiteral("rightLaneHeading"), QStringLiteral("Right"), 101, 3,
-                  heading);
+    //: The left lane. Room: about 45 px at 100 % (bold 15 px Arial)
+    new AutoLabel(this, QStringLiteral("leftLaneHeading"), tr("Left"), 31, 3, heading);
+    //: The right lane. Room: about 55 px at 100 % (bold 15 px Arial)
+    new AutoLabel(this, QStringLiteral("rightLaneHeading"), tr("Right"), 101, 3, heading);
     new FilledBox(this, QStringLiteral("laneDivider"), 79, 18, 1, 150);
     for (std::size_t i = 0; i < link::kTwoLaneRows.size(); ++i) {
         const link::Beam beam = link::kTwoLaneRows[i].beam;
@@ -138,14 +175,13 @@ void LayoutPanel::buildCompactTwoLane()
         row.captions[1]->move(126 - row.captions[1]->width(), row.captions[1]->y());
         m_rows.push_back(row);
     }
-    m_trapCaption = caption(QStringLiteral("twoLaneTrapCaption"), QStringLiteral("Trap:"), 98, 169);
+    m_trapCaption = caption(QStringLiteral("twoLaneTrapCaption"), trapCaption(), 98, 169);
 }
 
 void LayoutPanel::buildCompactSingleLane()
 {
-    m_laneCaption = caption(QStringLiteral("laneCaption"), QStringLiteral("Left Lane"), 91, 21);
-    m_trapCaption =
-        caption(QStringLiteral("singleLaneTrapCaption"), QStringLiteral("Trap:"), 91, 39);
+    m_laneCaption = caption(QStringLiteral("laneCaption"), leftLaneCaption(), 91, 21);
+    m_trapCaption = caption(QStringLiteral("singleLaneTrapCaption"), trapCaption(), 91, 39);
     for (std::size_t i = 0; i < link::kSingleLaneRows.size(); ++i) {
         const link::Beam beam = link::kSingleLaneRows[i].beam;
         const QString name = beamName(beam);
@@ -162,9 +198,10 @@ void LayoutPanel::buildCompactSingleLane()
 void LayoutPanel::buildLargeTwoLane()
 {
     const QFont heading = arial(24, true);
-    new AutoLabel(this, QStringLiteral("leftLaneHeading"), QStringLiteral("Left"), 86, 12, heading);
-    new AutoLabel(this, QStringLiteral("rightLaneHeading"), QStringLiteral("Right"), 278, 12,
-                  heading);
+    //: The left lane. Room: about 110 px at 100 % (bold 24 px Arial)
+    new AutoLabel(this, QStringLiteral("leftLaneHeading"), tr("Left"), 86, 12, heading);
+    //: The right lane. Room: about 110 px at 100 % (bold 24 px Arial)
+    new AutoLabel(this, QStringLiteral("rightLaneHeading"), tr("Right"), 278, 12, heading);
     for (std::size_t i = 0; i < link::kTwoLaneRows.size(); ++i) {
         const link::Beam beam = link::kTwoLaneRows[i].beam;
         const QString name = beamName(beam);
@@ -186,8 +223,8 @@ void LayoutPanel::buildLargeTwoLane()
 void LayoutPanel::buildLargeSingleLane()
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_laneCaption = new AutoLabel(this, QStringLiteral("laneCaption"), QStringLiteral("Left Lane"),
-                                  0, 12, arial(24, true));
+    m_laneCaption = new AutoLabel(this, QStringLiteral("laneCaption"), leftLaneCaption(), 0, 12,
+                                  arial(24, true));
     centreAt(m_laneCaption, 140);
     for (std::size_t i = 0; i < link::kSingleLaneRows.size(); ++i) {
         const link::Beam beam = link::kSingleLaneRows[i].beam;
@@ -205,10 +242,12 @@ void LayoutPanel::buildLargeSingleLane()
 
 void LayoutPanel::buildSwitches(const QString &prefix, int x, int squareX, int startY, int resetY)
 {
-    caption(prefix + QStringLiteral("StartCaption"), QStringLiteral("Start"), x, startY - 1);
+    //: The start switch of the timing system. Room: about 62 px at 100 % (19 px Arial)
+    caption(prefix + QStringLiteral("StartCaption"), tr("Start"), x, startY - 1);
     m_startSquare = square(prefix + QStringLiteral("StartSquare"), squareX, startY, false);
     m_startSquare->setSubject(BeamSquare::startSwitchSubject());
-    caption(prefix + QStringLiteral("ResetCaption"), QStringLiteral("Reset"), x, resetY - 1);
+    //: The reset switch of the timing system. Room: about 62 px at 100 % (19 px Arial)
+    caption(prefix + QStringLiteral("ResetCaption"), tr("Reset"), x, resetY - 1);
     m_resetSquare = square(prefix + QStringLiteral("ResetSquare"), squareX, resetY, false);
     m_resetSquare->setSubject(BeamSquare::resetSwitchSubject());
 }

@@ -3,6 +3,7 @@
 #include "diag/Squares.h"
 #include "link/Layout.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <array>
 #include <vector>
@@ -24,6 +25,8 @@ enum class PanelSize { Compact, Large };
 // state.
 class LayoutPanel : public QFrame
 {
+    Q_DECLARE_TR_FUNCTIONS(LayoutPanel)
+
   public:
     LayoutPanel(QWidget *parent, link::Panel kind, PanelSize size);
 
@@ -52,6 +55,9 @@ class LayoutPanel : public QFrame
     // A beam's square when `beam` is given, else a switch's.
     BeamSquare *square(const QString &name, int x, int y, bool beam = true);
     AutoLabel *caption(const QString &name, const QString &text, int x, int y);
+    // The trap and lane captions until a layout names them.
+    static QString trapCaption();
+    static QString leftLaneCaption();
     // The start and reset switches of a Large panel: captions at x, squares at squareX,
     // their names starting with `prefix`.
     void buildSwitches(const QString &prefix, int x, int squareX, int startY, int resetY);

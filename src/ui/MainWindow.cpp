@@ -31,6 +31,23 @@
 
 namespace varrow::ui {
 
+// The link state panel's words, the same at start-up and after every change.
+QString MainWindow::linkStateText(bool connected)
+{
+    if (connected) {
+        //: Room: about 125 px at 100 % (the link state panel, 16 px Arial)
+        return tr("Connected");
+    }
+    //: Room: about 125 px at 100 % (the link state panel, 16 px Arial)
+    return tr("Not Connected");
+}
+
+// Delete's tool tip while the link is closed, the same at start-up and after a disconnect.
+QString MainWindow::deleteLocalHint()
+{
+    return tr("Delete Selected Race File from Computer");
+}
+
 MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &store,
                        platform::Regional regional)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -40,7 +57,8 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     , m_regional(std::move(regional))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Varrow Connect"));
+    // The program's name, the same in every language.
+    setWindowTitle(QString::fromLatin1(kAppTitle));
     setFixedSize(785, 540);
     setFont(tahoma(11));
     setAutoFillBackground(true);
@@ -90,11 +108,10 @@ void MainWindow::setSecondaryWindows(PortSetupDialog *setup, DiagnosticsWindow *
 
 void MainWindow::buildConnectGroup()
 {
-    connectGroup = groupBox(this, QStringLiteral("connectGroup"), QStringLiteral("Connect"),
-                            QRect(15, 16, 410, 233));
-    linkStatePanel = new StatusLine(
-        QCoreApplication::translate("MainWindow", "Link to the timing system"), connectGroup);
-    linkStatePanel->setText(QStringLiteral("Not Connected"));
+    connectGroup =
+        groupBox(this, QStringLiteral("connectGroup"), tr("Connect"), QRect(15, 16, 410, 233));
+    linkStatePanel = new StatusLine(tr("Link to the timing system"), connectGroup);
+    linkStatePanel->setText(linkStateText(false));
     linkStatePanel->setObjectName(QStringLiteral("linkStatePanel"));
     linkStatePanel->setGeometry(32, 27, 127, 49);
     linkStatePanel->setFont(arial(16));
@@ -104,7 +121,8 @@ void MainWindow::buildConnectGroup()
     setPanelColour(linkStatePanel, linkClosedColour());
 
     // What the timing system told at the connect: each value beside its caption, both
-    // named after it (versionCaption, versionLabel).
+    // named after it (versionCaption, versionLabel). The name is an identifier; the
+    // caption is translated where the label is made.
     struct Row
     {
         AutoLabel **caption, **value;
@@ -112,24 +130,35 @@ void MainWindow::buildConnectGroup()
         int captionY, valueY;
     };
     const Row rows[] = {
-        {&versionCaption, &versionLabel, "version", "Version:", 84, 82},
-        {&serialNumberCaption, &serialNumberLabel, "serialNumber", "Serial Number:", 106, 106},
-        {&connectDateCaption, &connectDateLabel, "connectDate", "Connect Date:", 128, 128},
-        {&connectTimeCaption, &connectTimeLabel, "connectTime", "Connect Time:", 150, 150},
+        //: Room: about 112 px at 100 % (bold 16 px Arial, the value follows)
+        {&versionCaption, &versionLabel, "version", QT_TRANSLATE_NOOP("MainWindow", "Version:"), 84,
+         82},
+        //: Room: about 112 px at 100 % (bold 16 px Arial, the value follows)
+        {&serialNumberCaption, &serialNumberLabel, "serialNumber",
+         QT_TRANSLATE_NOOP("MainWindow", "Serial Number:"), 106, 106},
+        //: Room: about 112 px at 100 % (bold 16 px Arial, the value follows)
+        {&connectDateCaption, &connectDateLabel, "connectDate",
+         QT_TRANSLATE_NOOP("MainWindow", "Connect Date:"), 128, 128},
+        //: Room: about 112 px at 100 % (bold 16 px Arial, the value follows)
+        {&connectTimeCaption, &connectTimeLabel, "connectTime",
+         QT_TRANSLATE_NOOP("MainWindow", "Connect Time:"), 150, 150},
     };
     for (const Row &r : rows) {
         const QString name = QString::fromLatin1(r.name);
-        *r.caption = new AutoLabel(connectGroup, name + QStringLiteral("Caption"),
-                                   QString::fromLatin1(r.text), 32, r.captionY, arial(16, true));
+        *r.caption = new AutoLabel(connectGroup, name + QStringLiteral("Caption"), tr(r.text), 32,
+                                   r.captionY, arial(16, true));
         *r.value = new AutoLabel(connectGroup, name + QStringLiteral("Label"), kNotConnected, 149,
                                  r.valueY, arial(16));
     }
 
     // Every caption of the window has a letter of its own for Alt.
+    //: Room: about 77 px at 100 % (an 85 px button)
     connectButton = pushButton(connectGroup, QStringLiteral("connectButton"), tr("&Connect"),
-                               QRect(32, 175, 85, 41), QStringLiteral("Connect to Halvex"));
+                               QRect(32, 175, 85, 41), tr("Connect to Halvex"));
+    //: Room: about 77 px at 100 % (an 85 px button)
     setupButton = pushButton(connectGroup, QStringLiteral("setupButton"), tr("Set&up"),
-                             QRect(129, 175, 85, 41), QStringLiteral("Change Communication Port"));
+                             QRect(129, 175, 85, 41), tr("Change Communication Port"));
+    //: Room: about 77 px at 100 % (an 85 px button)
     exitButton = pushButton(connectGroup, QStringLiteral("exitButton"), tr("E&xit"),
                             QRect(309, 175, 85, 41));
     onClick(connectButton, this, [this] { onConnectClicked(); });
@@ -142,31 +171,34 @@ void MainWindow::buildConnectGroup()
 
 void MainWindow::buildRaceDataGroup()
 {
-    raceDataGroup = groupBox(this, QStringLiteral("raceDataGroup"), QStringLiteral("Race Data"),
-                             QRect(440, 16, 319, 506));
+    raceDataGroup =
+        groupBox(this, QStringLiteral("raceDataGroup"), tr("Race Data"), QRect(440, 16, 319, 506));
     raceFilesHeading = new AutoLabel(raceDataGroup, QStringLiteral("raceFilesHeading"),
-                                     QStringLiteral("Race Files"), 146, 12, arial(24, true));
-    downloadButton =
-        pushButton(raceDataGroup, QStringLiteral("downloadButton"), tr("&Download"),
-                   QRect(15, 42, 78, 40), QStringLiteral("Download Race Files from Halvex"));
+                                     raceFilesCaption(), 146, 12, arial(24, true));
+    //: Room: about 70 px at 100 % (a 78 px button)
+    downloadButton = pushButton(raceDataGroup, QStringLiteral("downloadButton"), tr("&Download"),
+                                QRect(15, 42, 78, 40), tr("Download Race Files from Halvex"));
     downloadButton->setEnabled(false);
+    //: Room: about 70 px at 100 % (a 78 px button)
     deleteButton = pushButton(raceDataGroup, QStringLiteral("deleteButton"), tr("De&lete"),
-                              QRect(15, 88, 78, 40),
-                              QStringLiteral("Delete Selected Race File from Computer"));
-    mergeButton =
-        pushButton(raceDataGroup, QStringLiteral("mergeButton"), tr("&Merge"),
-                   QRect(15, 134, 78, 40), QStringLiteral("Merge Race Files to a Single File"));
+                              QRect(15, 88, 78, 40), deleteLocalHint());
+    //: Room: about 70 px at 100 % (a 78 px button)
+    mergeButton = pushButton(raceDataGroup, QStringLiteral("mergeButton"), tr("&Merge"),
+                             QRect(15, 134, 78, 40), tr("Merge Race Files to a Single File"));
+    //: Room: about 70 px at 100 % (a 78 px button)
     openButton = pushButton(raceDataGroup, QStringLiteral("openButton"), tr("&Open"),
-                            QRect(15, 180, 78, 40), QStringLiteral("View Race Statistic File"));
-    exportButton = pushButton(raceDataGroup, QStringLiteral("exportButton"), tr("&Export"),
-                              QRect(15, 226, 78, 40),
-                              QStringLiteral("Convert Race Statistic File to Excel Format"));
+                            QRect(15, 180, 78, 40), tr("View Race Statistic File"));
+    //: Room: about 70 px at 100 % (a 78 px button)
+    exportButton =
+        pushButton(raceDataGroup, QStringLiteral("exportButton"), tr("&Export"),
+                   QRect(15, 226, 78, 40), tr("Convert Race Statistic File to Excel Format"));
+    //: Room: about 70 px at 100 % (a 78 px button)
     statisticsButton =
         pushButton(raceDataGroup, QStringLiteral("statisticsButton"), tr("&Statistics"),
-                   QRect(15, 272, 78, 40), QStringLiteral("Statistics of the Race Files"));
-    checkButton =
-        pushButton(raceDataGroup, QStringLiteral("checkButton"), tr("C&heck"),
-                   QRect(15, 318, 78, 40), QStringLiteral("Check the Runs of the Race Files"));
+                   QRect(15, 272, 78, 40), tr("Statistics of the Race Files"));
+    //: Room: about 70 px at 100 % (a 78 px button)
+    checkButton = pushButton(raceDataGroup, QStringLiteral("checkButton"), tr("C&heck"),
+                             QRect(15, 318, 78, 40), tr("Check the Runs of the Race Files"));
     // The list shows the store's files, and what the operator selects in it is the
     // store's selection.
     raceFileList = new QListView(raceDataGroup);
@@ -180,14 +212,13 @@ void MainWindow::buildRaceDataGroup()
     raceFileList->setUniformItemSizes(true);
     raceFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     raceFileList->setStyleSheet(QStringLiteral("QListView::item { height: 18px; }"));
-    nameControl(raceFileList, QCoreApplication::translate("MainWindow", "Race files"));
-    mergeHint =
-        new AutoLabel(raceDataGroup, QStringLiteral("mergeHint"),
-                      QStringLiteral("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
+    nameControl(raceFileList, tr("Race files"));
+    mergeHint = new AutoLabel(raceDataGroup, QStringLiteral("mergeHint"),
+                              //: Room: about 205 px at 100 % (bold 16 px Arial under the list)
+                              tr("Ctrl + Select Files to Merge"), 105, 477, arial(16, true));
     mergeHint->hide();
     // How far a running download has got; empty otherwise.
-    downloadStatus = new StatusLine(QCoreApplication::translate("MainWindow", "Download progress"),
-                                    raceDataGroup);
+    downloadStatus = new StatusLine(tr("Download progress"), raceDataGroup);
     downloadStatus->setObjectName(QStringLiteral("downloadStatus"));
     downloadStatus->setGeometry(8, 364, 92, 18);
     downloadStatus->setFont(arial(13));
@@ -204,17 +235,18 @@ void MainWindow::buildRaceDataGroup()
 
 void MainWindow::buildSetupGroup()
 {
-    setupGroup = groupBox(this, QStringLiteral("setupGroup"), QStringLiteral("Setup"),
-                          QRect(15, 263, 410, 259));
+    setupGroup =
+        groupBox(this, QStringLiteral("setupGroup"), tr("Setup"), QRect(15, 263, 410, 259));
     settingsReadout = std::make_unique<SettingsReadout>(setupGroup);
 
+    //: Room: about 86 px at 100 % (a 94 px button)
     diagnosticsButton =
         pushButton(setupGroup, QStringLiteral("diagnosticsButton"), tr("Dia&gnostics"),
-                   QRect(192, 203, 94, 42), QStringLiteral("Perform Varrow Diagnostics"));
+                   QRect(192, 203, 94, 42), tr("Perform Varrow Diagnostics"));
     diagnosticsButton->hide();
-    settingsButton =
-        pushButton(setupGroup, QStringLiteral("settingsButton"), tr("Se&ttings"),
-                   QRect(300, 203, 94, 42), QStringLiteral("Get Varrow Settings from Halvex"));
+    //: Room: about 86 px at 100 % (a 94 px button)
+    settingsButton = pushButton(setupGroup, QStringLiteral("settingsButton"), tr("Se&ttings"),
+                                QRect(300, 203, 94, 42), tr("Get Varrow Settings from Halvex"));
     onClick(diagnosticsButton, this, [this] { onDiagnosticsClicked(); });
     onClick(settingsButton, this, [this] { onSettingsClicked(); });
 }
@@ -246,16 +278,16 @@ void MainWindow::showLinkState(LinkState state)
         return; // shown as it was until the next click disconnects
     const bool connected = state == LinkState::Connected;
     // One letter for Alt whatever the caption says.
+    //: Room: about 77 px at 100 % (an 85 px button)
     connectButton->setText(connected ? tr("Dis&connect") : tr("&Connect"));
     setPanelColour(linkStatePanel, connected ? kGreen : linkClosedColour());
-    linkStatePanel->showStatus(connected ? QStringLiteral("Connected")
-                                         : QStringLiteral("Not Connected"));
+    linkStatePanel->showStatus(linkStateText(connected));
     setupButton->setEnabled(!connected);
     for (QPushButton *b : {downloadButton, settingsButton, diagnosticsButton})
         b->setEnabled(connected);
     // While the link is open Delete acts on the timing system.
-    deleteButton->setToolTip(connected ? QStringLiteral("Delete ALL Race Files from Halvex")
-                                       : QStringLiteral("Delete Selected Race File from Computer"));
+    deleteButton->setToolTip(connected ? tr("Delete ALL Race Files from Halvex")
+                                       : deleteLocalHint());
     if (connected) {
         connectDateLabel->setText(m_regional.shortDate(m_session.connectedAt().date()));
         connectTimeLabel->setText(m_regional.longTime(m_session.connectedAt().time()));
@@ -353,7 +385,9 @@ void MainWindow::onDownloadClicked()
     auto clearProgress = qScopeGuard([this] { downloadStatus->showStatus({}); });
     const racefiles::DownloadReport r =
         m_session.download(m_store.folder(), [this](int current, int total) {
-            downloadStatus->showStatus(QStringLiteral("File %1 of %2").arg(current).arg(total));
+            downloadStatus->showStatus(
+                //: Room: about 88 px at 100 % (13 px Arial under the buttons)
+                tr("File %1 of %2").arg(current).arg(total));
             downloadStatus->repaint();
         });
     const Result<void> status = r.status();
@@ -373,8 +407,7 @@ void MainWindow::onDownloadClicked()
 void MainWindow::onDeleteClicked()
 {
     if (m_session.isOpen()) {
-        if (!askYesNo(this, QStringLiteral(
-                                "Do You Want to Delete ALL Race Statistics File from the Halvex?")))
+        if (!askYesNo(this, tr("Do You Want to Delete ALL Race Statistics File from the Halvex?")))
             return;
         if (const Result<void> deleted = m_session.deleteAllOnDevice(); !deleted)
             react(deleted.failure());
@@ -399,8 +432,7 @@ void MainWindow::deleteSelectedFile()
         return;
     const QString name = QFileInfo(path).fileName();
     Result<void> deleted;
-    if (askYesNo(this, QStringLiteral("Do You Want to Delete Statistics File: ") + name
-                           + QStringLiteral("?")))
+    if (askYesNo(this, tr("Do You Want to Delete Statistics File: %1?").arg(name)))
         deleted = racefiles::deleteRaceFile(path);
     refreshList();
     if (!deleted)
@@ -485,10 +517,10 @@ void MainWindow::onExportClicked()
     if (m_store.currentRow() < 0)
         return;
     // The CSV first, as it always was; the page and the JSON beside it.
-    const QString filter = QStringLiteral("*.csv;;")
-                           + QCoreApplication::translate("MainWindow", "Results page (*.html)")
-                           + QStringLiteral(";;")
-                           + QCoreApplication::translate("MainWindow", "JSON (*.json)");
+    // The CSV entry is the bare pattern, as it always was; the patterns stay in every
+    // language.
+    const QString filter = QStringLiteral("*.csv;;") + tr("Results page (*.html)")
+                           + QStringLiteral(";;") + tr("JSON (*.json)");
     const QString path = dialogs().askSaveFile(
         this, SaveRequest{QStringLiteral("csv"), filter, m_store.listFolder()});
     if (path.isEmpty())

@@ -94,6 +94,9 @@ class MainWindow : public QWidget
     void buildSetupGroup();
     void addKeys();
 
+    // The link state panel's words; Delete's tool tip while the link is closed.
+    static QString linkStateText(bool connected);
+    static QString deleteLocalHint();
     void showLinkState(LinkState state);
     // The panel of the session's layout, or none.
     void showLayout();

@@ -21,20 +21,23 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("portSetupDialog"));
-    setWindowTitle(QStringLiteral("Setup"));
+    //: The title of the dialog that sets the communication port
+    setWindowTitle(tr("Setup"));
     setFixedSize(291, 136);
     setFont(tahoma(11));
 
     // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
-    portCaption = new AutoLabel(this, QStringLiteral("portCaption"),
-                                QStringLiteral("Connection Port:"), 16, 34, arial(15, true));
+    //: Room: about 130 px at 100 % (bold 15 px Arial, the port number's field follows)
+    portCaption = new AutoLabel(this, QStringLiteral("portCaption"), tr("Connection Port:"), 16, 34,
+                                arial(15, true));
 
     portEdit = new QLineEdit(this);
     portEdit->setObjectName(QStringLiteral("portEdit"));
     portEdit->setGeometry(151, 31, 97, 25);
     portEdit->setFont(arial(15));
-    portEdit->setToolTip(QStringLiteral("Halvex COM Port"));
-    nameControl(portEdit, QCoreApplication::translate("PortSetupDialog", "Connection port number"));
+    //: Halvex is the timing system; COM is the name of a serial port on Windows
+    portEdit->setToolTip(tr("Halvex COM Port"));
+    nameControl(portEdit, tr("Connection port number"));
     portEdit->setMaxLength(3);
     portEdit->installEventFilter(this);
     portCaption->setBuddy(portEdit);
@@ -49,7 +52,9 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
         b->setDefault(false);
         return b;
     };
+    //: Room: about 67 px at 100 % (a 75 px button)
     saveButton = button("saveButton", tr("&Save"), 55);
+    //: Room: about 67 px at 100 % (a 75 px button)
     cancelButton = button("cancelButton", tr("&Cancel"), 159);
     onClick(saveButton, this, [this] { onSaveClicked(); });
     onClick(cancelButton, this, [this] { onCancelClicked(); });

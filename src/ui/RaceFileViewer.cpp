@@ -72,11 +72,13 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     , m_regional(std::move(regional))
 {
     setObjectName(QStringLiteral("raceFileViewer"));
-    setWindowTitle(QStringLiteral("View Race File"));
+    setWindowTitle(tr("View Race File"));
     setFixedSize(914, 596);
     setFont(tahoma(11));
 
-    viewingCaption = new QLabel(QStringLiteral("Viewing:"), this);
+    //: Before the name of the race file shown. Room: about 114 px at 100 % (bold 27 px
+    //: Arial)
+    viewingCaption = new QLabel(tr("Viewing:"), this);
     viewingCaption->setObjectName(QStringLiteral("viewingCaption"));
     viewingCaption->setGeometry(32, 10, 114, 32);
     viewingCaption->setFont(arial(27, true));
@@ -98,9 +100,9 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
     // Tab leaves the table for the buttons; the arrows go from cell to cell.
     raceFileGrid->setTabKeyNavigation(false);
     raceFileGrid->setWordWrap(false);
-    nameControl(raceFileGrid,
-                QCoreApplication::translate("RaceFileViewer", "Runs of the race file"));
+    nameControl(raceFileGrid, tr("Runs of the race file"));
 
+    //: Room: about 73 px at 100 % (an 81 px button)
     closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(801, 551, 81, 37);
@@ -117,8 +119,11 @@ RaceFileViewer::RaceFileViewer(const racefiles::RaceFileStore &store, platform::
         button->setAutoDefault(false);
         return button;
     };
+    //: "Slip" is a run's time slip. Room: about 97 px at 100 % (a 105 px button)
     printSlipButton = printButton(QStringLiteral("printSlipButton"), tr("&Print Slip…"), 572);
+    //: Prints the time slips of every run. Room: about 97 px at 100 % (a 105 px button)
     printAllButton = printButton(QStringLiteral("printAllButton"), tr("Print &All…"), 686);
+    //: Room: about 97 px at 100 % (a 105 px button)
     savePdfButton = printButton(QStringLiteral("savePdfButton"), tr("&Save PDF…"), 458);
     chainTabOrder({raceFileGrid, savePdfButton, printSlipButton, printAllButton, closeButton});
     // The platform's Print key prints the selected run's slip, as Print Slip does (nothing
@@ -156,7 +161,7 @@ void RaceFileViewer::onActivate()
     const int row = std::exchange(m_rowToSelect, 0);
     const QString path = m_store.selectedPath();
     if (path.isEmpty()) {
-        fileNameLabel->setText(QStringLiteral("No File Selected"));
+        fileNameLabel->setText(tr("No File Selected"));
         return;
     }
     m_model->clearRuns();

@@ -54,7 +54,7 @@ RunChart::RunChart(QWidget *parent)
     m_plot->setObjectName(QStringLiteral("runChartPlot"));
     // A screen reader cannot read the drawing: it reads what the chart is, and the
     // chart's title as its description.
-    m_plot->setAccessibleName(QCoreApplication::translate("RunChart", "Chart of the entry's runs"));
+    m_plot->setAccessibleName(tr("Chart of the entry's runs"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_plot);
@@ -69,8 +69,11 @@ RunChart::RunChart(QWidget *parent)
     rows->setRowStretchFactor(2, 0.001);
     legendRow->setMargins(QMargins(0, 0, 0, 6));
 
-    setUpAxis(m_plot->xAxis, QStringLiteral("Run"), 0);
-    setUpAxis(m_plot->yAxis, QStringLiteral("ET and dial (s)"), 2);
+    // ET, RT and the seconds' "s" read the same in every language.
+    //: The chart's bottom axis: the runs of an entry, numbered in file order
+    setUpAxis(m_plot->xAxis, tr("Run"), 0);
+    //: The chart's left axis: elapsed time and dial-in, in seconds
+    setUpAxis(m_plot->yAxis, tr("ET and dial (s)"), 2);
     setUpAxis(m_plot->yAxis2, QStringLiteral("RT (s)"), 3);
     m_plot->yAxis2->setVisible(true);
     // One tick per run, or per two, five, ten... runs when they would crowd.
@@ -81,12 +84,15 @@ RunChart::RunChart(QWidget *parent)
     m_plot->xAxis->setTicker(perRun);
     m_plot->xAxis->setSubTicks(false);
 
+    // The legend: ET and RT read the same in every language.
     m_et = line(m_plot, m_plot->yAxis, QStringLiteral("ET"), kChartEt, Qt::SolidLine, true);
-    m_dial = line(m_plot, m_plot->yAxis, QStringLiteral("Dial"), kChartDial, Qt::DashLine, false);
+    //: The legend's entry for the dial-in of each run
+    m_dial = line(m_plot, m_plot->yAxis, tr("Dial"), kChartDial, Qt::DashLine, false);
     m_rt = line(m_plot, m_plot->yAxis2, QStringLiteral("RT"), kChartRt, Qt::SolidLine, true);
     // Fouls sit on the RT axis at zero: a foul's reaction time is no time to plot.
     m_fouls = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis2);
-    m_fouls->setName(QStringLiteral("Foul"));
+    //: The legend's entry for the runs that fouled (red light)
+    m_fouls->setName(tr("Foul"));
     m_fouls->setLineStyle(QCPGraph::lsNone);
     m_fouls->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssSquare, QPen(kRed), QBrush(kRed), 11));

@@ -2,6 +2,7 @@
 
 #include "analysis/Statistics.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,8 @@ namespace varrow::ui {
 // same on every platform.
 class RunChart : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(RunChart)
+
   public:
     explicit RunChart(QWidget *parent = nullptr);
 

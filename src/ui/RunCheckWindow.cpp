@@ -23,28 +23,28 @@ RunCheckWindow::RunCheckWindow(const QString &folder, const QStringList &names,
     , m_openRun(std::move(openRun))
 {
     setObjectName(QStringLiteral("runCheckWindow"));
-    setWindowTitle(QStringLiteral("Run Check"));
+    setWindowTitle(tr("Run Check"));
 
     trackList = new QListWidget;
     trackList->setObjectName(QStringLiteral("trackList"));
     trackList->setMaximumHeight(96);
     trackList->setSelectionMode(QAbstractItemView::NoSelection);
     trackList->setFocusPolicy(Qt::NoFocus);
-    nameControl(trackList, QCoreApplication::translate("RunCheckWindow", "Track findings"));
+    nameControl(trackList, tr("Track findings"));
 
     m_model = new racefiles::CheckModel(this);
     table = findingsTable(QStringLiteral("checkTable"), m_model);
     table->horizontalHeader()->setStretchLastSection(true);
     // Sorted by file, the table shows the flags in the order they were found: file by
     // file, run by run.
-    table->setToolTip(QStringLiteral("Double-click a Run to See It in the Race File"));
-    nameControl(table, QCoreApplication::translate("RunCheckWindow", "Flagged runs"));
+    table->setToolTip(tr("Double-click a Run to See It in the Race File"));
+    nameControl(table, tr("Flagged runs"));
 
     auto *right = new QVBoxLayout;
-    right->addWidget(sectionCaption(QStringLiteral("trackCaption"), QStringLiteral("Track")));
+    //: A heading: what the race files tell about the track (a slower lane, a silent beam)
+    right->addWidget(sectionCaption(QStringLiteral("trackCaption"), tr("Track")));
     right->addWidget(trackList);
-    right->addWidget(
-        sectionCaption(QStringLiteral("flagsCaption"), QStringLiteral("Flagged Runs")));
+    right->addWidget(sectionCaption(QStringLiteral("flagsCaption"), tr("Flagged Runs")));
     right->addWidget(table, 1);
     right->addWidget(skippedList);
     layOut(right);
@@ -68,7 +68,7 @@ void RunCheckWindow::workOverTickedFiles()
     const QStringList paths = tickedPaths();
     const QChar separator = m_separator;
     startWork<racefiles::CheckResult>(
-        QStringLiteral("Checking the runs..."), static_cast<int>(paths.size()),
+        tr("Checking the runs..."), static_cast<int>(paths.size()),
         [paths, separator](const std::stop_token &stop, const WorkProgress &report) {
             return racefiles::checkRuns(paths, separator, stop, report);
         },
@@ -86,17 +86,21 @@ void RunCheckWindow::finished(racefiles::CheckResult result)
         m_checkedPaths.clear();
         showResult();
         trackList->clear();
-        status->setText(QStringLiteral(
-            "Cancelled: no findings shown. Check or uncheck a file to check again."));
+        status->setText(
+            tr("Cancelled: no findings shown. Check or uncheck a file to check again."));
         showOutcome(false);
         return;
     }
     m_result = std::move(result);
     showResult();
-    status->setText(QStringLiteral("%1 runs checked in %2 files: %3 flagged")
-                        .arg(m_result.runsChecked)
-                        .arg(m_checkedPaths.size() - qsizetype(m_result.unreadable.size()))
-                        .arg(m_result.flags.size()));
+    // Each count has its own plural: the sentence takes the counted words whole.
+    //: The run check's outcome. %1 is "%n runs", %2 is "%n files", %3 the number of
+    //: flagged runs.
+    status->setText(
+        tr("%1 checked in %2: %3 flagged")
+            .arg(runsText(m_result.runsChecked),
+                 filesText(m_checkedPaths.size() - qsizetype(m_result.unreadable.size())))
+            .arg(m_result.flags.size()));
     showOutcome(true);
 }
 

@@ -20,6 +20,8 @@ namespace varrow::ui {
 // the window answers, and can be closed, while they are.
 class RunCheckWindow : public FileWorkWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(RunCheckWindow)
+
   public:
     // Shows the run in row `viewerRow` of the viewer's table of the race file `name`.
     using OpenRun = std::function<void(const QString &name, int viewerRow)>;

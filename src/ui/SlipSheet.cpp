@@ -1,8 +1,10 @@
 #include "SlipSheet.h"
 
 #include "Palette.h"
+#include "platform/Program.h"
 #include "racefiles/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -155,7 +157,8 @@ QPageLayout slipPageLayout(SlipPaper paper, const QList<Slip> &slips)
         break;
     }
     return {QPageSize(SlipSheet::slipSizeMm(slips), QPageSize::Millimeter,
-                      QStringLiteral("Time slip"), QPageSize::ExactMatch),
+                      //: The name of the slip printer's paper size, shown by the print dialog
+                      QCoreApplication::translate("SlipSheet", "Time slip"), QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter};
 }
 
@@ -184,7 +187,7 @@ void writeSlipsPdf(QIODevice &out, const QList<Slip> &slips, SlipPaper paper, co
 {
     QPdfWriter pdf(&out);
     pdf.setTitle(title);
-    pdf.setCreator(QStringLiteral("Varrow Connect"));
+    pdf.setCreator(QString::fromLatin1(platform::kProgramTitle));
     pdf.setPageLayout(slipPageLayout(paper, slips));
     paintSlips(pdf, slips);
 }

@@ -6,11 +6,11 @@
 #include "Widgets.h"
 #include "analysis/RunCheck.h"
 #include "analysis/StatisticsModel.h"
-#include "racefiles/FilePaths.h"
 #include "racefiles/OutputFile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -29,40 +29,31 @@ using racefiles::EntryFigures;
 using racefiles::SpeedUnit;
 using racefiles::StatisticsModel;
 
-namespace {
-
-QString unitText(SpeedUnit unit)
-{
-    return unit == SpeedUnit::Kph ? QStringLiteral("kilometres per hour")
-                                  : QStringLiteral("miles per hour");
-}
-
-} // namespace
-
 StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &names,
                                    QChar decimalSeparator, const QString &saveFolder,
                                    QWidget *parent)
     : FileWorkWindow(folder, names, decimalSeparator, saveFolder, parent)
 {
     setObjectName(QStringLiteral("statisticsWindow"));
-    setWindowTitle(QStringLiteral("Race Statistics"));
+    setWindowTitle(tr("Race Statistics"));
 
     leaveOutFlaggedBox = new QCheckBox(tr("&Leave out flagged runs"));
     leaveOutFlaggedBox->setObjectName(QStringLiteral("leaveOutFlaggedBox"));
-    leaveOutFlaggedBox->setToolTip(
-        QStringLiteral("Count Only the Runs the Run Check Does Not Flag"));
+    leaveOutFlaggedBox->setToolTip(tr("Count Only the Runs the Run Check Does Not Flag"));
     filesColumn->addWidget(leaveOutFlaggedBox);
 
     unitTabs = new QTabBar;
     unitTabs->setObjectName(QStringLiteral("unitTabs"));
+    //: The tab of the race files that hold speeds in miles per hour (MPH stays as it is)
     unitTabs->addTab(tr("&MPH files"));
+    //: The tab of the race files that hold speeds in kilometres per hour (KPH stays as it is)
     unitTabs->addTab(tr("&KPH files"));
     unitTabs->hide();
-    nameControl(unitTabs, QCoreApplication::translate("StatisticsWindow", "Speed unit"));
+    nameControl(unitTabs, tr("Speed unit"));
 
     m_model = new StatisticsModel(this);
     table = findingsTable(QStringLiteral("statisticsTable"), m_model);
-    nameControl(table, QCoreApplication::translate("StatisticsWindow", "Figures of each entry"));
+    nameControl(table, tr("Figures of each entry"));
 
     unitNote = new QLabel;
     unitNote->setObjectName(QStringLiteral("unitNote"));
@@ -71,7 +62,7 @@ StatisticsWindow::StatisticsWindow(const QString &folder, const QStringList &nam
     chart = new RunChart(this);
 
     saveChartButton = windowButton(QStringLiteral("saveChartButton"), tr("Save &Chart"));
-    saveChartButton->setToolTip(QStringLiteral("Save the Chart as a PNG Picture"));
+    saveChartButton->setToolTip(tr("Save the Chart as a PNG Picture"));
     saveChartButton->setEnabled(false);
 
     auto *right = new QVBoxLayout;
@@ -108,7 +99,7 @@ void StatisticsWindow::workOverTickedFiles()
     // Leaving the flagged runs out reads every file twice: once to check, once to count.
     const int steps = static_cast<int>(paths.size()) * (leaveOut ? 2 : 1);
     startWork<Counted>(
-        QStringLiteral("Counting the runs..."), steps,
+        tr("Counting the runs..."), steps,
         [paths, leaveOut, separator](const std::stop_token &stop, const WorkProgress &report) {
             Counted counted;
             int checked = 0;
@@ -145,8 +136,7 @@ void StatisticsWindow::finished(Counted counted)
         m_countedPaths.clear();
         showSkipped({});
         showUnit();
-        status->setText(
-            QStringLiteral("Cancelled: no figures shown. Check or uncheck a file to count again."));
+        status->setText(tr("Cancelled: no figures shown. Check or uncheck a file to count again."));
         showOutcome(false);
         return;
     }
@@ -161,13 +151,21 @@ void StatisticsWindow::finished(Counted counted)
     const qint64 runs =
         std::accumulate(m_statistics.entries.begin(), m_statistics.entries.end(), qint64(0),
                         [](qint64 sum, const EntryFigures &f) { return sum + f.runs; });
-    status->setText(QStringLiteral("%1 runs of %2 entries in %3 files%4")
-                        .arg(runs)
-                        .arg(m_statistics.entries.size())
-                        .arg(m_countedPaths.size())
-                        .arg(leaveOutFlaggedBox->isChecked()
-                                 ? QStringLiteral(", flagged runs left out")
-                                 : QString()));
+    // Each count has its own plural: the sentence takes the counted words whole.
+    //: An entry is a car's number in the race files
+    const QString entries =
+        tr("%n entries", nullptr, static_cast<int>(m_statistics.entries.size()));
+    const QString files = filesText(m_countedPaths.size());
+    if (leaveOutFlaggedBox->isChecked()) {
+        //: What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is
+        //: "%n files"; the runs the run check flags were not counted.
+        status->setText(
+            tr("%1 of %2 in %3, flagged runs left out").arg(runsText(runs), entries, files));
+    } else {
+        //: What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is
+        //: "%n files".
+        status->setText(tr("%1 of %2 in %3").arg(runsText(runs), entries, files));
+    }
     showOutcome(true);
 }
 
@@ -197,11 +195,13 @@ void StatisticsWindow::showUnit()
     const SpeedUnit unit = shownUnit();
     m_model->setEntries(m_statistics.entriesIn(unit), unit, m_separator);
     if (m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph))
-        unitNote->setText(QStringLiteral(
-            "Times in seconds. The files hold speeds in miles per hour and in kilometres per "
-            "hour: each unit's files are counted apart, shown on their own tab."));
+        unitNote->setText(
+            tr("Times in seconds. The files hold speeds in miles per hour and in kilometres per "
+               "hour: each unit's files are counted apart, shown on their own tab."));
+    else if (unit == SpeedUnit::Kph)
+        unitNote->setText(tr("Times in seconds, speeds in kilometres per hour."));
     else
-        unitNote->setText(QStringLiteral("Times in seconds, speeds in %1.").arg(unitText(unit)));
+        unitNote->setText(tr("Times in seconds, speeds in miles per hour."));
 
     // The chart always shows someone: the entry selected before, else the first.
     const int row = selected ? m_model->rowOf(*selected) : -1;
@@ -222,7 +222,8 @@ void StatisticsWindow::showSelectedEntry()
     const EntryFigures &f = m_model->entries()[std::size_t(rows.first().row())];
     const std::vector<racefiles::EntryRun> runs =
         racefiles::entryRuns(m_countedPaths, f.entry, f.unit, {}, m_leftOut);
-    chart->showRuns(QStringLiteral("Entry %1: ET, dial and RT of each run in file order")
+    //: The chart's title; %1 is the entry, a car's number
+    chart->showRuns(tr("Entry %1: ET, dial and RT of each run in file order")
                         .arg(racefiles::entryText(f.entry)),
                     runs);
 }
@@ -245,9 +246,12 @@ void StatisticsWindow::saveChart()
     saveAs(QStringLiteral("png"), [this, &picture](const QString &path) {
         return racefiles::writeOutput(path, m_countedPaths, [&](QIODevice &out) -> Result<void> {
             QImageWriter writer(&out, "png");
-            if (!writer.write(picture))
-                return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to write"),
-                                                             path, writer.errorString()));
+            if (!writer.write(picture)) {
+                //: %1 is the picture's path, %2 the system's reason
+                return runtimeFailure(
+                    tr("Unable to write %1: %2")
+                        .arg(QDir::toNativeSeparators(path), writer.errorString()));
+            }
             return {};
         });
     });

@@ -15,11 +15,6 @@ namespace varrow::ui {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("UserGuide", text);
-}
-
 // Where the guide's page is looked for, first found first, for the program in
 // `programFolder`.
 QStringList userGuidePlaces(const QString &programFolder)
@@ -43,13 +38,17 @@ void openUserGuide(QWidget *parent, const QString &programFolder)
         QStringList shown;
         for (const QString &page : places)
             shown << QDir::toNativeSeparators(page);
-        showFailure(parent, runtimeFailure(tr("Unable to find the user guide. It belongs in one "
-                                              "of these places:\n%1")
+        showFailure(parent, runtimeFailure(QCoreApplication::translate(
+                                               "UserGuide",
+                                               "Unable to find the user guide. It belongs in one "
+                                               "of these places:\n%1")
                                                .arg(shown.join(QLatin1Char('\n')))));
         return;
     }
     if (!dialogs().openUrl(QUrl::fromLocalFile(*found)))
-        showFailure(parent, runtimeFailure(tr("Unable to open the user guide %1 in a web browser.")
+        showFailure(parent, runtimeFailure(QCoreApplication::translate(
+                                               "UserGuide",
+                                               "Unable to open the user guide %1 in a web browser.")
                                                .arg(QDir::toNativeSeparators(*found))));
 }
 

@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +14,13 @@
 #include <set>
 
 namespace varrow::ui {
+
+QString raceFilesCaption()
+{
+    //: A heading over a list of race files. Room: about 160 px at 100 % (bold 24 px Arial
+    //: in the main window)
+    return QCoreApplication::translate("Widgets", "Race Files");
+}
 
 QFont arial(int pixelSize, bool bold, bool italic)
 {

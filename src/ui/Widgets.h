@@ -24,6 +24,10 @@ inline constexpr Qt::WindowFlags kDialogFlags =
 // What a value the timing system reports shows while it is not known.
 inline const QString kNotConnected = QStringLiteral("N/C");
 
+// The caption over the race files, the same in the main window and the windows that
+// work over several files.
+QString raceFilesCaption();
+
 QFont arial(int pixelSize, bool bold = false, bool italic = false);
 QFont tahoma(int pixelSize);
 
