@@ -862,52 +862,52 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Run Number</source>
-        <extracomment>Viewer column heading and time slip label: the run&apos;s (or pair&apos;s) number. The viewer&apos;s columns are narrow: keep every heading short.</extracomment>
+        <extracomment>Viewer column heading and time slip label: the run&apos;s (or pair&apos;s) number. The viewer&apos;s columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: &quot;Run Number&quot; takes 85 px.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lane</source>
-        <extracomment>Viewer column heading and time slip label; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Viewer column heading and time slip label: the car&apos;s entry; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: the car&apos;s entry; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RT</source>
-        <extracomment>Viewer column heading and time slip label: reaction time; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: reaction time; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VRT</source>
-        <extracomment>Viewer column heading and time slip label: the reaction time taken at the tree (single-lane); a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: the reaction time taken at the tree (single-lane); 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>60ft</source>
-        <extracomment>Viewer column heading and time slip label: the sixty-foot time; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: the sixty-foot time; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mid ET</source>
-        <extracomment>Viewer column heading and time slip label: the elapsed time at half track; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: the elapsed time at half track; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ET</source>
-        <extracomment>Viewer column heading and time slip label: elapsed time; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: elapsed time; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dial</source>
-        <extracomment>Viewer column heading and time slip label: the dial-in; a narrow column</extracomment>
+        <extracomment>Viewer column heading and time slip label: the dial-in; 91 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MOV</source>
-        <extracomment>Viewer column heading and time slip label: the margin of victory; narrow</extracomment>
+        <extracomment>Viewer column heading and time slip label: the margin of victory; 101 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -145,6 +145,16 @@ TEST(Language, ATranslationSpeaksWhileItLivesAndAMissingOrBrokenOneLeavesEnglish
     const Translation none{QString()};
     EXPECT_FALSE(none.loaded());
     EXPECT_EQ(unableToOpen(), english);
+
+    // A catalogue lrelease made of a language just begun holds nothing yet: the toolkit
+    // refuses it, but it is no fault; the program speaks English.
+    dir.writeFile("varrow-connect_it.qm",
+                  QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd"
+                             "\xa7\x00\x00\x00\x02it",
+                             23));
+    const Translation begun(QStringLiteral("it"), dir.path());
+    EXPECT_TRUE(begun.loaded());
+    EXPECT_EQ(unableToOpen(), english);
 }
 
 } // namespace

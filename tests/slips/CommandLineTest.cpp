@@ -899,12 +899,21 @@ TEST_F(CommandLineTest, AnUnknownLanguageOrABrokenTranslationGivesEnglishAndSays
             << language;
         EXPECT_EQ(s.status, 2) << language;
     }
+    // A language just begun, nothing translated yet: English, and no fault to tell.
+    dir.writeFile(
+        "broken/varrow-connect_it.qm",
+        QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16));
+    s = spoken(run({"--stats", "--language", "it"},
+                   languageEnvironment({{"VARROW_TRANSLATIONS", path("broken")}})));
+    EXPECT_STREQ(s.language, "en");
+    EXPECT_EQ(s.before, "");
+
     const Finished elsewhere = run({"--stats", "--language", "fr"},
                                    languageEnvironment({{"VARROW_TRANSLATIONS", path("broken")}}));
     s = spoken(elsewhere);
     EXPECT_STREQ(s.language, "en");
     EXPECT_EQ(s.before, "There is no translation into 'fr': the program speaks English. "
-                        "Translations: de, sv.\n");
+                        "Translations: de, it, sv.\n");
 }
 
 // Nothing but a language: the window starts in it.

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QtEndian>
 #include <algorithm>
 
 namespace varrow::platform {
@@ -46,6 +48,29 @@ std::optional<Code> parse(const QString &text)
             parsed.region = part.toUpper();
     }
     return parsed;
+}
+
+// A catalogue as lrelease writes it, whole: its magic number, then blocks of a tag, a length
+// and that many bytes, up to its end. The toolkit refuses one that holds no translation yet
+// (a language just begun) as it refuses a broken one; only the broken one is a fault.
+bool wholeCatalogue(const QByteArray &bytes)
+{
+    static constexpr unsigned char kMagic[] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                               0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+    constexpr qsizetype kMagicSize = sizeof kMagic;
+    if (!bytes.startsWith(QByteArrayView(kMagic, kMagicSize)))
+        return false;
+    qsizetype at = kMagicSize;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 5)
+            return false;
+        const auto length = qFromBigEndian<quint32>(bytes.constData() + at + 1);
+        at += 5;
+        if (length > quint64(bytes.size() - at))
+            return false;
+        at += qsizetype(length);
+    }
+    return true;
 }
 
 QString availableList(const QStringList &available)
@@ -121,9 +146,14 @@ Translation::Translation(const QString &language, const QString &folder)
         && QCoreApplication::installTranslator(toolkit.get()))
         m_toolkit = std::move(toolkit);
     auto program = std::make_unique<QTranslator>();
-    if (program->load(QDir(folder).filePath(kProgramFile + language + kSuffix))
-        && QCoreApplication::installTranslator(program.get()))
+    const QString file = QDir(folder).filePath(kProgramFile + language + kSuffix);
+    if (program->load(file) && QCoreApplication::installTranslator(program.get())) {
         m_program = std::move(program);
+        m_loaded = true;
+        return;
+    }
+    QFile catalogue(file);
+    m_loaded = catalogue.open(QIODevice::ReadOnly) && wholeCatalogue(catalogue.readAll());
 }
 
 Translation::~Translation()

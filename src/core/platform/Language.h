@@ -63,13 +63,15 @@ class Translation
     Translation(const Translation &) = delete;
     Translation &operator=(const Translation &) = delete;
 
-    // The program's own translation is in use (false for English, and for a file that
-    // did not load).
-    bool loaded() const { return m_program != nullptr; }
+    // The program's own translation was read: it is in use, or it is whole but has nothing
+    // translated yet (a language just begun). False for English, and for a file that is
+    // missing or broken.
+    bool loaded() const { return m_loaded; }
 
   private:
     std::unique_ptr<QTranslator> m_toolkit;
     std::unique_ptr<QTranslator> m_program;
+    bool m_loaded = false;
 };
 
 // The language of this session from the command line's code (empty when none was given),

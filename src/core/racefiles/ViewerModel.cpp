@@ -41,33 +41,33 @@ QString singleLaneHeading(SingleLaneColumn column, const Header &header)
 {
     switch (column) {
     case SingleLaneColumn::RunNumber:
-        //: Viewer column heading and time slip label: the run's (or pair's) number.
-        //: The viewer's columns are narrow: keep every heading short.
+        //: Viewer column heading and time slip label: the run's (or pair's) number. The
+        //: viewer's columns are 91 px wide (single-lane files) or 101 px (two-lane), the
+        //: heading in Arial 15 px from 2 px in: "Run Number" takes 85 px.
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Run Number");
     case SingleLaneColumn::Lane:
-        //: Viewer column heading and time slip label; a narrow column
+        //: Viewer column heading and time slip label; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Lane");
     case SingleLaneColumn::Entry:
-        //: Viewer column heading and time slip label: the car's entry; a narrow column
+        //: Viewer column heading and time slip label: the car's entry; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Entry");
     case SingleLaneColumn::Rt:
-        //: Viewer column heading and time slip label: reaction time; a narrow column
+        //: Viewer column heading and time slip label: reaction time; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "RT");
     case SingleLaneColumn::Vrt:
         //: Viewer column heading and time slip label: the reaction time taken at the
-        //: tree (single-lane); a narrow column
+        //: tree (single-lane); 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "VRT");
     case SingleLaneColumn::SixtyFoot:
-        //: Viewer column heading and time slip label: the sixty-foot time; a narrow column
+        //: Viewer column heading and time slip label: the sixty-foot time; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "60ft");
     case SingleLaneColumn::MidEt:
-        //: Viewer column heading and time slip label: the elapsed time at half track;
-        //: a narrow column
+        //: Viewer column heading and time slip label: the elapsed time at half track; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Mid ET");
     case SingleLaneColumn::Speed:
         return speedHeading(header);
     case SingleLaneColumn::Et:
-        //: Viewer column heading and time slip label: elapsed time; a narrow column
+        //: Viewer column heading and time slip label: elapsed time; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "ET");
     }
     return {};
@@ -83,7 +83,7 @@ QString twoLaneHeading(TwoLaneColumn column, const Header &header)
     case TwoLaneColumn::Entry:
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Entry");
     case TwoLaneColumn::Dial:
-        //: Viewer column heading and time slip label: the dial-in; a narrow column
+        //: Viewer column heading and time slip label: the dial-in; 91 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Dial");
     case TwoLaneColumn::Rt:
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "RT");
@@ -92,7 +92,7 @@ QString twoLaneHeading(TwoLaneColumn column, const Header &header)
     case TwoLaneColumn::Et:
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "ET");
     case TwoLaneColumn::Margin:
-        //: Viewer column heading and time slip label: the margin of victory; narrow
+        //: Viewer column heading and time slip label: the margin of victory; 101 px
         return QCoreApplication::translate("varrow::racefiles::ViewerModel", "MOV");
     }
     return {};
