@@ -86,6 +86,7 @@ double timedProcess(const std::string &program, const std::string &language, con
     }
     env.push_back("LANGUAGE=" + language);
     std::vector<char *> envp;
+    envp.reserve(env.size() + 1);
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);

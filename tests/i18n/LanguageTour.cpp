@@ -153,6 +153,20 @@ bool selectFile(QAbstractItemView &list, const QString &name)
     return false;
 }
 
+// Adds the row showing `name` to the selection, as a Ctrl+click does in merge mode.
+bool addFile(QAbstractItemView &list, const QString &name)
+{
+    const QAbstractItemModel &model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data().toString() == name) {
+            list.selectionModel()->select(index, QItemSelectionModel::Select);
+            return true;
+        }
+    }
+    return false;
+}
+
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -272,8 +286,7 @@ class Tour
         click(m_window->deleteButton); // the question, answered No
 
         click(m_window->mergeButton);
-        expect(selectFile(list, QStringLiteral("A.txt"))
-                   && selectFile(list, QStringLiteral("B.txt")),
+        expect(selectFile(list, QStringLiteral("A.txt")) && addFile(list, QStringLiteral("B.txt")),
                QStringLiteral("selecting two files to merge"));
         m_dialogs.savePath = m_docs.filePath(storeFile(QStringLiteral("merged.txt")));
         click(m_window->mergeButton); // one lane and two: refused in an error box

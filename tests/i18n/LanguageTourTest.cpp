@@ -176,9 +176,10 @@ void expectAllTaken(const TourReport &report)
 {
     std::cout << "read: " << report.seen.join(QStringLiteral("; ")).toStdString() << '\n';
     EXPECT_EQ(report.failures, QStringList());
-    for (const char *window : {"mainWindow (two-lane)", "mainWindow (single-lane)",
-                               "portSetupDialog", "diagnosticsWindow", "raceFileViewer",
-                               "statisticsWindow", "runCheckWindow", "print preview"})
+    for (const char *window :
+         {"mainWindow (two-lane)", "mainWindow (single-lane)", "portSetupDialog",
+          "diagnosticsWindow", "raceFileViewer", "statisticsWindow", "runCheckWindow",
+          "print preview", "save dialog (*.txt)", "message box 6"})
         EXPECT_TRUE(report.seen.contains(QString::fromLatin1(window)))
             << window << " was not read: " << report.seen.join(u'|').toStdString();
 }
