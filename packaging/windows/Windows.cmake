@@ -28,9 +28,12 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/varrow-connec
 #
 # The licence page shows the GNU GPL, which asks for no agreement to install or use the
 # program: the page says so and its button is Next, not I Agree.
+#
+# The installer speaks the program's languages: see installer-languages.nsh, which names
+# them and holds the installer's own texts in each (the licence page's among them).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
-!define MUI_LICENSEPAGE_TEXT_TOP 'Varrow Connect is free software under the GNU General Public License.'
-!define MUI_LICENSEPAGE_TEXT_BOTTOM 'Installing and using the program need no agreement: the licence sets the terms for passing it on or changing it. Click Next to continue.'
+!define MUI_LICENSEPAGE_TEXT_TOP '$(VarrowLicenceTop)'
+!define MUI_LICENSEPAGE_TEXT_BOTTOM '$(VarrowLicenceBottom)'
 !define MUI_LICENSEPAGE_BUTTON '$(^NextBtn)'")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
@@ -39,4 +42,38 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION bin RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION bin)
 set(CPACK_STRIP_FILES ON)
+
+# CPack's installer script lists every language NSIS has, and its own few texts in English
+# only. The script the installer is made from here is CPack's, with that list replaced by the
+# program's languages and its texts by theirs (installer-languages.nsh); CPack takes it from
+# the module path. Each replacement must find its text, so a CPack whose script changed stops
+# the configuration here rather than make an installer half in English.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_script)
+string(REGEX MATCH "[ ]*!insertmacro MUI_LANGUAGE \"English\"[^\n]*\n([ ]*!insertmacro MUI_LANGUAGE[^\n]*\n)+"
+       nsis_languages "${nsis_script}")
+if(NOT nsis_languages)
+  message(FATAL_ERROR "CPack's NSIS script has no list of languages to replace")
+endif()
+string(REPLACE "${nsis_languages}"
+       "  !include \"${CMAKE_CURRENT_LIST_DIR}/installer-languages.nsh\"\n"
+       nsis_script "${nsis_script}")
+foreach(text
+    [=["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]=]
+    [=["$(VarrowAlreadyInstalled)"]=]
+    [=["Uninstall failed."]=] [=["$(VarrowUninstallFailed)"]=]
+    [=["Install Options" "Choose options for installing @CPACK_NSIS_PACKAGE_NAME@"]=]
+    [=["$(VarrowOptionsTitle)" "$(VarrowOptionsText)"]=])
+  if(NOT english)
+    set(english "${text}")
+    continue()
+  endif()
+  string(FIND "${nsis_script}" "${english}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "CPack's NSIS script does not say ${english}")
+  endif()
+  string(REPLACE "${english}" "${text}" nsis_script "${nsis_script}")
+  unset(english)
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/nsis/NSIS.template.in "${nsis_script}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis)
 include(CPack)

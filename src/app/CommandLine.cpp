@@ -8,6 +8,7 @@
 #include "output/RaceJson.h"
 #include "output/RaceResults.h"
 #include "output/ResultsPage.h"
+#include "platform/Language.h"
 #include "platform/Program.h"
 #include "platform/Regional.h"
 #include "racefiles/FilePaths.h"
@@ -18,11 +19,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -54,69 +57,115 @@ struct Parsed
     QString usageError;
 };
 
+// The options and their help, in the language installed when it is made.
 class Arguments
 {
   public:
     Arguments()
+        //: Help of --csv; <file> is the value's name as translated below
         : m_csv(QStringLiteral("csv"),
-                QStringLiteral("Writes the CSV export of <file>, the same bytes as the "
-                               "window's Export button, to OUT.csv or, without it, to "
-                               "standard output. With --stats or --check: writes their "
-                               "table as CSV to <file>."),
-                QStringLiteral("file"))
+                QCoreApplication::translate(
+                    "varrow::app::CommandLine",
+                    "Writes the CSV export of <file>, the same bytes as the window's Export "
+                    "button, to OUT.csv or, without it, to standard output. With --stats or "
+                    "--check: writes their table as CSV to <file>."),
+                //: The value of --csv in the help: --csv <file>
+                QCoreApplication::translate("varrow::app::CommandLine", "file"))
+        //: Help of --slips
         , m_slips(QStringLiteral("slips"),
-                  QStringLiteral("Writes the time slip of every run of race file <file> to "
-                                 "OUT.pdf."),
-                  QStringLiteral("file"))
+                  QCoreApplication::translate(
+                      "varrow::app::CommandLine",
+                      "Writes the time slip of every run of race file <file> to OUT.pdf."),
+                  QCoreApplication::translate("varrow::app::CommandLine", "file"))
+        //: Help of --paper: a4, letter and roll are typed as they stand
         , m_paper(QStringLiteral("paper"),
-                  QStringLiteral("Paper of the slips: a4, letter (several slips a page) or "
-                                 "roll (a 3-inch slip printer, one slip a page). Default: "
-                                 "the regional settings' paper."),
-                  QStringLiteral("paper"))
+                  QCoreApplication::translate(
+                      "varrow::app::CommandLine",
+                      "Paper of the slips: a4, letter (several slips a page) or roll (a "
+                      "3-inch slip printer, one slip a page). Default: the regional "
+                      "settings' paper."),
+                  //: The value of --paper in the help: --paper <paper>
+                  QCoreApplication::translate("varrow::app::CommandLine", "paper"))
+        //: Help of --stats
         , m_stats(QStringLiteral("stats"),
-                  QStringLiteral("Prints the statistics of the race files, one row per "
-                                 "entry, as aligned text (or as CSV with --csv)."))
+                  QCoreApplication::translate("varrow::app::CommandLine",
+                                              "Prints the statistics of the race files, one "
+                                              "row per entry, as aligned text (or as CSV "
+                                              "with --csv)."))
+        //: Help of --check
         , m_check(QStringLiteral("check"),
-                  QStringLiteral("Checks the runs of the race files: prints what they say "
-                                 "about the track (a lane or a beam), then one line per "
-                                 "flagged run with the reason (or writes them as CSV with "
-                                 "--csv). A flag is a question, not a verdict."))
+                  QCoreApplication::translate(
+                      "varrow::app::CommandLine",
+                      "Checks the runs of the race files: prints what they say about the "
+                      "track (a lane or a beam), then one line per flagged run with the "
+                      "reason (or writes them as CSV with --csv). A flag is a question, not "
+                      "a verdict."))
         , m_html(QStringLiteral("html"),
                  QCoreApplication::translate(
-                     "CommandLine",
+                     "varrow::app::CommandLine",
                      "Writes the results page of the race files to <page>: one HTML file "
                      "that needs nothing beside it, with every run, the best of each entry "
                      "and the run check's flags, which a racer searches by entry number."),
                  QStringLiteral("page"))
         , m_json(QStringLiteral("json"),
                  QCoreApplication::translate(
-                     "CommandLine",
+                     "varrow::app::CommandLine",
                      "Writes the race data of the race files to <data> as JSON: every field "
                      "of every run as recorded and as a number, with the winner, the margin, "
                      "the fouls, the breakouts and the run check's flags."),
                  QStringLiteral("data"))
+        //: Help of --language: %1 lists the language codes, %2 the environment variable
+        , m_language(
+              QStringLiteral("language"),
+              QCoreApplication::translate(
+                  "varrow::app::CommandLine",
+                  "Speaks the language <code> for this session: %1, or en for "
+                  "English. Without it, %2 chooses, else the desktop's language.")
+                  .arg(platform::translationsIn(QString::fromLatin1(platform::kBuiltInTranslations))
+                           .join(QStringLiteral(", ")),
+                       QString::fromLatin1(platform::kLanguageVariable)),
+              //: The value of --language in the help: --language <code>
+              QCoreApplication::translate("varrow::app::CommandLine", "code"))
     {
         m_parser.setApplicationDescription(
-            QStringLiteral("Varrow Connect: the operator's utility for the Halvex timing "
-                           "system.\nWithout arguments the window starts; with them, the "
-                           "program works on race files and exits.\n\n"
-                           "  varrow-connect --csv RACEFILE [OUT.csv]\n"
-                           "  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]\n"
-                           "  varrow-connect --stats RACEFILE... [--csv OUT.csv]\n"
-                           "  varrow-connect --check RACEFILE... [--csv OUT.csv]\n"
-                           "  varrow-connect --html OUT.html RACEFILE...\n"
-                           "  varrow-connect --json OUT.json RACEFILE..."));
+            //: The start of --help. The examples keep their options (--csv) as they are; the
+            //: words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text
+            QCoreApplication::translate(
+                "varrow::app::CommandLine",
+                "Varrow Connect: the operator's utility for the Halvex timing system.\n"
+                "Without arguments the window starts; with them, the program works on race "
+                "files and exits.\n\n"
+                "  varrow-connect --csv RACEFILE [OUT.csv]\n"
+                "  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]\n"
+                "  varrow-connect --stats RACEFILE... [--csv OUT.csv]\n"
+                "  varrow-connect --check RACEFILE... [--csv OUT.csv]\n"
+                "  varrow-connect --html OUT.html RACEFILE...\n"
+                "  varrow-connect --json OUT.json RACEFILE..."));
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json});
-        m_parser.addPositionalArgument(QStringLiteral("files"),
-                                       QStringLiteral("OUT.csv, OUT.pdf or the race files of "
-                                                      "--stats, --check, --html and --json."),
-                                       QStringLiteral("[files...]"));
+        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
+        m_parser.addPositionalArgument(
+            //: The name of the arguments after the options, in the help's list of them
+            QCoreApplication::translate("varrow::app::CommandLine", "files"),
+            //: Help of the arguments after the options
+            QCoreApplication::translate(
+                "varrow::app::CommandLine",
+                "OUT.csv, OUT.pdf or the race files of --stats, --check, --html and "
+                "--json."),
+            //: The arguments after the options in the help's first line: keep the brackets and
+            //: the dots
+            QCoreApplication::translate("varrow::app::CommandLine", "[files...]"));
     }
 
     QCommandLineParser &parser() { return m_parser; }
+
+    // The language --language asks for, as given; empty when none. It is read whether the
+    // rest of the arguments are right or not, so that the complaint about them is in it.
+    QString language() const
+    {
+        return m_parser.isSet(m_language) ? m_parser.value(m_language) : QString();
+    }
 
     Parsed parse(const QStringList &arguments)
     {
@@ -137,13 +186,19 @@ class Arguments
         const bool html = m_parser.isSet(m_html);
         const bool json = m_parser.isSet(m_json);
         const bool tables = stats || check; // their --csv names the output
+        if (!csv && !slips && !tables && !html && !json && files.isEmpty()
+            && m_parser.isSet(m_language)) {
+            r.work = Request::Work::Window;
+            return {r, {}};
+        }
         if (int(csv && !tables) + int(slips) + int(stats) + int(check) + int(html) + int(json) != 1)
             return {std::nullopt,
-                    QCoreApplication::translate(
-                        "CommandLine", "Give one of --csv, --slips, --stats, --check, --html "
-                                       "and --json.")};
+                    QCoreApplication::translate("varrow::app::CommandLine",
+                                                "Give one of --csv, --slips, --stats, --check, "
+                                                "--html and --json.")};
         if (m_parser.isSet(m_paper) && !slips)
-            return {std::nullopt, QStringLiteral("--paper goes with --slips only.")};
+            return {std::nullopt, QCoreApplication::translate("varrow::app::CommandLine",
+                                                              "--paper goes with --slips only.")};
 
         if (html || json) {
             r.work = html ? Request::Work::Html : Request::Work::Json;
@@ -151,7 +206,7 @@ class Arguments
             r.raceFiles = files;
             if (files.isEmpty())
                 return {std::nullopt,
-                        QCoreApplication::translate("CommandLine",
+                        QCoreApplication::translate("varrow::app::CommandLine",
                                                     "%1 takes the output file and one race "
                                                     "file or more: %1 %2 RACEFILE...")
                             .arg(html ? QStringLiteral("--html") : QStringLiteral("--json"),
@@ -160,8 +215,10 @@ class Arguments
             r.work = Request::Work::Slips;
             r.raceFile = m_parser.value(m_slips);
             if (files.size() != 1)
-                return {std::nullopt, QStringLiteral("--slips takes one race file and one "
-                                                     "PDF file: --slips RACEFILE OUT.pdf")};
+                return {std::nullopt,
+                        QCoreApplication::translate("varrow::app::CommandLine",
+                                                    "--slips takes one race file and one "
+                                                    "PDF file: --slips RACEFILE OUT.pdf")};
             r.output = files.constFirst();
             if (m_parser.isSet(m_paper))
                 r.paper = m_parser.value(m_paper);
@@ -170,16 +227,22 @@ class Arguments
             r.raceFiles = files;
             if (csv)
                 r.output = m_parser.value(m_csv);
+            if (files.isEmpty() && stats)
+                return {std::nullopt,
+                        QCoreApplication::translate("varrow::app::CommandLine",
+                                                    "--stats takes one race file or more.")};
             if (files.isEmpty())
                 return {std::nullopt,
-                        QStringLiteral("%1 takes one race file or more.")
-                            .arg(stats ? QStringLiteral("--stats") : QStringLiteral("--check"))};
+                        QCoreApplication::translate("varrow::app::CommandLine",
+                                                    "--check takes one race file or more.")};
         } else {
             r.work = Request::Work::Csv;
             r.raceFile = m_parser.value(m_csv);
             if (files.size() > 1)
-                return {std::nullopt, QStringLiteral("--csv takes one race file and at most "
-                                                     "one CSV file: --csv RACEFILE [OUT.csv]")};
+                return {std::nullopt,
+                        QCoreApplication::translate("varrow::app::CommandLine",
+                                                    "--csv takes one race file and at most "
+                                                    "one CSV file: --csv RACEFILE [OUT.csv]")};
             if (!files.isEmpty())
                 r.output = files.constFirst();
         }
@@ -195,6 +258,7 @@ class Arguments
     QCommandLineOption m_check;
     QCommandLineOption m_html;
     QCommandLineOption m_json;
+    QCommandLineOption m_language;
 };
 
 } // namespace
@@ -203,12 +267,12 @@ class Arguments
 Result<void> openRaceFile(QFile &file)
 {
     if (!file.open(QIODevice::ReadOnly))
-        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to open"),
-                                                     file.fileName(), file.errorString()));
+        return runtimeFailure(racefiles::fileFailure(racefiles::FileAction::Open, file.fileName(),
+                                                     file.errorString()));
     if (Result<void> raceFile = racefiles::checkRaceFileHeader(file.peek(racefiles::kHeaderSize));
         !raceFile)
-        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to read"),
-                                                     file.fileName(), raceFile.error()));
+        return runtimeFailure(
+            racefiles::fileFailure(racefiles::FileAction::Read, file.fileName(), raceFile.error()));
     return {};
 }
 
@@ -217,7 +281,9 @@ namespace {
 // The words when the lines for standard output cannot be written.
 QString standardOutputFailure(const QString &reason)
 {
-    return QCoreApplication::translate("CommandLine", "Unable to write to standard output: %1")
+    //: %1 is the system's reason
+    return QCoreApplication::translate("varrow::app::CommandLine",
+                                       "Unable to write to standard output: %1")
         .arg(reason);
 }
 
@@ -291,6 +357,14 @@ bool printed(const QByteArray &out)
     return true;
 }
 
+// A file the statistics or the run check passed over, as the windows list it.
+QString skippedText(const racefiles::SkippedFile &skipped)
+{
+    //: A file (%1) the statistics or the run check passed over, and why (%2)
+    return QCoreApplication::translate("varrow::app::CommandLine", "Skipped: %1 (%2)")
+        .arg(skipped.name, skipped.reason);
+}
+
 // The statistics table of each speed unit the files hold (miles per hour first; files of
 // both units are counted apart, one table each). What was not counted is listed on
 // standard error as the window lists it; the status is then 1, though the table of the
@@ -324,7 +398,7 @@ int writeStatistics(const Request &r)
     }
 
     for (const racefiles::SkippedFile &skipped : stats.skipped)
-        printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
+        printError(skippedText(skipped));
     const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
 
     if (r.output.isEmpty())
@@ -355,7 +429,7 @@ int writeCheck(const Request &r)
     const racefiles::CheckResult check =
         racefiles::checkRuns(r.raceFiles, platform::Regional().decimalSeparator());
     for (const racefiles::SkippedFile &skipped : check.skipped())
-        printError(QStringLiteral("Skipped: %1 (%2)").arg(skipped.name, skipped.reason));
+        printError(skippedText(skipped));
     const int status = check.unreadable.empty() ? kExitDone : kExitFileFailure;
 
     if (!r.output.isEmpty()) {
@@ -372,14 +446,12 @@ int writeCheck(const Request &r)
     for (const racefiles::TrackFinding &finding : check.track)
         text += finding.detail + u'\n';
     if (check.track.empty())
-        text += QString::fromUtf8(racefiles::kNoTrackFinding.data(),
-                                  qsizetype(racefiles::kNoTrackFinding.size()))
-                + u'\n';
+        text += racefiles::noTrackFindingText() + u'\n';
     text += u'\n';
+    if (check.flags.empty())
+        text += QCoreApplication::translate("varrow::app::CommandLine", "No run flagged") + u'\n';
     QByteArray out = text.toLocal8Bit();
-    if (check.flags.empty()) {
-        out += "No run flagged\n";
-    } else {
+    if (!check.flags.empty()) {
         QList<QStringList> rows{racefiles::checkHeadings()};
         for (const racefiles::RunFlag &flag : check.flags)
             rows.append(racefiles::checkRow(flag));
@@ -400,7 +472,7 @@ int writeResults(const Request &r)
         page ? platform::Regional().decimalSeparator() : racefiles::kJsonDecimalSeparator;
     const racefiles::RaceResults results = racefiles::readRaceResults(r.raceFiles, separator);
     for (const racefiles::UnreadFile &file : results.unread)
-        printError(QCoreApplication::translate("CommandLine", "Skipped: %1 (%2)")
+        printError(QCoreApplication::translate("varrow::app::CommandLine", "Skipped: %1 (%2)")
                        .arg(file.skipped.name, file.skipped.reason));
     const Result<void> written = page
                                      ? racefiles::writeResultsPageFile(r.output, results, separator)
@@ -412,24 +484,53 @@ int writeResults(const Request &r)
     return results.unread.empty() ? kExitDone : kExitFileFailure;
 }
 
+// The application object the work needs. The slips are painted with fonts, which takes a
+// graphical one (it still opens no window, and needs no display: none is asked for); the
+// rest of the file work needs the toolkit's core alone.
+std::unique_ptr<QCoreApplication> applicationFor(Request::Work work, int &argc, char **argv)
+{
+    if (work != Request::Work::Slips)
+        return std::make_unique<QCoreApplication>(argc, argv);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
+
+Start readStart(int argc, char **argv)
+{
+    if (argc <= 1)
+        return {true, {}};
+    Arguments args;
+    const Parsed parsed = args.parse(systemArguments(argc, argv));
+    if (parsed.request && parsed.request->work == Request::Work::Window)
+        return {true, args.language()};
+    return {false, {}};
+}
 
 int runCommandLine(int argc, char **argv)
 {
     useInheritedStandardHandles();
-    Arguments args;
-    const Parsed parsed = args.parse(systemArguments(argc, argv));
+    const QStringList arguments = systemArguments(argc, argv);
+    // A first reading, before any translation is installed, finds the application object
+    // the work needs and the language asked for.
+    Arguments first;
+    const Parsed firstParsed = first.parse(arguments);
     qInstallMessageHandler(toolkitMessage);
 
-    // The slips are painted with fonts, which takes a graphical application object (and
-    // still no window); the rest of the file work needs the toolkit's core alone.
-    if (parsed.request && parsed.request->work == Request::Work::Slips)
-        return writeSlipsCommand(argc, argv, *parsed.request);
-
-    const QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = applicationFor(
+        firstParsed.request ? firstParsed.request->work : Request::Work::Help, argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varrow-connect"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARROW_VERSION));
+    const std::unique_ptr<platform::Translation> translation =
+        platform::speakSessionLanguage(first.language(), printError);
 
+    // Read again in that language: the help and the complaints about the arguments speak it.
+    Arguments args;
+    const Parsed parsed = args.parse(arguments);
     if (!parsed.request) {
         printError(parsed.usageError);
         printUsageHint();
@@ -441,10 +542,22 @@ int runCommandLine(int argc, char **argv)
         std::fputs(args.parser().helpText().toLocal8Bit().constData(), stdout);
         return kExitDone;
     case Request::Work::Version:
-        std::fprintf(stdout,
-                     "%s %s\nLicence: GNU General Public License, version 3 or later "
-                     "(GPL-3.0-or-later)\n",
-                     platform::kProgramTitle, VARROW_VERSION);
+        std::fputs(
+            QStringLiteral("%1 %2\n")
+                .arg(QString::fromLatin1(platform::kProgramTitle), QStringLiteral(VARROW_VERSION))
+                .toLocal8Bit()
+                .constData(),
+            stdout);
+        //: The licence's name and its short identifier stand as they are where the licence
+        //: has no official translation
+        std::fputs(
+            (QCoreApplication::translate("varrow::app::CommandLine",
+                                         "Licence: GNU General Public License, version 3 or later "
+                                         "(GPL-3.0-or-later)")
+             + u'\n')
+                .toLocal8Bit()
+                .constData(),
+            stdout);
         return kExitDone;
     case Request::Work::Csv:
         if (const Result<void> exported = exportCsv(r); !exported) {
@@ -460,14 +573,18 @@ int runCommandLine(int argc, char **argv)
     case Request::Work::Json:
         return writeResults(r);
     case Request::Work::Slips:
-        break; // done above
+        return writeSlipsCommand(r);
+    case Request::Work::Window:
+        break; // main starts the window for these arguments (readStart)
     }
     return kExitDone;
 }
 
 void printUsageHint()
 {
-    printError(QStringLiteral("Try 'varrow-connect --help' for more information."));
+    //: After a usage error; the command in quotes stands as it is
+    printError(QCoreApplication::translate("varrow::app::CommandLine",
+                                           "Try 'varrow-connect --help' for more information."));
 }
 
 } // namespace varrow::app

@@ -6,9 +6,9 @@
 #include "racefiles/FilePaths.h"
 #include "racefiles/ViewerModel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <optional>
 
 namespace varrow::app {
@@ -34,8 +34,8 @@ Result<void> writeSlips(const Request &r, ui::SlipPaper paper)
         return opened;
     const QByteArray bytes = race.readAll();
     if (race.error() != QFileDevice::NoError)
-        return runtimeFailure(racefiles::fileFailure(QStringLiteral("Unable to read"), r.raceFile,
-                                                     race.errorString()));
+        return runtimeFailure(
+            racefiles::fileFailure(racefiles::FileAction::Read, r.raceFile, race.errorString()));
     racefiles::ViewerModel model;
     model.load(bytes, platform::Regional().decimalSeparator());
     const QString name = QFileInfo(r.raceFile).fileName();
@@ -45,22 +45,16 @@ Result<void> writeSlips(const Request &r, ui::SlipPaper paper)
 
 } // namespace
 
-int writeSlipsCommand(int argc, char **argv, const Request &request)
+int writeSlipsCommand(const Request &request)
 {
-    // The slips are painted with fonts, which takes a graphical application object; no
-    // display is needed for that, so none is asked for.
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-    const QGuiApplication app(argc, argv);
-
     ui::SlipPaper paper = ui::defaultSlipPaper();
     if (!request.paper.isEmpty()) {
         const auto named = paperNamed(request.paper);
         if (!named) {
-            printError(
-                QStringLiteral("Unknown paper '%1': give a4, letter or roll.").arg(request.paper));
+            //: A usage error of --paper: a4, letter and roll are typed as they stand
+            printError(QCoreApplication::translate("varrow::app::CommandLine",
+                                                   "Unknown paper '%1': give a4, letter or roll.")
+                           .arg(request.paper));
             printUsageHint();
             return kExitUsage;
         }

@@ -5,7 +5,8 @@
 namespace varrow::app {
 
 // --slips: every slip of the race file as a PDF, on the paper asked for (a4, letter,
-// roll) or the regional settings' paper.
-int writeSlipsCommand(int argc, char **argv, const Request &request);
+// roll) or the regional settings' paper. A graphical application object must exist (the
+// slips are painted with fonts).
+int writeSlipsCommand(const Request &request);
 
 } // namespace varrow::app

@@ -96,12 +96,14 @@ stop_simulator() {
 start_program() {
   mkdir -p "$work/home" "$work/runtime"
   chmod 700 "$work/runtime"
-  # A home of its own: the race file store is created in its documents folder.
+  # A home of its own: the race file store is created in its documents folder. The window
+  # in English, whatever the desktop's language: the pictures and their sizes are the English.
   # In a sanitizer build, strict string checks stop the X keyboard library at start-up:
   # it hands strndup a counted, unterminated name, which strndup allows.
   local asan=${ASAN_OPTIONS:-}
   [ -z "$asan" ] || asan+=":strict_string_checks=0"
   env -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+    -u VARROW_LANGUAGE -u VARROW_TRANSLATIONS LANGUAGE=en \
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
     XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" \
     "$app_bin" >"$work/app.log" 2>&1 &

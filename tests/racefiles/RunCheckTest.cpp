@@ -144,6 +144,8 @@ TEST(RunCheckRules, EachRuleHasItsOwnName)
         const std::string_view name = checkRuleName(static_cast<CheckRule>(i));
         EXPECT_FALSE(name.empty()) << i;
         names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        // In English the Check column shows the CSV's name.
+        EXPECT_EQ(checkRuleTitle(static_cast<CheckRule>(i)), names.constLast()) << i;
     }
     names.removeDuplicates();
     EXPECT_EQ(names.size(), kCheckRuleCount);

@@ -43,14 +43,17 @@ struct Finished
 };
 
 // No display, no platform chosen: the file work must do without. `locale` sets the
-// regional settings.
+// regional settings; the messages are in English (LANGUAGE), whatever the regional settings,
+// as on a desktop whose language is English.
 QProcessEnvironment environment(const QString &locale = QStringLiteral("en_US.UTF-8"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC",
-                             "LC_MEASUREMENT", "LC_PAPER"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_NUMERIC", "LC_MEASUREMENT",
+          "LC_PAPER", "LC_MESSAGES", "VARROW_LANGUAGE", "VARROW_TRANSLATIONS"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     return env;
 }
 
@@ -808,20 +811,275 @@ TEST_F(CommandLineTest, HelpAndVersion)
                            "(GPL-3.0-or-later)\n");
 }
 
-TEST_F(CommandLineTest, WithoutArgumentsTheWindowStarts)
+// The window runs until it is closed; what it said on standard error meanwhile.
+QByteArray windowStarts(const TempDir &dir, const QStringList &arguments,
+                        QProcessEnvironment env = environment())
 {
-    QProcessEnvironment env = environment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", dir.path()); // the window prepares its store under the documents
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), QStringList{});
-    ASSERT_TRUE(p.waitForStarted());
+    p.start(QStringLiteral(VARROW_CONNECT_PROGRAM), arguments);
+    EXPECT_TRUE(p.waitForStarted());
     EXPECT_FALSE(p.waitForFinished(1500))
-        << "the window runs until it is closed: " << p.readAllStandardError().toStdString();
+        << arguments.join(u' ').toStdString()
+        << ": the window runs until it is closed: " << p.readAllStandardError().toStdString();
     p.kill();
     p.waitForFinished();
+    return p.readAllStandardError();
+}
+
+TEST_F(CommandLineTest, WithoutArgumentsTheWindowStarts)
+{
+    windowStarts(dir, {});
+}
+
+// ---- The language ------------------------------------------------------------------------
+// The program speaks the desktop's language (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG), or
+// the one VARROW_LANGUAGE or --language choose for a session; English where no translation
+// serves. The regional settings stay English here: the language of the messages is not
+// theirs.
+
+QProcessEnvironment
+languageEnvironment(std::initializer_list<std::pair<const char *, QString>> variables)
+{
+    QProcessEnvironment env = environment();
+    env.remove("LANGUAGE");
+    env.remove("LC_ALL");
+    env.insert("LC_NUMERIC", "en_US.UTF-8");
+    for (const auto &[name, value] : variables)
+        env.insert(QString::fromLatin1(name), value);
+    return env;
+}
+
+struct Speech
+{
+    const char *language;
+    QByteArrayList help; // what --help shows in it
+    QByteArray usage;    // --stats without race files
+    QByteArray hint;     // the line after a usage error
+    QString notRaceFile; // "Unable to read %1: not a race file"
+    QByteArray unknownOption;
+    QByteArray unknownPaper;
+};
+
+const Speech kEnglish{"en",
+                      {"Usage: ", "Options:", "Without arguments the window starts; with them",
+                       "--slips <file>", "Writes the time slip of every run"},
+                      "--stats takes one race file or more.",
+                      "Try 'varrow-connect --help' for more information.",
+                      "Unable to read %1: not a race file",
+                      "Unknown option 'frobnicate'.",
+                      "Unknown paper 'a5': give a4, letter or roll."};
+const Speech kGerman{
+    "de",
+    {"Aufruf: ", "Optionen:", "Ohne Argumente startet das Fenster; mit Argumenten bearbeitet",
+     "--slips <datei>", "Schreibt den Zeitzettel jedes Laufs"},
+    "--stats braucht eine oder mehrere Renndateien.",
+    "Weitere Informationen mit 'varrow-connect --help'.",
+    "%1 kann nicht gelesen werden: keine Renndatei",
+    "Unbekannte Option 'frobnicate'.",
+    "Unbekanntes Papier 'a5': geben Sie a4, letter oder roll an."};
+const Speech kSwedish{
+    "sv",
+    {"Användning: ", "Flaggor:", "Utan argument startar fönstret; med argument arbetar",
+     "--slips <fil>", "Skriver tidslappen för varje åk"},
+    "--stats tar en eller flera loppfiler.",
+    "Försök med 'varrow-connect --help' för mer information.",
+    "Kan inte läsa %1: inte en loppfil",
+    "Okänd flagga 'frobnicate'.",
+    "Okänt papper 'a5': ange a4, letter eller roll."};
+
+// --help, usage errors and a failed file, in German and Swedish as in English, with the
+// same exit statuses.
+TEST_F(CommandLineTest, HelpAndFailuresSpeakTheLanguage)
+{
+    for (const Speech &s : {kEnglish, kGerman, kSwedish}) {
+        const QProcessEnvironment env =
+            languageEnvironment({{"LANGUAGE", QString::fromLatin1(s.language)}});
+        const std::string what = s.language;
+
+        const Finished help = run({"--help"}, env);
+        EXPECT_EQ(help.status, 0) << what;
+        EXPECT_EQ(help.err, "") << what;
+        for (const QByteArray &line : s.help)
+            EXPECT_TRUE(help.out.contains(line)) << what << " lacks " << line.toStdString() << ":\n"
+                                                 << help.out.toStdString();
+        for (const char *option :
+             {"--csv", "--slips", "--stats", "--check", "--paper", "--language", "--version"})
+            EXPECT_TRUE(help.out.contains(option)) << what << " " << option;
+
+        const Finished usage = run({"--stats"}, env);
+        EXPECT_EQ(usage.status, 2) << what;
+        EXPECT_EQ(usage.out, "") << what;
+        EXPECT_EQ(usage.err, s.usage + "\n" + s.hint + "\n") << what;
+
+        const Finished option = run({"--frobnicate", path("pairs.txt")}, env);
+        EXPECT_EQ(option.status, 2) << what;
+        EXPECT_EQ(option.err, s.unknownOption + "\n" + s.hint + "\n") << what;
+
+        const Finished paper =
+            run({"--slips", path("pairs.txt"), path("out.pdf"), "--paper", "a5"}, env);
+        EXPECT_EQ(paper.status, 2) << what;
+        EXPECT_EQ(paper.err, s.unknownPaper + "\n" + s.hint + "\n") << what;
+
+        const Finished notRace = run({"--csv", path("notes.txt")}, env);
+        EXPECT_EQ(notRace.status, 1) << what;
+        EXPECT_EQ(notRace.out, "") << what;
+        EXPECT_EQ(QString::fromLocal8Bit(notRace.err),
+                  s.notRaceFile.arg(native(path("notes.txt"))) + "\n")
+            << what;
+    }
+}
+
+// Which language a run speaks, by its complaint about --stats without race files, and
+// what it said before that.
+struct Spoken
+{
+    const char *language = nullptr;
+    QByteArray before;
+    int status = -1;
+};
+
+Spoken spoken(const Finished &f)
+{
+    Spoken s{nullptr, {}, f.status};
+    for (const Speech &speech : {kEnglish, kGerman, kSwedish}) {
+        const QByteArray tail = speech.usage + "\n" + speech.hint + "\n";
+        if (f.err.endsWith(tail)) {
+            s.language = speech.language;
+            s.before = f.err.chopped(tail.size());
+        }
+    }
+    return s;
+}
+
+TEST_F(CommandLineTest, TheLanguageIsTheCommandLinesThenTheEnvironmentsThenTheDesktops)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList arguments; // after --stats
+        std::initializer_list<std::pair<const char *, QString>> variables;
+        const char *language;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, {}, "en"},
+        {"LANGUAGE", {}, {{"LANGUAGE", "de"}}, "de"},
+        {"LANG", {}, {{"LANG", "sv_SE.UTF-8"}}, "sv"},
+        {"LC_ALL in a region of the language", {}, {{"LC_ALL", "de_AT.UTF-8"}}, "de"},
+        {"LC_MESSAGES over LANG",
+         {},
+         {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "sv_FI.UTF-8"}},
+         "sv"},
+        {"LANGUAGE over LANG", {}, {{"LANGUAGE", "sv"}, {"LANG", "de_DE.UTF-8"}}, "sv"},
+        {"the desktop's first language served", {}, {{"LANGUAGE", "nb:sv:de"}}, "sv"},
+        {"English first on the desktop", {}, {{"LANGUAGE", "en_GB:de"}}, "en"},
+        {"no language of the desktop served", {}, {{"LANGUAGE", "ja:zh"}}, "en"},
+        {"VARROW_LANGUAGE over the desktop",
+         {},
+         {{"VARROW_LANGUAGE", "sv"}, {"LANGUAGE", "de"}},
+         "sv"},
+        {"an empty VARROW_LANGUAGE is none",
+         {},
+         {{"VARROW_LANGUAGE", ""}, {"LANGUAGE", "de"}},
+         "de"},
+        {"--language over VARROW_LANGUAGE",
+         {"--language", "de"},
+         {{"VARROW_LANGUAGE", "sv"}},
+         "de"},
+        {"--language=", {"--language=sv"}, {{"LANGUAGE", "de"}}, "sv"},
+        {"-language", {"-language", "de_CH"}, {}, "de"},
+        {"--language en", {"--language", "en"}, {{"LANGUAGE", "de"}}, "en"},
+    };
+    for (const Case &c : cases) {
+        const Spoken s =
+            spoken(run(QStringList{"--stats"} + c.arguments, languageEnvironment(c.variables)));
+        EXPECT_STREQ(s.language, c.language) << c.what;
+        EXPECT_EQ(s.before, "") << c.what;
+        EXPECT_EQ(s.status, 2) << c.what;
+    }
+}
+
+// A language no translation serves, asked for on the command line or in the environment:
+// English, and a line that says so, the exit status the work's own. A translation that
+// does not load: English, and a line that says so.
+TEST_F(CommandLineTest, AnUnknownLanguageOrABrokenTranslationGivesEnglishAndSaysSo)
+{
+    const QByteArray noXx = "There is no translation into 'xx': the program speaks English. "
+                            "Translations: de, es, fr, pt_BR, sv.\n";
+    Spoken s =
+        spoken(run({"--stats", "--language", "xx"}, languageEnvironment({{"LANGUAGE", "de"}})));
+    EXPECT_STREQ(s.language, "en");
+    EXPECT_EQ(s.before, noXx);
+    EXPECT_EQ(s.status, 2);
+
+    s = spoken(
+        run({"--stats"}, languageEnvironment({{"VARROW_LANGUAGE", "xx"}, {"LANGUAGE", "sv"}})));
+    EXPECT_STREQ(s.language, "en");
+    EXPECT_EQ(s.before, noXx);
+
+    const Finished help = run({"--help", "--language", "xx"}, languageEnvironment({}));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, noXx);
+    EXPECT_TRUE(help.out.contains("Without arguments the window starts")) << help.out.toStdString();
+
+    const Finished csv =
+        run({"--csv", path("pairs.txt"), "--language", "xx"}, languageEnvironment({}));
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, noXx);
+    EXPECT_EQ(csv.out, exportedByTheWindow(path("pairs.txt"), u'.', dir));
+
+    const Finished noValue =
+        run({"--stats", path("pairs.txt"), "--language"}, languageEnvironment({}));
+    EXPECT_EQ(noValue.status, 2);
+    EXPECT_EQ(noValue.err, "Missing value after '--language'.\n"
+                           "Try 'varrow-connect --help' for more information.\n");
+
+    // Translations of another folder (VARROW_TRANSLATIONS): one that is no translation, one
+    // cut short, and a folder without the language asked for.
+    QDir().mkpath(path("broken"));
+    dir.writeFile("broken/varrow-connect_de.qm", "not a translation");
+    QFile built(QStringLiteral(VARROW_BUILT_TRANSLATIONS "/varrow-connect_sv.qm"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << built.fileName().toStdString();
+    dir.writeFile("broken/varrow-connect_sv.qm", built.read(built.size() / 2));
+    for (const char *language : {"de", "sv"}) {
+        const Finished broken = run(
+            {"--stats"},
+            languageEnvironment({{"LANGUAGE", language}, {"VARROW_TRANSLATIONS", path("broken")}}));
+        s = spoken(broken);
+        EXPECT_STREQ(s.language, "en") << language;
+        EXPECT_EQ(s.before, QByteArray("The translation into '") + language
+                                + "' could not be loaded: the program speaks English.\n")
+            << language;
+        EXPECT_EQ(s.status, 2) << language;
+    }
+    // A language just begun, nothing translated yet: English, and no fault to tell.
+    dir.writeFile(
+        "broken/varrow-connect_it.qm",
+        QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16));
+    s = spoken(run({"--stats", "--language", "it"},
+                   languageEnvironment({{"VARROW_TRANSLATIONS", path("broken")}})));
+    EXPECT_STREQ(s.language, "en");
+    EXPECT_EQ(s.before, "");
+
+    const Finished elsewhere = run({"--stats", "--language", "fr"},
+                                   languageEnvironment({{"VARROW_TRANSLATIONS", path("broken")}}));
+    s = spoken(elsewhere);
+    EXPECT_STREQ(s.language, "en");
+    EXPECT_EQ(s.before, "There is no translation into 'fr': the program speaks English. "
+                        "Translations: de, it, sv.\n");
+}
+
+// Nothing but a language: the window starts in it.
+TEST_F(CommandLineTest, WithALanguageAloneTheWindowStartsInIt)
+{
+    // Besides the toolkit's notes about its surroundings (no runtime folder).
+    EXPECT_FALSE(windowStarts(dir, {"--language", "de"}).contains("translation"));
+    EXPECT_TRUE(windowStarts(dir, {"--language=xx"})
+                    .contains("There is no translation into 'xx': the program speaks English. "
+                              "Translations: de, es, fr, pt_BR, sv.\n"));
 }
 
 } // namespace

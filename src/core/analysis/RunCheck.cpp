@@ -6,9 +6,11 @@
 #include "output/TableCsv.h"
 #include "racefiles/RaceFileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace varrow::racefiles {
 
@@ -19,6 +21,45 @@ QByteArray ruleName(CheckRule rule)
     const std::string_view name = checkRuleName(rule);
     return {name.data(), static_cast<qsizetype>(name.size())};
 }
+
+// The table's headings: the CSV writes them as they stand, the window and the terminal
+// translated.
+constexpr std::array<const char *, kCheckColumns> kHeadings{
+    //: Run check table heading: the race file; the window's columns are narrow
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "File"),
+    //: Run check table heading: the run (or pair) number the viewer shows
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Run"),
+    //: Run check table heading: the lane's letter
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Lane"),
+    //: Run check table heading: the car's entry
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Entry"),
+    //: Run check table heading: the name of the check that flagged the run
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Check"),
+    //: Run check table heading: what the check found
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Detail"),
+};
+
+// The rules' names as the Check column shows them (the CSV's are checkRuleName's), in
+// the order of CheckRule.
+constexpr std::array<const char *, kCheckRuleCount> kRuleTitles{
+    //: The check's name in the Check column: a timing point read nothing. One short word:
+    //: the CSV keeps the English name
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "missing"),
+    //: The check's name: a single-lane run's times out of order. One short word
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "order"),
+    //: The check's name: ET times speed far from the file's median. One short word
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "speed"),
+    //: The check's name: the recorded margin of victory does not match the times
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "margin"),
+    //: The check's name: the recorded winner is not the one the times give
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "winner"),
+    //: The check's name: an ET far from the entry's other runs
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "outlier"),
+    //: The check's name of a track finding: one lane times slower
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "lane"),
+    //: The check's name of a track finding: a beam often reads nothing
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "beam"),
+};
 
 } // namespace
 
@@ -98,10 +139,31 @@ CheckResult checkRuns(const std::vector<std::pair<QString, QByteArray>> &files,
     return result;
 }
 
+QString checkRuleTitle(CheckRule rule)
+{
+    return QCoreApplication::translate("varrow::racefiles::RunCheck",
+                                       kRuleTitles.at(static_cast<std::size_t>(rule)));
+}
+
+QString noTrackFindingText()
+{
+    return QCoreApplication::translate("varrow::racefiles::RunCheck", kNoTrackFinding.data());
+}
+
 QStringList checkHeadings()
 {
-    return {QStringLiteral("File"),  QStringLiteral("Run"),   QStringLiteral("Lane"),
-            QStringLiteral("Entry"), QStringLiteral("Check"), QStringLiteral("Detail")};
+    QStringList headings;
+    for (const char *heading : kHeadings)
+        headings << QCoreApplication::translate("varrow::racefiles::RunCheck", heading);
+    return headings;
+}
+
+QStringList checkCsvHeadings()
+{
+    QStringList headings;
+    for (const char *heading : kHeadings)
+        headings << QString::fromLatin1(heading);
+    return headings;
 }
 
 QString laneLetter(CheckLane lane)
@@ -117,13 +179,28 @@ QString laneLetter(CheckLane lane)
     return {};
 }
 
+QString laneLetterText(CheckLane lane)
+{
+    switch (lane) {
+    case CheckLane::Left:
+        //: The left lane in the run check's Lane column: one letter (the CSV keeps "L")
+        return QCoreApplication::translate("varrow::racefiles::RunCheck", "L");
+    case CheckLane::Right:
+        //: The right lane in the run check's Lane column: one letter (the CSV keeps "R")
+        return QCoreApplication::translate("varrow::racefiles::RunCheck", "R");
+    case CheckLane::None:
+        break;
+    }
+    return {};
+}
+
 QStringList checkRow(const RunFlag &flag)
 {
     return {flag.fileName,
             flag.runNumber ? QString::number(*flag.runNumber) : QString(),
-            laneLetter(flag.lane),
+            laneLetterText(flag.lane),
             QString::fromLatin1(flag.entry),
-            QString::fromLatin1(ruleName(flag.rule)),
+            checkRuleTitle(flag.rule),
             flag.detail};
 }
 
@@ -131,16 +208,16 @@ QStringList checkRow(const TrackFinding &finding)
 {
     return {finding.fileName,
             QString(),
-            laneLetter(finding.lane),
+            laneLetterText(finding.lane),
             QString(),
-            QString::fromLatin1(ruleName(finding.rule)),
+            checkRuleTitle(finding.rule),
             finding.detail};
 }
 
 QByteArray checkCsv(const std::vector<RunFlag> &flags, const std::vector<TrackFinding> &track)
 {
     TableCsv table;
-    table.addRow(checkHeadings());
+    table.addRow(checkCsvHeadings());
     for (const RunFlag &flag : flags) {
         // The entry is copied byte for byte, as the race file export copies it.
         table.addRow({flag.fileName, flag.runNumber ? QString::number(*flag.runNumber) : QString(),

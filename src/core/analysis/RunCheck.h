@@ -37,12 +37,18 @@ enum class CheckScope : std::uint8_t { Run, Pair, Track };
 
 inline constexpr int kCheckRuleCount = 8;
 
-// The rule's name: the Check column's and the CSV's, the same in every language.
+// The rule's name as the CSV writes it, the same in every language so that scripts can
+// read it: "missing", "order", ...
 std::string_view checkRuleName(CheckRule rule);
+// The rule's name as the Check column of the window and the terminal show it: in English
+// the CSV's, else translated.
+QString checkRuleTitle(CheckRule rule);
 CheckScope checkRuleScope(CheckRule rule);
 
-// The track findings' place when there are none.
-inline constexpr std::string_view kNoTrackFinding = "No lane or beam finding";
+// The track findings' place when there are none: untranslated, and translated.
+inline constexpr std::string_view kNoTrackFinding =
+    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "No lane or beam finding");
+QString noTrackFindingText();
 
 enum class CheckLane : std::uint8_t { None, Left, Right };
 
@@ -121,17 +127,21 @@ CheckResult checkRuns(const std::vector<std::pair<QString, QByteArray>> &files,
 enum class CheckColumn { File, Run, Lane, Entry, Check, Detail };
 inline constexpr int kCheckColumns = 6;
 
-// "File", "Run", "Lane", "Entry", "Check", "Detail".
+// "File", "Run", "Lane", "Entry", "Check", "Detail" as the window and the terminal show
+// them, translated; and as the CSV writes them, the same in every language.
 QStringList checkHeadings();
-// "L", "R", or empty.
+QStringList checkCsvHeadings();
+// "L", "R", or empty: as the CSV writes them, and as shown, translated.
 QString laneLetter(CheckLane lane);
-// A flag's cells, and a track finding's (File, Run and Entry empty but for a margin
-// finding's file).
+QString laneLetterText(CheckLane lane);
+// A flag's cells as shown, and a track finding's (File, Run and Entry empty but for a
+// margin finding's file).
 QStringList checkRow(const RunFlag &flag);
 QStringList checkRow(const TrackFinding &finding);
 
-// The table as comma-separated lines (TableCsv.h): the headings, one line per flag, then
-// one per track finding; entries as stored.
+// The table as comma-separated lines (TableCsv.h): the CSV's headings, one line per flag,
+// then one per track finding; entries as stored, the names and lane letters as the CSV
+// writes them, the details in the operator's language.
 QByteArray checkCsv(const std::vector<RunFlag> &flags, const std::vector<TrackFinding> &track);
 // Writes the table as an output of the race files checked (OutputFile.h): never over one
 // of them or over any other race file, and only ever whole under its name.

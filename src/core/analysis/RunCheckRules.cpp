@@ -137,7 +137,8 @@ constexpr CheckRuleRow kMissing{
     .rule = CheckRule::Missing,
     .name = "missing",
     .scope = CheckScope::Run,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "No reading from the %1"),
+    //: %1 names the timing points read nothing from: "ET beam", "60 ft and ET beams"
+    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "No reading from the %1"),
 };
 
 void judgeMissing(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
@@ -162,7 +163,9 @@ constexpr CheckRuleRow kOrder{
     .rule = CheckRule::Order,
     .name = "order",
     .scope = CheckScope::Run,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "%1 %2 is not after %3 %4"),
+    //: A single-lane run's times out of order: %1 and %3 are timing points (60 ft, mid ET,
+    //: ET), %2 and %4 their times
+    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "%1 %2 is not after %3 %4"),
 };
 
 void judgeOrder(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
@@ -196,7 +199,13 @@ constexpr CheckRuleRow kSpeed{
     .limit = 15,
     .unit = CheckUnit::Percent,
     .fewest = 8,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "ET \u00d7 speed %1 is %2 % %3 this file's %4"),
+    //: %1 is the run's ET times its speed, %2 how far off in per cent, %3 the file's median of
+    //: the same product
+    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                "ET \u00d7 speed %1 is %2 % above this file's %3"),
+    //: As above, the run's product below the file's median
+    .otherWay = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                  "ET \u00d7 speed %1 is %2 % below this file's %3"),
 };
 
 class SpeedJudge
@@ -252,15 +261,14 @@ void SpeedJudge::judgeFile(Findings &findings, const CheckedFile &f)
         const auto units = [](std::int64_t v2) { return (v2 + 100000) / 200000; };
         const std::int64_t tenthsOfPercent = (2000 * away2 + median2) / (2 * median2);
         findings.add(
-            f,
-            findings.flag(f, kSpeed.rule, p.record, p.laneIndex, p.lane,
-                          QByteArray(reinterpret_cast<const char *>(p.entry), 5),
-                          text::rule(kSpeed.detail)
-                              .arg(QString::number(units(2 * p.value)),
-                                   renderFixed(static_cast<std::int32_t>(std::min<std::int64_t>(
-                                                   tenthsOfPercent, INT32_MAX)),
-                                               1, 7, 1, findings.separator()),
-                                   text::aboveOrBelow(off2 > 0), QString::number(units(median2)))));
+            f, findings.flag(f, kSpeed.rule, p.record, p.laneIndex, p.lane,
+                             QByteArray(reinterpret_cast<const char *>(p.entry), 5),
+                             text::rule(off2 > 0 ? kSpeed.detail : kSpeed.otherWay)
+                                 .arg(QString::number(units(2 * p.value)),
+                                      renderFixed(static_cast<std::int32_t>(std::min<std::int64_t>(
+                                                      tenthsOfPercent, INT32_MAX)),
+                                                  1, 7, 1, findings.separator()),
+                                      QString::number(units(median2)))));
     }
     m_products.clear();
 }
@@ -293,8 +301,12 @@ constexpr CheckRuleRow kMargin{
     .limit = 2,
     .unit = CheckUnit::Thousandths,
     .fileShare = 50,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "Margin %1 recorded; the times give %2"),
-    .fileText = QT_TRANSLATE_NOOP("RunCheck", "Margins of %1 not judged: they follow another rule"),
+    //: %1 is the margin of victory the timing system recorded, %2 the one the times give
+    .detail =
+        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Margin %1 recorded; the times give %2"),
+    //: A track finding: %1 is a race file whose margins are recorded another way
+    .fileText = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                  "Margins of %1 not judged: they follow another rule"),
 };
 
 class MarginJudge
@@ -356,7 +368,10 @@ constexpr CheckRuleRow kWinner{
     .rule = CheckRule::Winner,
     .name = "winner",
     .scope = CheckScope::Pair,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "%1 recorded as winner; the times give %2: %3"),
+    //: %1 and %2 are lanes (Left, Right), %3 why the times give %2: "Left fouled", "Right broke
+    //: out: ET ... under its ... dial"
+    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                "%1 recorded as winner; the times give %2: %3"),
 };
 
 // The winner the times give, and why.
@@ -433,8 +448,15 @@ constexpr CheckRuleRow kOutlier{
     .limit = 1000,
     .unit = CheckUnit::Thousandths,
     .fewest = 4,
-    .detail = QT_TRANSLATE_NOOP(
-        "RunCheck", "ET %1 is %2 s %3 than the median %4 of this entry's %5 other runs"),
+    //: %1 is the run's ET, %2 seconds off, %3 the median ET of the entry's other runs, %4 how
+    //: many they are (at least 4)
+    .detail =
+        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                          "ET %1 is %2 s slower than the median %3 of this entry's %4 other runs"),
+    //: As above, the run faster than the median
+    .otherWay =
+        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                          "ET %1 is %2 s faster than the median %3 of this entry's %4 other runs"),
 };
 
 // The median of the values but one, doubled to stay whole, from three order statistics
@@ -528,10 +550,9 @@ void judgeOutliers(Findings &findings, const RunIndex &index)
         const std::size_t file = index.fileOfEtRun(i);
         findings.add(file, findings.flag(index.files()[file], kOutlier.rule, run.record,
                                          run.laneIndex, run.lane, entryBytes(entry.key),
-                                         text::rule(kOutlier.detail)
+                                         text::rule(off2 > 0 ? kOutlier.detail : kOutlier.otherWay)
                                              .arg(findings.time(run.et),
                                                   halfThousandths(std::abs(off2), separator),
-                                                  text::slowerOrFaster(off2 > 0),
                                                   halfThousandths(median2, separator),
                                                   QString::number(entry.ets - 1))));
     }
@@ -550,7 +571,13 @@ constexpr CheckRuleRow kLane{
     .fewest = 8,
     .runsEachLane = 2,
     .standardErrors = 3,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "Right lane times %1 s %2 than left (%3 entries)"),
+    //: A track finding: %1 is the seconds between the lanes' mean ETs, %2 the entries that
+    //: ran in both lanes (at least 8)
+    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                "Right lane times %1 s slower than left (%2 entries)"),
+    //: As above, the right lane faster
+    .otherWay = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+                                  "Right lane times %1 s faster than left (%2 entries)"),
 };
 
 void judgeLanes(Findings &findings, const RunIndex &index)
@@ -584,11 +611,10 @@ void judgeLanes(Findings &findings, const RunIndex &index)
     if (!large || !clear)
         return;
     const bool rightSlower = mean > 0;
-    findings.addTrack(
-        {kLane.rule, rightSlower ? CheckLane::Right : CheckLane::Left, QString(),
-         text::rule(kLane.detail)
-             .arg(findings.time(std::llround(std::fabs(mean))), text::slowerOrFaster(rightSlower),
-                  QString::number(differences.size()))});
+    findings.addTrack({kLane.rule, rightSlower ? CheckLane::Right : CheckLane::Left, QString(),
+                       text::rule(rightSlower ? kLane.detail : kLane.otherWay)
+                           .arg(findings.time(std::llround(std::fabs(mean))),
+                                QString::number(differences.size()))});
 }
 
 // ---- beam
@@ -600,7 +626,10 @@ constexpr CheckRuleRow kBeam{
     .scope = CheckScope::Track,
     .limit = 5,
     .unit = CheckUnit::Percent,
-    .detail = QT_TRANSLATE_NOOP("RunCheck", "%1 lane %2 beam: %3 of %4 runs without a time"),
+    //: A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET,
+    //: speed, ET), %3 the runs that lane's beam read nothing in, of %n that ran
+    .detail = QT_TRANSLATE_N_NOOP("varrow::racefiles::RunCheck",
+                                  "%1 lane %2 beam: %3 of %n runs without a time"),
 };
 
 class BeamJudge
@@ -641,9 +670,9 @@ void BeamJudge::finish(Findings &findings) const
                 continue;
             const CheckLane lane = side == 0 ? CheckLane::Left : CheckLane::Right;
             findings.addTrack({kBeam.rule, lane, QString(),
-                               text::rule(kBeam.detail)
+                               text::rule(kBeam.detail, runs)
                                    .arg(text::lane(lane), text::point(static_cast<Point>(p)),
-                                        QString::number(unread), QString::number(runs))});
+                                        QString::number(unread))});
         }
     }
 }

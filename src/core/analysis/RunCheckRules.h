@@ -40,6 +40,9 @@ struct CheckRuleRow
     // its margins by another rule, and is noted once instead (`fileText`).
     int fileShare = 0;
     const char *detail = nullptr;
+    // speed, outlier and lane: the text when the finding goes the other way (below the
+    // median, faster); `detail` is then above, slower.
+    const char *otherWay = nullptr;
     const char *fileText = nullptr;
 };
 

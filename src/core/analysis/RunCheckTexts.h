@@ -9,11 +9,12 @@
 
 // The run check's texts that the operator reads, apart from the rules' own detail texts,
 // which stand beside their rules (RunCheckRules.cpp). Every one goes through the
-// translation; the rules' names and the table's headings never do.
+// translation; the table's headings, the rules' names and the lane letters do so only where
+// they are shown (RunCheck.h), never in the CSV.
 namespace varrow::racefiles::runcheck::text {
 
-// A rule's detail text, translated, with %1, %2, ... for its values.
-QString rule(const char *pattern);
+// A rule's detail text, translated, with %1, %2, ... for its values and %n for `n`.
+QString rule(const char *pattern, int n = -1);
 
 // "Left", "Right".
 QString lane(CheckLane lane);
@@ -21,10 +22,6 @@ QString lane(CheckLane lane);
 QString point(Point point);
 // "ET beam", "60 ft and ET beams", "60 ft, mid ET and ET beams".
 QString beams(std::span<const Point> points);
-// "above" or "below" a median.
-QString aboveOrBelow(bool above);
-// "slower" or "faster".
-QString slowerOrFaster(bool slower);
 
 // Why the times give a pair's winner.
 QString fouled(CheckLane loser);

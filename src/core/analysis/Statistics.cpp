@@ -5,11 +5,14 @@
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace varrow::racefiles {
 
@@ -54,9 +57,74 @@ std::int32_t counted(bool filled, std::int32_t value)
     return (filled && value > 0) ? value : 0;
 }
 
-QString recordsText(qint64 n)
+// Why records of a two-lane file were not counted: they come after its run count.
+QString afterRunCountText(qint64 n)
 {
-    return n == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(n);
+    if (n == 1)
+        return QCoreApplication::translate("varrow::racefiles::Statistics",
+                                           "1 record after its run count not counted");
+    const auto records = static_cast<int>(std::min<qint64>(n, INT_MAX));
+    //: Why records of a two-lane file were not counted: they come after the file's run count
+    return QCoreApplication::translate("varrow::racefiles::Statistics",
+                                       "%n records after its run count not counted", nullptr,
+                                       records);
+}
+
+// Why the end of a file was not counted.
+QString shortLastRecordText(int bytes)
+{
+    //: Why the end of a file was not counted: its last record is short, only %n bytes
+    return QCoreApplication::translate("varrow::racefiles::Statistics",
+                                       "short last record of %n bytes not counted", nullptr, bytes);
+}
+
+QString cannotBeRead(const QString &reason)
+{
+    //: Why a file was not counted: %1 is the system's reason
+    return QCoreApplication::translate("varrow::racefiles::Statistics", "cannot be read: %1")
+        .arg(reason);
+}
+
+// The table's headings: the CSV writes them as they stand, the window and the terminal
+// translated. The speed's depends on the unit.
+constexpr std::array<const char *, kStatisticsColumns> kHeadings{
+    //: Statistics table heading: the car's entry. The table's columns are narrow: keep each
+    //: heading about as short as the English
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Entry"),
+    //: Statistics table heading: how many runs
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Runs"),
+    //: Statistics table heading: how many won
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Wins"),
+    //: Statistics table heading: how many lost
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Losses"),
+    //: Statistics table heading: how many red lights (left early)
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Fouls"),
+    //: Statistics table heading: the best reaction time
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best RT"),
+    //: Statistics table heading: the average reaction time
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Avg RT"),
+    //: Statistics table heading: the best elapsed time
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best ET"),
+    //: Statistics table heading: the average elapsed time
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Avg ET"),
+    //: Statistics table heading: the standard deviation of the elapsed times
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "ET SD"),
+    //: Statistics table heading: the best speed in miles per hour
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best MPH"),
+    //: Statistics table heading: runs quicker than the dial-in
+    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Breakouts"),
+};
+//: Statistics table heading: the best speed in kilometres per hour
+constexpr const char *kKphHeading = QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best KPH");
+
+QStringList headings(SpeedUnit unit, const std::function<QString(const char *)> &text)
+{
+    QStringList out;
+    for (const char *heading : kHeadings)
+        out << text(heading);
+    if (unit == SpeedUnit::Kph)
+        out[static_cast<int>(StatisticsColumn::BestSpeed)] = text(kKphHeading);
+    return out;
 }
 
 // `keep` holds a bit for each lane to count: bit 0 for a single-lane record or the left
@@ -143,9 +211,9 @@ bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_
         visitRecord(data + kHeaderSize + r * size, rules, keep, visit);
     }
     if (afterRunCount > 0)
-        skip(recordsText(afterRunCount) + QStringLiteral(" after its run count not counted"));
+        skip(afterRunCountText(afterRunCount));
     else if (shortLast)
-        skip(QStringLiteral("short last record of %1 bytes not counted").arg(body % size));
+        skip(shortLastRecordText(static_cast<int>(body % size)));
     return true;
 }
 
@@ -170,7 +238,7 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
         }
         if (!read)
             skipped.push_back({QFileInfo(paths[i]).fileName(),
-                               QStringLiteral("cannot be read: ") + file.errorString()});
+                               cannotBeRead(file.errorString())});
         else if (!forEachRunOf(paths[i], bytes, stop, skipped, leftOut, visit))
             return false;
         if (progress)
@@ -470,18 +538,14 @@ std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry,
 
 QStringList statisticsHeadings(SpeedUnit unit)
 {
-    return {QStringLiteral("Entry"),
-            QStringLiteral("Runs"),
-            QStringLiteral("Wins"),
-            QStringLiteral("Losses"),
-            QStringLiteral("Fouls"),
-            QStringLiteral("Best RT"),
-            QStringLiteral("Avg RT"),
-            QStringLiteral("Best ET"),
-            QStringLiteral("Avg ET"),
-            QStringLiteral("ET SD"),
-            unit == SpeedUnit::Kph ? QStringLiteral("Best KPH") : QStringLiteral("Best MPH"),
-            QStringLiteral("Breakouts")};
+    return headings(unit, [](const char *heading) {
+        return QCoreApplication::translate("varrow::racefiles::Statistics", heading);
+    });
+}
+
+QStringList statisticsCsvHeadings(SpeedUnit unit)
+{
+    return headings(unit, [](const char *heading) { return QString::fromLatin1(heading); });
 }
 
 QString entryText(const EntryKey &entry)
@@ -551,7 +615,7 @@ void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt
 QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit, QChar separator)
 {
     TableCsv table;
-    table.addRow(statisticsHeadings(unit));
+    table.addRow(statisticsCsvHeadings(unit));
     for (const EntryFigures &f : entries) {
         // The entry is copied byte for byte, as the race file export copies it.
         TableCsvRow row{TableCsvField::bytes(

@@ -168,8 +168,10 @@ enum class StatisticsColumn {
 };
 inline constexpr int kStatisticsColumns = 12;
 
-// "Entry", "Runs", ..., "Best MPH" or "Best KPH", "Breakouts".
+// "Entry", "Runs", ..., "Best MPH" or "Best KPH", "Breakouts": as the window and the
+// terminal show them, translated; and as the CSV writes them, the same in every language.
 QStringList statisticsHeadings(SpeedUnit unit);
+QStringList statisticsCsvHeadings(SpeedUnit unit);
 // The entry's characters as the viewer shows them.
 QString entryText(const EntryKey &entry);
 // One cell as the table shows it; an empty text for a statistic with no runs to it.
@@ -181,7 +183,7 @@ QStringList statisticsRow(const EntryFigures &figures, QChar decimalSeparator);
 // either order.
 void sortEntries(std::vector<EntryFigures> &entries, StatisticsColumn column, Qt::SortOrder order);
 
-// The table as comma-separated lines (TableCsv.h): the headings, then one line per entry
+// The table as comma-separated lines (TableCsv.h): the CSV's headings, then one line per entry
 // in the order given; the entry's bytes as stored, numbers with the regional decimal
 // separator.
 QByteArray statisticsCsv(const std::vector<EntryFigures> &entries, SpeedUnit unit,

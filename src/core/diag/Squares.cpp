@@ -85,7 +85,7 @@ link::Layout diagnosticsLayout(const std::optional<link::Layout> &current,
     for (const link::LayoutRow &row : link::kSingleLaneRows)
         everyBeam.beams.push_back({row.beam, true});
     everyBeam.speedCaption = QStringLiteral("MPH");
-    everyBeam.laneCaption = QStringLiteral("Left Lane");
+    everyBeam.laneCaption = link::laneCaption(true);
     return everyBeam;
 }
 

@@ -4,6 +4,8 @@
 #include "link/Protocol.h"
 #include "platform/Numbers.h"
 
+#include <QCoreApplication>
+
 namespace varrow::link {
 
 namespace {
@@ -118,7 +120,8 @@ Result<void> disconnectExchange(Link &link)
     // The reply is judged by its text alone: a partial reply leaves older bytes behind.
     (void)link.receive(size);
     if (link.text(0, size) != QLatin1String(protocol::kDisconnectReply))
-        return refusal(QStringLiteral("Error Disconnecting from Halvex"));
+        return refusal(QCoreApplication::translate("varrow::link::Connect",
+                                                   "Error Disconnecting from Halvex"));
     return {};
 }
 

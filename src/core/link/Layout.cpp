@@ -4,6 +4,7 @@
 #include "link/Messages.h"
 #include "link/Protocol.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace varrow::link {
@@ -26,11 +27,17 @@ void decodeUnitAndTrap(QByteArrayView body, Layout &layout)
 {
     const bool metric = body.at(1) == 'K';
     layout.speedCaption = metric ? QStringLiteral("KPH") : QStringLiteral("MPH");
-    layout.trapCaption = QStringLiteral("Trap: ");
+    QString length;
     if (body.at(2) != '0')
-        layout.trapCaption += charAt(body, 2);
-    layout.trapCaption += charAt(body, 3);
-    layout.trapCaption += metric ? QStringLiteral("m") : QStringLiteral("ft");
+        length += charAt(body, 2);
+    length += charAt(body, 3);
+    //: The speed trap's length (%1, one or two digits) in metres, beside the speed squares
+    //: of the track's layout drawing: keep it as short as the English
+    layout.trapCaption =
+        metric ? QCoreApplication::translate("varrow::link::Layout", "Trap: %1m").arg(length)
+               //: The speed trap's length (%1, one or two digits) in feet,
+               //: as short as the English
+               : QCoreApplication::translate("varrow::link::Layout", "Trap: %1ft").arg(length);
 }
 
 template <typename Rows> std::vector<BeamFlag> decodeRows(const Rows &rows, QByteArrayView body)
@@ -43,6 +50,15 @@ template <typename Rows> std::vector<BeamFlag> decodeRows(const Rows &rows, QByt
 }
 
 } // namespace
+
+QString laneCaption(bool left)
+{
+    //: The lane a single-lane track runs on, at the top of its layout drawing: keep it
+    //: as short as the English
+    return left ? QCoreApplication::translate("varrow::link::Layout", "Left Lane")
+                //: The lane a single-lane track runs on: as short as the English
+                : QCoreApplication::translate("varrow::link::Layout", "Right Lane");
+}
 
 bool Layout::installed(Beam beam) const
 {
@@ -59,8 +75,7 @@ Layout decodeLayout(std::uint8_t code, QByteArrayView body)
         layout.beams = decodeRows(kSingleLaneRows, body);
         decodeUnitAndTrap(body, layout);
         layout.lane = body.at(11) == 'L' ? Lane::Left : Lane::Right;
-        layout.laneCaption =
-            layout.lane == Lane::Left ? QStringLiteral("Left Lane") : QStringLiteral("Right Lane");
+        layout.laneCaption = laneCaption(layout.lane == Lane::Left);
     } else if (code == 'D' && body.size() == kTwoLaneBodySize) {
         layout.panel = Panel::TwoLane;
         layout.beams = decodeRows(kTwoLaneRows, body);

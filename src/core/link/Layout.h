@@ -78,6 +78,9 @@ struct Layout
     bool installed(Beam beam) const;
 };
 
+// A single-lane layout's caption of its lane: "Left Lane" or "Right Lane".
+QString laneCaption(bool left);
+
 // Decodes the layout code byte and the body that followed it. A code other than "S"
 // or "D" (case matters), or a body of the wrong length, gives Panel::Invalid.
 Layout decodeLayout(std::uint8_t code, QByteArrayView body);

@@ -43,7 +43,8 @@ Link::Link(std::chrono::milliseconds inactivity, Opener opener)
 Result<void> Link::open()
 {
     if (m_portNumber == 0)
-        return runtimeFailure(QCoreApplication::translate("Link", "No port number is known."));
+        return runtimeFailure(
+            QCoreApplication::translate("varrow::link::Link", "No port number is known."));
     Result<std::unique_ptr<platform::ByteChannel>> channel = m_opener(m_portNumber);
     if (!channel)
         return channel.failure();

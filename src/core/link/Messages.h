@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the operator is told when an exchange with the timing system fails.
@@ -9,15 +10,15 @@ namespace varrow::link {
 
 inline QString noResponseText()
 {
-    return QStringLiteral("No Response from Halvex");
+    return QCoreApplication::translate("varrow::link::Messages", "No Response from Halvex");
 }
 inline QString invalidResponseText()
 {
-    return QStringLiteral("Invalid Response from Halvex");
+    return QCoreApplication::translate("varrow::link::Messages", "Invalid Response from Halvex");
 }
 inline QString connectFailedText()
 {
-    return QStringLiteral("Error Connecting to Halvex");
+    return QCoreApplication::translate("varrow::link::Messages", "Error Connecting to Halvex");
 }
 
 // The timing system fell silent: the time-out reaction follows.

@@ -3,6 +3,8 @@
 #include "link/Link.h"
 #include "link/Protocol.h"
 
+#include <QCoreApplication>
+
 namespace varrow::link {
 
 namespace {
@@ -19,23 +21,34 @@ QString chars(QByteArrayView reply, int from, int count)
 
 QString onOff(QByteArrayView reply, int index)
 {
-    return reply.at(index) == 'Y' ? QStringLiteral("On") : QStringLiteral("Off");
+    //: A setting of the timing system that is switched on; the settings column is narrow
+    return reply.at(index) == 'Y' ? QCoreApplication::translate("varrow::link::Settings", "On")
+                                  //: A setting that is switched off; a narrow column
+                                  : QCoreApplication::translate("varrow::link::Settings", "Off");
 }
 
 std::optional<QString> signSetup(char code, const QString &speedCaption)
 {
     switch (code) {
     case '1':
-        return QStringLiteral("RT Only");
+        //: What the scoreboard signs show: the reaction time only; a narrow column
+        return QCoreApplication::translate("varrow::link::Settings", "RT Only");
     case '2':
-        return QStringLiteral("RT & ET");
+        //: What the signs show: the reaction time and the elapsed time
+        return QCoreApplication::translate("varrow::link::Settings", "RT & ET");
     case '4':
-        return QStringLiteral("ET Only");
+        //: What the signs show: the elapsed time only
+        return QCoreApplication::translate("varrow::link::Settings", "ET Only");
     case '8':
-        return speedCaption == QLatin1String("KPH") ? QStringLiteral("KPH & ET")
-                                                    : QStringLiteral("MPH & ET");
+        //: What the signs show: the speed in km/h and the elapsed time
+        return speedCaption == QLatin1String("KPH")
+                   ? QCoreApplication::translate("varrow::link::Settings", "KPH & ET")
+                   //: What the signs show: the speed in mph
+                   //: and the elapsed time
+                   : QCoreApplication::translate("varrow::link::Settings", "MPH & ET");
     case '9':
-        return QStringLiteral("All");
+        //: What the signs show: every time and the speed
+        return QCoreApplication::translate("varrow::link::Settings", "All");
     default:
         return std::nullopt;
     }
@@ -45,11 +58,14 @@ std::optional<QString> treeType(char code)
 {
     switch (code) {
     case '1':
-        return QStringLiteral("Full");
+        //: The tree type: a full (sportsman) tree, the ambers one after another
+        return QCoreApplication::translate("varrow::link::Settings", "Full");
     case '2':
-        return QStringLiteral("Pro");
+        //: The tree type: a pro tree, all ambers at once
+        return QCoreApplication::translate("varrow::link::Settings", "Pro");
     case '4':
-        return QStringLiteral("Blocker");
+        //: The tree type: the blocker tree
+        return QCoreApplication::translate("varrow::link::Settings", "Blocker");
     default:
         return std::nullopt;
     }
@@ -66,8 +82,10 @@ Settings decodeSettings(QByteArrayView reply, const QString &speedCaption)
     // Byte 0 repeats the layout code: a single-lane track has no top bulb lock and
     // no win lights, so bytes 7 and 26 mean nothing there.
     if (reply.at(0) == 'S') {
-        s[Setting::TopBulbLock] = QStringLiteral("N/A");
-        s[Setting::WinLights] = QStringLiteral("N/A");
+        //: A setting a single-lane track does not have (top bulb lock, win lights)
+        const QString notApplicable = QCoreApplication::translate("varrow::link::Settings", "N/A");
+        s[Setting::TopBulbLock] = notApplicable;
+        s[Setting::WinLights] = notApplicable;
     } else {
         s[Setting::TopBulbLock] = onOff(reply, 7);
         s[Setting::WinLights] = onOff(reply, 26);

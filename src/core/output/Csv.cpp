@@ -132,7 +132,7 @@ class LineWriter
 
 QString exportFailure(const char *text, const QString &reason)
 {
-    return QCoreApplication::translate("CsvExport", text).arg(reason);
+    return QCoreApplication::translate("varrow::racefiles::Csv", text).arg(reason);
 }
 
 // Reads until `room` bytes are in or the file ends: the count read, below zero when a read
@@ -157,9 +157,9 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, QChar decimalSeparat
 {
     const std::string separator = QString(decimalSeparator).toLocal8Bit().left(4).toStdString();
     const auto readFailed = [&] {
-        return inOutFailure(
-            exportFailure(QT_TRANSLATE_NOOP("CsvExport", "Unable to read the race file: %1"),
-                          raceFile.errorString()));
+        return inOutFailure(exportFailure(
+            QT_TRANSLATE_NOOP("varrow::racefiles::Csv", "Unable to read the race file: %1"),
+            raceFile.errorString()));
     };
 
     // Lines are collected and written in blocks; a block only ever holds whole lines.
@@ -172,7 +172,8 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, QChar decimalSeparat
     };
     const auto writeFailed = [&] {
         return inOutFailure(exportFailure(
-            QT_TRANSLATE_NOOP("CsvExport", "Unable to write the CSV file: %1"), csv.errorString()));
+            QT_TRANSLATE_NOOP("varrow::racefiles::Csv", "Unable to write the CSV file: %1"),
+            csv.errorString()));
     };
 
     // The record buffer: a read overwrites only the bytes the file delivers, so a short
@@ -226,8 +227,7 @@ Result<void> exportCsvFile(const QString &racePath, const QString &csvPath, QCha
 {
     QFile race(racePath);
     if (!race.open(QIODevice::ReadOnly))
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to open"), racePath, race.errorString()));
+        return inOutFailure(fileFailure(FileAction::Open, racePath, race.errorString()));
     return writeOutput(csvPath, {racePath},
                        [&](QIODevice &csv) { return exportCsv(race, csv, decimalSeparator); });
 }

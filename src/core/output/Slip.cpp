@@ -2,6 +2,8 @@
 
 #include "racefiles/ViewerModel.h"
 
+#include <QCoreApplication>
+
 namespace varrow::racefiles {
 
 int slipRowCount(const ViewerModel &model)
@@ -45,9 +47,11 @@ Slip slipForRow(const ViewerModel &model, int row, const QString &fileName)
     for (int lane = 0; lane < slip.laneCount; ++lane) {
         QStringList mark;
         if (model.isWinnerRow(first + lane))
-            mark.append(QStringLiteral("WIN"));
+            //: The time slip's mark of the lane that won; little room beside the times
+            mark.append(QCoreApplication::translate("varrow::racefiles::Slip", "WIN"));
         if (model.leftEarly(first + lane))
-            mark.append(QStringLiteral("FOUL"));
+            //: The time slip's mark of a lane that left early (red light); little room
+            mark.append(QCoreApplication::translate("varrow::racefiles::Slip", "FOUL"));
         marks.values.append(mark.join(u' '));
         marked = marked || !mark.isEmpty();
     }

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -15,12 +16,16 @@ bool isDigit(QChar c)
 
 Failure notInteger(const QString &text)
 {
-    return runtimeFailure(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return runtimeFailure(QCoreApplication::translate("varrow::platform::Numbers",
+                                                      "'%1' is not a valid integer value")
+                              .arg(text));
 }
 
 Failure notFloat(const QString &text)
 {
-    return runtimeFailure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return runtimeFailure(QCoreApplication::translate("varrow::platform::Numbers",
+                                                      "'%1' is not a valid floating point value")
+                              .arg(text));
 }
 
 // Index of the first character after the leading blanks.
@@ -105,6 +110,5 @@ Result<double> parseFloat(const QString &text, QChar decimalSeparator)
         return notFloat(text);
     return value;
 }
-
 
 } // namespace varrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -32,7 +33,9 @@ inline Failure refusal(QString text)
 // The failure of a file or folder operation, with "I/O error" when nothing says more.
 inline Failure inOutFailure(const QString &what)
 {
-    return runtimeFailure(what.isEmpty() ? QStringLiteral("I/O error") : what);
+    return runtimeFailure(what.isEmpty()
+                              ? QCoreApplication::translate("varrow::platform::Result", "I/O error")
+                              : what);
 }
 
 // A value, or the failure that stopped it: the one way the core reports errors.

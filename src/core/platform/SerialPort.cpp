@@ -1,5 +1,6 @@
 #include "platform/SerialPort.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSerialPort>
 #include <cerrno>
@@ -28,6 +29,14 @@ int msUntil(Clock::time_point deadline)
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// A device that cannot be opened, and the system's reason.
+QString deviceFailure(const QString &devicePath, const QString &reason)
+{
+    //: A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system's reason
+    return QCoreApplication::translate("varrow::platform::SerialPort", "%1: %2")
+        .arg(devicePath, reason);
+}
+
 // Takes the device for this process alone. TIOCEXCL (set by QSerialPort) does not stop
 // root, and QSerialPort's lock file only stops programs that look for it; flock on the
 // device node stops any program that asks, whoever runs it.
@@ -37,11 +46,13 @@ Result<int> lockDevice(const QString &devicePath)
                           O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return runtimeFailure(
-            QStringLiteral("%1: %2").arg(devicePath, QString::fromLocal8Bit(std::strerror(errno))));
+            deviceFailure(devicePath, QString::fromLocal8Bit(std::strerror(errno))));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return runtimeFailure(
-            QStringLiteral("%1: the port is in use by another program").arg(devicePath));
+            QCoreApplication::translate("varrow::platform::SerialPort",
+                                        "%1: the port is in use by another program")
+                .arg(devicePath));
     }
     return fd;
 }
@@ -64,7 +75,8 @@ SerialPort::~SerialPort()
 Result<std::unique_ptr<SerialPort>> SerialPort::open(const QString &devicePath)
 {
     if (devicePath.isEmpty())
-        return runtimeFailure(QStringLiteral("no device for this port number"));
+        return runtimeFailure(QCoreApplication::translate("varrow::platform::SerialPort",
+                                                          "no device for this port number"));
     const Result<int> locked = lockDevice(devicePath);
     if (!locked)
         return locked.failure();
@@ -79,7 +91,7 @@ Result<std::unique_ptr<SerialPort>> SerialPort::open(const QString &devicePath)
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
         ::close(lockFd);
-        return runtimeFailure(QStringLiteral("%1: %2").arg(devicePath, port->errorString()));
+        return runtimeFailure(deviceFailure(devicePath, port->errorString()));
     }
     // DTR and RTS stay on while the port is open. A pseudo-terminal has no modem
     // lines, so there both calls fail; that is harmless and ignored.

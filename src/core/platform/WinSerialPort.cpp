@@ -1,5 +1,6 @@
 #include "platform/WinSerialPort.h"
 
+#include <QCoreApplication>
 #include <qt_windows.h>
 
 #include <thread>
@@ -29,8 +30,10 @@ QString systemMessage(DWORD code)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString message = length ? QString::fromWCharArray(text, length).trimmed()
-                             : QStringLiteral("system error %1").arg(code);
+    QString message =
+        length ? QString::fromWCharArray(text, length).trimmed()
+               : QCoreApplication::translate("varrow::platform::SerialPort", "system error %1")
+                     .arg(code);
     LocalFree(text);
     return message;
 }
@@ -81,15 +84,17 @@ WinSerialPort::~WinSerialPort()
 Result<std::unique_ptr<WinSerialPort>> WinSerialPort::open(const QString &devicePath)
 {
     if (devicePath.isEmpty())
-        return runtimeFailure(QStringLiteral("no device for this port number"));
+        return runtimeFailure(QCoreApplication::translate("varrow::platform::SerialPort",
+                                                          "no device for this port number"));
     // No sharing: a port another program holds fails here, and none can take ours.
     // Not overlapped: every read and write returns only when the driver is done.
     const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(devicePath.utf16()),
                                       GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return runtimeFailure(
-            QStringLiteral("%1: %2").arg(devicePath, systemMessage(GetLastError())));
+        //: A serial device that cannot be opened (%1, e.g. COM5) and the system's reason
+        return runtimeFailure(QCoreApplication::translate("varrow::platform::SerialPort", "%1: %2")
+                                  .arg(devicePath, systemMessage(GetLastError())));
     // A line without modem control (a USB bridge without DTR, a pseudo-terminal behind
     // an emulator) may refuse parts of this; the port then works with what the driver
     // took, and a line that cannot carry the protocol shows as a missing reply.

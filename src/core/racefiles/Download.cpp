@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "racefiles/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,7 +16,10 @@ namespace varrow::racefiles {
 
 namespace {
 
-const QString kDeleteFailed = QStringLiteral("Error deleting files");
+QString deleteFailedText()
+{
+    return QCoreApplication::translate("varrow::racefiles::Download", "Error deleting files");
+}
 
 constexpr int kMarkerSize = 2;
 constexpr int kCountSize = 3;
@@ -33,8 +37,8 @@ bool isMarkerOk(const link::Link &link)
 
 // A three-digit count or size field. A negative value is refused along with text that is
 // no number at all: a negative count would never run down to 0, and no file has a
-// negative size.
-std::optional<int> readNumber(const link::Link &link, int width, const QString &whatIfNegative,
+// negative size; `negative` is the text that says so, with %1 for the field.
+std::optional<int> readNumber(const link::Link &link, int width, const char *negative,
                               DownloadReport &result)
 {
     const QString field = link.text(0, width);
@@ -42,7 +46,8 @@ std::optional<int> readNumber(const link::Link &link, int width, const QString &
     if (value && *value >= 0)
         return *value;
     result.message =
-        value ? QStringLiteral("'%1' is not a valid %2").arg(field, whatIfNegative) : value.error();
+        value ? QCoreApplication::translate("varrow::racefiles::Download", negative).arg(field)
+              : value.error();
     result.outcome = DownloadReport::Outcome::ConversionError;
     return std::nullopt;
 }
@@ -119,8 +124,10 @@ DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
     }
     if (!receive(kCountSize))
         return result;
-    const std::optional<int> count =
-        readNumber(link, kCountSize, QStringLiteral("number of files"), result);
+    const std::optional<int> count = readNumber(
+        link, kCountSize,
+        QT_TRANSLATE_NOOP("varrow::racefiles::Download", "'%1' is not a valid number of files"),
+        result);
     if (!count)
         return result;
     result.announced = *count;
@@ -145,8 +152,10 @@ DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
 
         if (!receive(kSizeSize))
             return result;
-        const std::optional<int> size =
-            readNumber(link, kSizeSize, QStringLiteral("file size"), result);
+        const std::optional<int> size = readNumber(
+            link, kSizeSize,
+            QT_TRANSLATE_NOOP("varrow::racefiles::Download", "'%1' is not a valid file size"),
+            result);
         if (!size)
             return result;
 
@@ -196,7 +205,7 @@ Result<void> deleteAllOnDevice(link::Link &link)
     if (!link.receive(kMarkerSize))
         return link::noResponse();
     if (!isMarkerOk(link))
-        return refusal(kDeleteFailed);
+        return refusal(deleteFailedText());
     return {};
 }
 

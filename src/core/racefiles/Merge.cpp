@@ -5,6 +5,7 @@
 #include "racefiles/Format.h"
 #include "racefiles/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,13 @@ namespace varrow::racefiles {
 
 namespace {
 
-const QString kMismatch = QStringLiteral("Error Merging Files! File Mismatch.");
+QString mismatchText()
+{
+    return QCoreApplication::translate("varrow::racefiles::Merge",
+                                       "Error Merging Files! File Mismatch.");
+}
 
-Failure fileFailed(const QString &action, const QString &path, const QString &reason)
+Failure fileFailed(FileAction action, const QString &path, const QString &reason)
 {
     return inOutFailure(fileFailure(action, path, reason));
 }
@@ -34,9 +39,8 @@ class Files
         std::unique_ptr<QIODevice> device =
             m_opener ? m_opener(path) : std::make_unique<QFile>(path);
         if (!device || !device->open(mode)) {
-            const QString action = (mode & QIODevice::WriteOnly)
-                                       ? QStringLiteral("Unable to create")
-                                       : QStringLiteral("Unable to open");
+            const FileAction action =
+                (mode & QIODevice::WriteOnly) ? FileAction::Create : FileAction::Open;
             return fileFailed(action, path, device ? device->errorString() : QString());
         }
         return device;
@@ -49,14 +53,14 @@ class Files
 Result<void> readExactly(QIODevice &from, const QString &path, std::uint8_t *into, int size)
 {
     if (from.read(reinterpret_cast<char *>(into), size) != size)
-        return fileFailed(QStringLiteral("Unable to read"), path, from.errorString());
+        return fileFailed(FileAction::Read, path, from.errorString());
     return {};
 }
 
 Result<void> writeExactly(QIODevice &to, const QString &path, const std::uint8_t *from, int size)
 {
     if (to.write(reinterpret_cast<const char *>(from), size) != size)
-        return fileFailed(QStringLiteral("Unable to write"), path, to.errorString());
+        return fileFailed(FileAction::Write, path, to.errorString());
     return {};
 }
 
@@ -66,7 +70,7 @@ Result<void> removeFile(const QString &path)
     QFile file(path);
     if (file.remove())
         return {};
-    return fileFailed(QStringLiteral("Unable to delete"), path, file.errorString());
+    return fileFailed(FileAction::Delete, path, file.errorString());
 }
 
 } // namespace
@@ -130,7 +134,7 @@ Result<std::unique_ptr<QIODevice>> fillScratch(const Files &files, const MergePl
     // Going back to the start writes out what the device still holds: a failure there is
     // a failed write.
     if (!(*temp)->seek(0))
-        return fileFailed(QStringLiteral("Unable to write"), tempPath, (*temp)->errorString());
+        return fileFailed(FileAction::Write, tempPath, (*temp)->errorString());
     return std::move(temp).value();
 }
 
@@ -176,17 +180,17 @@ MergeReport mergeRaceFiles(const QString &folder, const QStringList &selectedInL
         const MergeSourceInfo info = inspectMergeSource(**source, buf);
         if (info.readFailed)
             return {Outcome::Failed,
-                    fileFailed(QStringLiteral("Unable to read"), plan.sources[i],
-                               (*source)->errorString())
-                        .text,
+                    fileFailed(FileAction::Read, plan.sources[i], (*source)->errorString()).text,
                     0};
         if (info.whole && i == 0)
             plan.modeBytes = info.modeBytes;
         else if (info.whole && info.modeBytes != plan.modeBytes)
-            return {Outcome::Mismatch, kMismatch, 0};
+            return {Outcome::Mismatch, mismatchText(), 0};
         if (!info.whole)
             return {Outcome::ShortSource,
-                    QStringLiteral("Error Merging Files! Incomplete File: %1.")
+                    //: %1 is the race file's name
+                    QCoreApplication::translate("varrow::racefiles::Merge",
+                                                "Error Merging Files! Incomplete File: %1.")
                         .arg(selectedInListOrder[i]),
                     0};
         plan.counts.append(info.records);
@@ -196,7 +200,10 @@ MergeReport mergeRaceFiles(const QString &folder, const QStringList &selectedInL
     plan.runs = plan.records * (plan.size == kDualRecordSize ? 2 : 1);
     if (plan.runs > kMaxRunCount)
         return {Outcome::TooManyRuns,
-                QStringLiteral("Error Merging Files! %1 Runs do not fit in one File (at most %2).")
+                //: %1 is the runs of the files selected, always more than %2 (99999)
+                QCoreApplication::translate(
+                    "varrow::racefiles::Merge",
+                    "Error Merging Files! %1 Runs do not fit in one File (at most %2).")
                     .arg(plan.runs)
                     .arg(kMaxRunCount),
                 0};
@@ -244,7 +251,10 @@ MergeReport mergeRaceFiles(const QString &folder, const QStringList &selectedInL
     if (left.isEmpty())
         return {Outcome::Merged, {}, runs};
     return {Outcome::MergedFilesLeft,
-            QStringLiteral("The merged file %1 is complete, but these files are still there:\n%2")
+            //: %1 is the merged file; %2 one line per file left, each with its reason
+            QCoreApplication::translate(
+                "varrow::racefiles::Merge",
+                "The merged file %1 is complete, but these files are still there:\n%2")
                 .arg(QDir::toNativeSeparators(targetPath), left.join(u'\n')),
             runs};
 }

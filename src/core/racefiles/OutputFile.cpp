@@ -4,6 +4,7 @@
 #include "racefiles/FilePaths.h"
 #include "racefiles/RaceFileCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -28,16 +29,6 @@ namespace {
 constexpr qsizetype kHoldAtMost = qsizetype{64} << 10;
 // How many links are followed before the target is taken as it stands.
 constexpr int kMostLinks = 40;
-
-QString createAction()
-{
-    return QStringLiteral("Unable to create");
-}
-
-QString writeAction()
-{
-    return QStringLiteral("Unable to write");
-}
 
 // The file a link names, links after links followed; the path itself when it is none.
 QString followLinks(const QString &path)
@@ -100,32 +91,39 @@ Result<void> checkOutputTarget(const QString &target, const QStringList &sources
     if (kind == OutputKind::RaceFile) {
         // A link that names nothing stands there too.
         if (info.exists() || info.isSymLink())
-            return runtimeFailure(fileFailure(createAction(), target, systemReason(EEXIST)));
+            return runtimeFailure(fileFailure(FileAction::Create, target, systemReason(EEXIST)));
         return {};
     }
     if (info.isDir())
-        return runtimeFailure(
-            fileFailure(createAction(), target, QStringLiteral("it is a folder")));
+        return runtimeFailure(fileFailure(
+            FileAction::Create, target,
+            //: Why an output is not written: the name chosen is a folder
+            QCoreApplication::translate("varrow::racefiles::OutputFile", "it is a folder")));
     if (kind == OutputKind::Merged)
         return {};
     for (const QString &source : sources) {
         if (sameFile(source, target))
-            return refusal(fileFailure(createAction(), target,
-                                       QStringLiteral("it is a file this output is made from, "
-                                                      "which is never written over")));
+            return refusal(
+                fileFailure(FileAction::Create, target,
+                            //: Why an output is not written over a file
+                            QCoreApplication::translate("varrow::racefiles::OutputFile",
+                                                        "it is a file this output is made from, "
+                                                        "which is never written over")));
     }
     if (!info.isFile())
         return {}; // nothing there yet, or a device or pipe: no race file
     QFile existing(target);
     if (!existing.open(QIODevice::ReadOnly))
-        return runtimeFailure(fileFailure(createAction(), target, existing.errorString()));
+        return runtimeFailure(fileFailure(FileAction::Create, target, existing.errorString()));
     const QByteArray start = existing.read(kHeaderSize);
     if (existing.error() != QFileDevice::NoError)
-        return runtimeFailure(fileFailure(createAction(), target, existing.errorString()));
+        return runtimeFailure(fileFailure(FileAction::Create, target, existing.errorString()));
     if (checkRaceFileHeader(start))
-        return refusal(
-            fileFailure(createAction(), target,
-                        QStringLiteral("it is a race file, which is never written over")));
+        return refusal(fileFailure(
+            FileAction::Create, target,
+            //: Why an output is not written over a file
+            QCoreApplication::translate("varrow::racefiles::OutputFile",
+                                        "it is a race file, which is never written over")));
     return {};
 }
 
@@ -164,7 +162,7 @@ Result<void> OutputFile::createFile(std::optional<QFileDevice::Permissions> perm
     if (m_inPlace) {
         m_file.setFileName(m_final);
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return runtimeFailure(fileFailure(createAction(), m_target, m_file.errorString()));
+            return runtimeFailure(fileFailure(FileAction::Create, m_target, m_file.errorString()));
         return {};
     }
     // A hidden name beside the target that ends in ".part", so that the store's list
@@ -180,11 +178,11 @@ Result<void> OutputFile::createFile(std::optional<QFileDevice::Permissions> perm
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             break;
         if (n >= 100 || !QFileInfo::exists(m_written))
-            return runtimeFailure(fileFailure(createAction(), m_target, m_file.errorString()));
+            return runtimeFailure(fileFailure(FileAction::Create, m_target, m_file.errorString()));
     }
     if (permissions && !m_file.setPermissions(*permissions))
         return removeTemporary(
-            runtimeFailure(fileFailure(createAction(), m_target, m_file.errorString())));
+            runtimeFailure(fileFailure(FileAction::Create, m_target, m_file.errorString())));
     return {};
 }
 
@@ -228,7 +226,7 @@ Result<void> OutputFile::writeHeld()
 
 Failure OutputFile::writeFailed(const QString &reason)
 {
-    m_failure = runtimeFailure(fileFailure(writeAction(), m_target, reason));
+    m_failure = runtimeFailure(fileFailure(FileAction::Write, m_target, reason));
     setErrorString(m_failure->text);
     return *m_failure;
 }
@@ -236,8 +234,9 @@ Failure OutputFile::writeFailed(const QString &reason)
 Result<void> OutputFile::commit()
 {
     if (m_done)
-        return runtimeFailure(
-            fileFailure(writeAction(), m_target, QStringLiteral("already closed")));
+        return runtimeFailure(fileFailure(
+            FileAction::Write, m_target,
+            QCoreApplication::translate("varrow::racefiles::OutputFile", "already closed")));
     m_done = true;
     QIODevice::close();
     if (!m_failure)
@@ -287,8 +286,7 @@ Failure OutputFile::removeTemporary(Failure failure)
     m_file.close();
     if (!m_file.remove()) {
         failure.text += u'\n';
-        failure.text +=
-            fileFailure(QStringLiteral("Unable to delete"), m_written, m_file.errorString());
+        failure.text += fileFailure(FileAction::Delete, m_written, m_file.errorString());
     }
     return failure;
 }

@@ -2,6 +2,8 @@
 
 #include "racefiles/Fields.h"
 
+#include <QCoreApplication>
+
 namespace varrow::racefiles {
 
 Result<void> checkRaceFileHeader(QByteArrayView header)
@@ -9,7 +11,8 @@ Result<void> checkRaceFileHeader(QByteArrayView header)
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(header.data());
     if (couldBeRaceFileHeader(bytes, static_cast<std::size_t>(header.size())))
         return {};
-    return runtimeFailure(QStringLiteral("not a race file"));
+    return runtimeFailure(
+        QCoreApplication::translate("varrow::racefiles::RaceFileCheck", "not a race file"));
 }
 
 } // namespace varrow::racefiles

@@ -2,6 +2,7 @@
 
 #include "racefiles/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +22,11 @@ Failure createFailed(const QString &path)
 {
     const QFileInfo parent(QFileInfo(path).absolutePath());
     if (!QFileInfo::exists(path) && parent.isDir() && !parent.isWritable())
-        return runtimeFailure(QStringLiteral("File access denied"));
-    return runtimeFailure(
-        QStringLiteral("Unable to create directory %1").arg(QDir::toNativeSeparators(path)));
+        return runtimeFailure(
+            QCoreApplication::translate("varrow::racefiles::RaceFileStore", "File access denied"));
+    return runtimeFailure(QCoreApplication::translate("varrow::racefiles::RaceFileStore",
+                                                      "Unable to create directory %1")
+                              .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -52,8 +55,8 @@ Result<QStringList> listRaceFiles(const QString &folder)
     // The standard library's listing, unlike QDir's, tells a folder that cannot be read
     // from an empty one.
     const auto failed = [&](const std::error_code &ec) {
-        return runtimeFailure(fileFailure(QStringLiteral("Unable to list"), folder,
-                                          QString::fromStdString(ec.message())));
+        return runtimeFailure(
+            fileFailure(FileAction::List, folder, QString::fromStdString(ec.message())));
     };
     std::error_code ec;
     std::filesystem::directory_iterator entries(fsPath(folder), ec);
@@ -94,8 +97,7 @@ Result<void> deleteRaceFile(const QString &path)
 {
     QFile file(path);
     if (!file.remove())
-        return runtimeFailure(
-            fileFailure(QStringLiteral("Unable to delete"), path, file.errorString()));
+        return runtimeFailure(fileFailure(FileAction::Delete, path, file.errorString()));
     return {};
 }
 

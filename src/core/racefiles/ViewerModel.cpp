@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "racefiles/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <climits>
@@ -22,6 +23,15 @@ QString dialText(const std::uint8_t *rec, const RecordField &dial)
     return c.left(2) + u'.' + c.mid(2, 2);
 }
 
+// The lane of a row.
+QString laneText(bool left)
+{
+    //: The lane of a run in the viewer's Lane column and on a time slip
+    return left ? QCoreApplication::translate("varrow::racefiles::ViewerModel", "Left")
+                //: The lane of a run in the viewer's Lane column and on a time slip
+                : QCoreApplication::translate("varrow::racefiles::ViewerModel", "Right");
+}
+
 QString speedHeading(const Header &header)
 {
     return speedInKph(header) ? QStringLiteral("KPH") : QStringLiteral("MPH");
@@ -31,23 +41,34 @@ QString singleLaneHeading(SingleLaneColumn column, const Header &header)
 {
     switch (column) {
     case SingleLaneColumn::RunNumber:
-        return QStringLiteral("Run Number");
+        //: Viewer column heading and time slip label: the run's (or pair's) number. The
+        //: viewer's columns are 91 px wide (single-lane files) or 101 px (two-lane), the
+        //: heading in Arial 15 px from 2 px in: "Run Number" takes 85 px.
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Run Number");
     case SingleLaneColumn::Lane:
-        return QStringLiteral("Lane");
+        //: Viewer column heading and time slip label; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Lane");
     case SingleLaneColumn::Entry:
-        return QStringLiteral("Entry");
+        //: Viewer column heading and time slip label: the car's entry; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Entry");
     case SingleLaneColumn::Rt:
-        return QStringLiteral("RT");
+        //: Viewer column heading and time slip label: reaction time; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "RT");
     case SingleLaneColumn::Vrt:
-        return QStringLiteral("VRT");
+        //: Viewer column heading and time slip label: the reaction time taken at the
+        //: tree (single-lane); 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "VRT");
     case SingleLaneColumn::SixtyFoot:
-        return QStringLiteral("60ft");
+        //: Viewer column heading and time slip label: the sixty-foot time; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "60ft");
     case SingleLaneColumn::MidEt:
-        return QStringLiteral("Mid ET");
+        //: Viewer column heading and time slip label: the elapsed time at half track; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Mid ET");
     case SingleLaneColumn::Speed:
         return speedHeading(header);
     case SingleLaneColumn::Et:
-        return QStringLiteral("ET");
+        //: Viewer column heading and time slip label: elapsed time; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "ET");
     }
     return {};
 }
@@ -56,21 +77,23 @@ QString twoLaneHeading(TwoLaneColumn column, const Header &header)
 {
     switch (column) {
     case TwoLaneColumn::RunNumber:
-        return QStringLiteral("Run Number");
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Run Number");
     case TwoLaneColumn::Lane:
-        return QStringLiteral("Lane");
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Lane");
     case TwoLaneColumn::Entry:
-        return QStringLiteral("Entry");
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Entry");
     case TwoLaneColumn::Dial:
-        return QStringLiteral("Dial");
+        //: Viewer column heading and time slip label: the dial-in; 91 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "Dial");
     case TwoLaneColumn::Rt:
-        return QStringLiteral("RT");
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "RT");
     case TwoLaneColumn::Speed:
         return speedHeading(header);
     case TwoLaneColumn::Et:
-        return QStringLiteral("ET");
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "ET");
     case TwoLaneColumn::Margin:
-        return QStringLiteral("MOV");
+        //: Viewer column heading and time slip label: the margin of victory; 101 px
+        return QCoreApplication::translate("varrow::racefiles::ViewerModel", "MOV");
     }
     return {};
 }
@@ -165,8 +188,7 @@ Result<void> ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         clearRuns();
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to open"), path, file.errorString()));
+        return inOutFailure(fileFailure(FileAction::Open, path, file.errorString()));
     }
     // Reading into an array of the file's size keeps the model at the file's size
     // (readAll would grow its array in steps and keep the slack).
@@ -176,8 +198,7 @@ Result<void> ViewerModel::loadFile(const QString &path, QChar decimalSeparator)
         bytes.truncate(got);
     if (got < 0 || file.error() != QFileDevice::NoError) {
         clearRuns();
-        return inOutFailure(
-            fileFailure(QStringLiteral("Unable to read"), path, file.errorString()));
+        return inOutFailure(fileFailure(FileAction::Read, path, file.errorString()));
     }
     load(bytes, decimalSeparator);
     return {};
@@ -255,7 +276,7 @@ QString ViewerModel::singleLaneCell(const std::uint8_t *rec, int row, int column
     case SingleLaneColumn::RunNumber:
         return QString::number(m_firstNumber + row - 1);
     case SingleLaneColumn::Lane:
-        return rec[kLane.offset] == 'L' ? QStringLiteral("Left") : QStringLiteral("Right");
+        return rec[kLane.offset] == 'L' ? laneText(true) : laneText(false);
     case SingleLaneColumn::Entry:
         return fieldCharacters(rec, kEntry);
     case SingleLaneColumn::Rt:
@@ -287,7 +308,7 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
         return QString::number(m_firstNumber + pair);
     }
     case TwoLaneColumn::Lane:
-        return left ? QStringLiteral("Left") : QStringLiteral("Right");
+        return laneText(left);
     case TwoLaneColumn::Entry:
         return fieldCharacters(rec, kEntry.at(lane));
     case TwoLaneColumn::Dial:
@@ -301,7 +322,9 @@ QString ViewerModel::dualCell(const std::uint8_t *rec, int row, int column) cons
     case TwoLaneColumn::Margin:
         if (!isWinnerRow(row))
             return {};
-        return isFoul(rec) ? QStringLiteral("FOUL") : render(rec, kMargin);
+        //: In the winner's MOV cell of a pair whose other lane left early
+        return isFoul(rec) ? QCoreApplication::translate("varrow::racefiles::ViewerModel", "FOUL")
+                           : render(rec, kMargin);
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "link/Messages.h"
 #include "link/Protocol.h"
 
+#include <QCoreApplication>
+
 namespace varrow {
 
 namespace {
@@ -57,7 +59,8 @@ Result<void> TimingSystemSession::connect()
         m_link.setPortNumber(*found);
     }
     if (m_link.portNumber() == 0)
-        return refusal(QStringLiteral("Halvex Port Not Found"));
+        return refusal(
+            QCoreApplication::translate("varrow::TimingSystemSession", "Halvex Port Not Found"));
     const QString stamp = link::dateTimeStamp(m_env.now());
     const link::ConnectReport r = link::connectExchange(m_link, stamp);
     if (r.version) {

@@ -1,0 +1,39 @@
+// The toolkit's own texts that the program shows: the command line's help and its
+// complaints about wrong options (QCommandLineParser), and the standard buttons of the
+// message boxes (QPlatformTheme). The toolkit's translations built into the program
+// (Debian's) carry them for most languages, but not for every one: its Swedish catalogue
+// predates both. So the program's own catalogue lists them too, and a translation may give
+// them. The program's translation is searched before the toolkit's, so where it has one
+// that one shows; where it leaves one unfinished, the toolkit's answers.
+//
+// Nothing calls this table: the translation tools read it here, in the toolkit's own
+// contexts and words.
+#include <QtGlobal>
+
+namespace varrow::app {
+
+namespace {
+
+[[maybe_unused]] constexpr const char *kToolkitTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
+
+} // namespace
+
+} // namespace varrow::app

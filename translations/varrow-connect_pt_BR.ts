@@ -1,0 +1,913 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::TimingSystemSession</name>
+    <message>
+        <source>Halvex Port Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::app::CommandLine</name>
+    <message>
+        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window&apos;s Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
+        <extracomment>Help of --csv; &lt;file&gt; is the value&apos;s name as translated below</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The value of --csv in the help: --csv &lt;file&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the time slip of every run of race file &lt;file&gt; to OUT.pdf.</source>
+        <extracomment>Help of --slips</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings&apos; paper.</source>
+        <extracomment>Help of --paper: a4, letter and roll are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value of --paper in the help: --paper &lt;paper&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the race files, one row per entry, as aligned text (or as CSV with --csv).</source>
+        <extracomment>Help of --stats</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the runs of the race files: prints what they say about the track (a lane or a beam), then one line per flagged run with the reason (or writes them as CSV with --csv). A flag is a question, not a verdict.</source>
+        <extracomment>Help of --check</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop&apos;s language.</source>
+        <extracomment>Help of --language: %1 lists the language codes, %2 the environment variable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code</source>
+        <extracomment>The value of --language in the help: --language &lt;code&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
+Without arguments the window starts; with them, the program works on race files and exits.
+
+  varrow-connect --csv RACEFILE [OUT.csv]
+  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
+  varrow-connect --stats RACEFILE... [--csv OUT.csv]
+  varrow-connect --check RACEFILE... [--csv OUT.csv]</source>
+        <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT.csv, OUT.pdf or the race files of --stats and --check.</source>
+        <extracomment>Help of the arguments after the options</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --csv, --slips, --stats and --check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper goes with --slips only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--slips takes one race file and one PDF file: --slips RACEFILE OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stats takes one race file or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check takes one race file or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv takes one race file and at most one CSV file: --csv RACEFILE [OUT.csv]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (%2)</source>
+        <extracomment>A file (%1) the statistics or the run check passed over, and why (%2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No run flagged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <extracomment>The licence&apos;s name and its short identifier stand as they are where the licence has no official translation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;varrow-connect --help&apos; for more information.</source>
+        <extracomment>After a usage error; the command in quotes stands as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos;: give a4, letter or roll.</source>
+        <extracomment>A usage error of --paper: a4, letter and roll are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files</source>
+        <extracomment>The name of the arguments after the options, in the help&apos;s list of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <extracomment>The arguments after the options in the help&apos;s first line: keep the brackets and the dots</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Connect</name>
+    <message>
+        <source>Error Disconnecting from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Layout</name>
+    <message>
+        <source>Trap: %1m</source>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in metres, beside the speed squares of the track&apos;s layout drawing: keep it as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap: %1ft</source>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in feet, as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Lane</source>
+        <extracomment>The lane a single-lane track runs on, at the top of its layout drawing: keep it as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Lane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Link</name>
+    <message>
+        <source>No port number is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Messages</name>
+    <message>
+        <source>No Response from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Response from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Connecting to Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Settings</name>
+    <message>
+        <source>On</source>
+        <extracomment>A setting of the timing system that is switched on; the settings column is narrow</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT Only</source>
+        <extracomment>What the scoreboard signs show: the reaction time only; a narrow column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT &amp; ET</source>
+        <extracomment>What the signs show: the reaction time and the elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET Only</source>
+        <extracomment>What the signs show: the elapsed time only</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KPH &amp; ET</source>
+        <extracomment>What the signs show: the speed in km/h and the elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPH &amp; ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>What the signs show: every time and the speed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>The tree type: a full (sportsman) tree, the ambers one after another</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <extracomment>The tree type: a pro tree, all ambers at once</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <extracomment>The tree type: the blocker tree</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>A setting a single-lane track does not have (top bulb lock, win lights)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Language</name>
+    <message>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English. Translations: %2.</source>
+        <extracomment>%1 is the code asked for, %2 the codes of the translations there are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation into &apos;%1&apos; could not be loaded: the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Result</name>
+    <message>
+        <source>I/O error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::SerialPort</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system&apos;s reason
+----------
+A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the port is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device for this port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Csv</name>
+    <message>
+        <source>Unable to read the race file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Download</name>
+    <message>
+        <source>Error deleting files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::FilePaths</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to list %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Merge</name>
+    <message>
+        <source>Error Merging Files! File Mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Merging Files! Incomplete File: %1.</source>
+        <extracomment>%1 is the race file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Merging Files! %1 Runs do not fit in one File (at most %2).</source>
+        <extracomment>%1 is the runs of the files selected, always more than %2 (99999)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The merged file %1 is complete, but these files are still there:
+%2</source>
+        <extracomment>%1 is the merged file; %2 one line per file left, each with its reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::OutputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why an output is not written: the name chosen is a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a file this output is made from, which is never written over</source>
+        <extracomment>Why an output is not written over a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a race file, which is never written over</source>
+        <extracomment>Why an output is not written over a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RaceFileCheck</name>
+    <message>
+        <source>not a race file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RaceFileStore</name>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RunCheck</name>
+    <message>
+        <source>File</source>
+        <extracomment>Run check table heading: the race file; the window&apos;s columns are narrow</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>Run check table heading: the run (or pair) number the viewer shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <extracomment>Run check table heading: the lane&apos;s letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <extracomment>Run check table heading: the car&apos;s entry</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Run check table heading: the name of the check that flagged the run</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <extracomment>Run check table heading: what the check found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>The check&apos;s name in the Check column: a timing point read nothing. One short word: the CSV keeps the English name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>order</source>
+        <extracomment>The check&apos;s name: a single-lane run&apos;s times out of order. One short word</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <extracomment>The check&apos;s name: ET times speed far from the file&apos;s median. One short word
+----------
+A timing point in the run check&apos;s findings: the speed trap</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <extracomment>The check&apos;s name: the recorded margin of victory does not match the times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>winner</source>
+        <extracomment>The check&apos;s name: the recorded winner is not the one the times give</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <extracomment>The check&apos;s name: an ET far from the entry&apos;s other runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lane</source>
+        <extracomment>The check&apos;s name of a track finding: one lane times slower</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beam</source>
+        <extracomment>The check&apos;s name of a track finding: a beam often reads nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The left lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;L&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The right lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;R&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lane or beam finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reading from the %1</source>
+        <extracomment>%1 names the timing points read nothing from: &quot;ET beam&quot;, &quot;60 ft and ET beams&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not after %3 %4</source>
+        <extracomment>A single-lane run&apos;s times out of order: %1 and %3 are timing points (60 ft, mid ET, ET), %2 and %4 their times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET × speed %1 is %2 % above this file&apos;s %3</source>
+        <extracomment>%1 is the run&apos;s ET times its speed, %2 how far off in per cent, %3 the file&apos;s median of the same product</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET × speed %1 is %2 % below this file&apos;s %3</source>
+        <extracomment>As above, the run&apos;s product below the file&apos;s median</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin %1 recorded; the times give %2</source>
+        <extracomment>%1 is the margin of victory the timing system recorded, %2 the one the times give</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins of %1 not judged: they follow another rule</source>
+        <extracomment>A track finding: %1 is a race file whose margins are recorded another way</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recorded as winner; the times give %2: %3</source>
+        <extracomment>%1 and %2 are lanes (Left, Right), %3 why the times give %2: &quot;Left fouled&quot;, &quot;Right broke out: ET ... under its ... dial&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET %1 is %2 s slower than the median %3 of this entry&apos;s %4 other runs</source>
+        <extracomment>%1 is the run&apos;s ET, %2 seconds off, %3 the median ET of the entry&apos;s other runs, %4 how many they are (at least 4)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET %1 is %2 s faster than the median %3 of this entry&apos;s %4 other runs</source>
+        <extracomment>As above, the run faster than the median</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right lane times %1 s slower than left (%2 entries)</source>
+        <extracomment>A track finding: %1 is the seconds between the lanes&apos; mean ETs, %2 the entries that ran in both lanes (at least 8)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right lane times %1 s faster than left (%2 entries)</source>
+        <extracomment>As above, the right lane faster</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lane %2 beam: %3 of %n runs without a time</source>
+        <extracomment>A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET, speed, ET), %3 the runs that lane&apos;s beam read nothing in, of %n that ran</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>A lane in the run check&apos;s findings: &quot;Left recorded as winner&quot;, &quot;Left fouled&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 ft</source>
+        <extracomment>A timing point in the run check&apos;s findings: the sixty-foot beam</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mid ET</source>
+        <extracomment>A timing point in the run check&apos;s findings: the ET at half track</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <extracomment>A timing point in the run check&apos;s findings: the finish line&apos;s elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 beam</source>
+        <extracomment>One timing point&apos;s beam (%1: 60 ft, mid ET, speed, ET), after &quot;No reading from the&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fouled</source>
+        <extracomment>Why the times give the other lane the win: %1 (Left, Right) left early</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 broke out: ET %2 under its %3 dial</source>
+        <extracomment>Why the times give the other lane the win: %1 (Left, Right) ran its ET %2 quicker than its dial-in %3</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both broke out; %1 by less (%2 against %3)</source>
+        <extracomment>Why the times give %1 (Left, Right) the win: both ran under their dial-ins, %1 by %2 seconds, the other by %3</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT + ET - dial %1 %2 against %3 %4</source>
+        <extracomment>Why the times give %1 the win: its reaction time plus elapsed time less its dial-in (%2) against the other lane&apos;s (%3 %4)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record after its run count not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records after its run count not checked</source>
+        <extracomment>Why records of a two-lane file were not checked: they come after the file&apos;s run count</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>short last record of %n bytes not checked</source>
+        <extracomment>Why the end of a file was not checked: its last record is short, only %n bytes</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a file was not checked: %1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Slip</name>
+    <message>
+        <source>WIN</source>
+        <extracomment>The time slip&apos;s mark of the lane that won; little room beside the times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOUL</source>
+        <extracomment>The time slip&apos;s mark of a lane that left early (red light); little room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Statistics</name>
+    <message>
+        <source>1 record after its run count not counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records after its run count not counted</source>
+        <extracomment>Why records of a two-lane file were not counted: they come after the file&apos;s run count</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>short last record of %n bytes not counted</source>
+        <extracomment>Why the end of a file was not counted: its last record is short, only %n bytes</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a file was not counted: %1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <extracomment>Statistics table heading: the car&apos;s entry. The table&apos;s columns are narrow: keep each heading about as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>Statistics table heading: how many runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <extracomment>Statistics table heading: how many won</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <extracomment>Statistics table heading: how many lost</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <extracomment>Statistics table heading: how many red lights (left early)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best RT</source>
+        <extracomment>Statistics table heading: the best reaction time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg RT</source>
+        <extracomment>Statistics table heading: the average reaction time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best ET</source>
+        <extracomment>Statistics table heading: the best elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg ET</source>
+        <extracomment>Statistics table heading: the average elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET SD</source>
+        <extracomment>Statistics table heading: the standard deviation of the elapsed times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best MPH</source>
+        <extracomment>Statistics table heading: the best speed in miles per hour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breakouts</source>
+        <extracomment>Statistics table heading: runs quicker than the dial-in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best KPH</source>
+        <extracomment>Statistics table heading: the best speed in kilometres per hour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::ViewerModel</name>
+    <message>
+        <source>Left</source>
+        <extracomment>The lane of a run in the viewer&apos;s Lane column and on a time slip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Number</source>
+        <extracomment>Viewer column heading and time slip label: the run&apos;s (or pair&apos;s) number. The viewer&apos;s columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: &quot;Run Number&quot; takes 85 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <extracomment>Viewer column heading and time slip label; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <extracomment>Viewer column heading and time slip label: the car&apos;s entry; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT</source>
+        <extracomment>Viewer column heading and time slip label: reaction time; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VRT</source>
+        <extracomment>Viewer column heading and time slip label: the reaction time taken at the tree (single-lane); 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60ft</source>
+        <extracomment>Viewer column heading and time slip label: the sixty-foot time; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid ET</source>
+        <extracomment>Viewer column heading and time slip label: the elapsed time at half track; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <extracomment>Viewer column heading and time slip label: elapsed time; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>Viewer column heading and time slip label: the dial-in; 91 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOV</source>
+        <extracomment>Viewer column heading and time slip label: the margin of victory; 101 px</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOUL</source>
+        <extracomment>In the winner&apos;s MOV cell of a pair whose other lane left early</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
