@@ -2,6 +2,386 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Varrow Diagnostics</source>
+        <extracomment>The diagnostics window&apos;s title; Varrow is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Room: about 77 px at 100 % (an 85 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileWorkWindow</name>
+    <message>
+        <source>Race files to work over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Table as a CSV File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (%2)</source>
+        <extracomment>%1 is a race file&apos;s name, %2 why it was left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <extracomment>A count of runs, put into a status line&apos;s sentence</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>A count of race files, put into a status line&apos;s sentence</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LayoutPanel</name>
+    <message>
+        <source>PStg</source>
+        <extracomment>The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial, the main window&apos;s small layout)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Stage</source>
+        <extracomment>The pre-stage beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial, the diagnostics window)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stg</source>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guard</source>
+        <extracomment>The guard beam of a drag race lane (it catches a deep stage). Room: about 44 px at 100 % in the small layout (13 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60ft</source>
+        <extracomment>The sixty-foot beam. Room: about 44 px at 100 % in the small layout (13 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid ET</source>
+        <extracomment>The beam at half track that times the mid ET. Room: about 44 px at 100 % in the small layout (13 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap:</source>
+        <extracomment>The speed trap&apos;s caption before a layout gives its length. Room: about 60 px at 100 % (13 px Arial, with the length after it)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Lane</source>
+        <extracomment>The lane a single-lane layout times, before a layout names it. Room: about 65 px at 100 % (13 px Arial) in the main window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The left lane. Room: about 45 px at 100 % (bold 15 px Arial)
+----------
+The left lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The right lane. Room: about 55 px at 100 % (bold 15 px Arial)
+----------
+The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The start switch of the timing system. Room: about 62 px at 100 % (19 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The reset switch of the timing system. Room: about 62 px at 100 % (19 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Connected</source>
+        <extracomment>Room: about 125 px at 100 % (the link state panel, 16 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <extracomment>Room: about 125 px at 100 % (the link state panel, 16 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Race File from Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to the timing system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <extracomment>Room: about 112 px at 100 % (bold 16 px Arial, the value follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <extracomment>Room: about 112 px at 100 % (bold 16 px Arial, the value follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Date:</source>
+        <extracomment>Room: about 112 px at 100 % (bold 16 px Arial, the value follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Time:</source>
+        <extracomment>Room: about 112 px at 100 % (bold 16 px Arial, the value follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <extracomment>Room: about 77 px at 100 % (an 85 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set&amp;up</source>
+        <extracomment>Room: about 77 px at 100 % (an 85 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Communication Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Room: about 77 px at 100 % (an 85 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Race Files from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Race Files to a Single File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Race Statistic File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Race Statistic File to Excel Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics of the Race Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the Runs of the Race Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + Select Files to Merge</source>
+        <extracomment>Room: about 205 px at 100 % (bold 16 px Arial under the list)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia&amp;gnostics</source>
+        <extracomment>Room: about 86 px at 100 % (a 94 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform Varrow Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <extracomment>Room: about 86 px at 100 % (a 94 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Varrow Settings from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dis&amp;connect</source>
+        <extracomment>Room: about 77 px at 100 % (an 85 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete ALL Race Files from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 of %2</source>
+        <extracomment>Room: about 88 px at 100 % (13 px Arial under the buttons)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You Want to Delete ALL Race Statistics File from the Halvex?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You Want to Delete Statistics File: %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results page (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortSetupDialog</name>
+    <message>
+        <source>Setup</source>
+        <extracomment>The title of the dialog that sets the communication port</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Port:</source>
+        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvex COM Port</source>
+        <extracomment>Halvex is the timing system; COM is the name of a serial port on Windows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Room: about 67 px at 100 % (a 75 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Room: about 67 px at 100 % (a 75 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -76,6 +456,314 @@
     </message>
 </context>
 <context>
+    <name>RaceFileViewer</name>
+    <message>
+        <source>View Race File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing:</source>
+        <extracomment>Before the name of the race file shown. Room: about 114 px at 100 % (bold 27 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs of the race file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: about 73 px at 100 % (an 81 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Slip…</source>
+        <extracomment>&quot;Slip&quot; is a run&apos;s time slip. Room: about 97 px at 100 % (a 105 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;All…</source>
+        <extracomment>Prints the time slips of every run. Room: about 97 px at 100 % (a 105 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF…</source>
+        <extracomment>Room: about 97 px at 100 % (a 105 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No File Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunChart</name>
+    <message>
+        <source>Chart of the entry&apos;s runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The chart&apos;s bottom axis: the runs of an entry, numbered in file order</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET and dial (s)</source>
+        <extracomment>The chart&apos;s left axis: elapsed time and dial-in, in seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <extracomment>The legend&apos;s entry for the dial-in of each run</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foul</source>
+        <extracomment>The legend&apos;s entry for the runs that fouled (red light)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunCheckWindow</name>
+    <message>
+        <source>Run Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click a Run to See It in the Race File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flagged runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <extracomment>A heading: what the race files tell about the track (a slower lane, a silent beam)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flagged Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the runs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: no findings shown. Check or uncheck a file to check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 checked in %2: %3 flagged</source>
+        <extracomment>The run check&apos;s outcome. %1 is &quot;%n runs&quot;, %2 is &quot;%n files&quot;, %3 the number of flagged runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsReadout</name>
+    <message>
+        <source>Printer:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Setup:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree Type:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree Speed:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Bulb Lock:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Red:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect Tree:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Reset:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Red:</source>
+        <extracomment>A setting of the timing system. Room: about 115 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Time:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage On Time:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage to Start:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Number:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win Lights:</source>
+        <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlipSheet</name>
+    <message>
+        <source>Time slip</source>
+        <extracomment>The name of the slip printer&apos;s paper size, shown by the print dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Race Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leave out flagged runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Only the Runs the Run Check Does Not Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MPH files</source>
+        <extracomment>The tab of the race files that hold speeds in miles per hour (MPH stays as it is)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;KPH files</source>
+        <extracomment>The tab of the race files that hold speeds in kilometres per hour (KPH stays as it is)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of each entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Chart as a PNG Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting the runs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: no figures shown. Check or uncheck a file to count again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <extracomment>An entry is a car&apos;s number in the race files</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 in %3, flagged runs left out</source>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;; the runs the run check flags were not counted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 in %3</source>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times in seconds. The files hold speeds in miles per hour and in kilometres per hour: each unit&apos;s files are counted apart, shown on their own tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times in seconds, speeds in kilometres per hour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times in seconds, speeds in miles per hour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1: ET, dial and RT of each run in file order</source>
+        <extracomment>The chart&apos;s title; %1 is the entry, a car&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>Unable to find the user guide. It belongs in one of these places:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open the user guide %1 in a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>Race Files</source>
+        <extracomment>A heading over a list of race files. Room: about 160 px at 100 % (bold 24 px Arial in the main window)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varrow::TimingSystemSession</name>
     <message>
         <source>Halvex Port Not Found</source>
@@ -83,424 +771,7 @@
     </message>
 </context>
 <context>
-    <name>varrow::app::CommandLine</name>
-    <message>
-        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window&apos;s Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
-        <extracomment>Help of --csv; &lt;file&gt; is the value&apos;s name as translated below</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file</source>
-        <extracomment>The value of --csv in the help: --csv &lt;file&gt;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writes the time slip of every run of race file &lt;file&gt; to OUT.pdf.</source>
-        <extracomment>Help of --slips</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings&apos; paper.</source>
-        <extracomment>Help of --paper: a4, letter and roll are typed as they stand</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>paper</source>
-        <extracomment>The value of --paper in the help: --paper &lt;paper&gt;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints the statistics of the race files, one row per entry, as aligned text (or as CSV with --csv).</source>
-        <extracomment>Help of --stats</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checks the runs of the race files: prints what they say about the track (a lane or a beam), then one line per flagged run with the reason (or writes them as CSV with --csv). A flag is a question, not a verdict.</source>
-        <extracomment>Help of --check</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop&apos;s language.</source>
-        <extracomment>Help of --language: %1 lists the language codes, %2 the environment variable</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>code</source>
-        <extracomment>The value of --language in the help: --language &lt;code&gt;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
-Without arguments the window starts; with them, the program works on race files and exits.
-
-  varrow-connect --csv RACEFILE [OUT.csv]
-  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
-  varrow-connect --stats RACEFILE... [--csv OUT.csv]
-  varrow-connect --check RACEFILE... [--csv OUT.csv]</source>
-        <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OUT.csv, OUT.pdf or the race files of --stats and --check.</source>
-        <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give one of --csv, --slips, --stats and --check.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--paper goes with --slips only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--slips takes one race file and one PDF file: --slips RACEFILE OUT.pdf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--stats takes one race file or more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--check takes one race file or more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--csv takes one race file and at most one CSV file: --csv RACEFILE [OUT.csv]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write to standard output: %1</source>
-        <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skipped: %1 (%2)</source>
-        <extracomment>A file (%1) the statistics or the run check passed over, and why (%2)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No run flagged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
-        <extracomment>The licence&apos;s name and its short identifier stand as they are where the licence has no official translation</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try &apos;varrow-connect --help&apos; for more information.</source>
-        <extracomment>After a usage error; the command in quotes stands as it is</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown paper &apos;%1&apos;: give a4, letter or roll.</source>
-        <extracomment>A usage error of --paper: a4, letter and roll are typed as they stand</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>files</source>
-        <extracomment>The name of the arguments after the options, in the help&apos;s list of them</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[files...]</source>
-        <extracomment>The arguments after the options in the help&apos;s first line: keep the brackets and the dots</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::link::Connect</name>
-    <message>
-        <source>Error Disconnecting from Halvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::link::Layout</name>
-    <message>
-        <source>Trap: %1m</source>
-        <extracomment>The speed trap&apos;s length (%1, one or two digits) in metres, beside the speed squares of the track&apos;s layout drawing: keep it as short as the English</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trap: %1ft</source>
-        <extracomment>The speed trap&apos;s length (%1, one or two digits) in feet, as short as the English</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Lane</source>
-        <extracomment>The lane a single-lane track runs on, at the top of its layout drawing: keep it as short as the English</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Lane</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::link::Link</name>
-    <message>
-        <source>No port number is known.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::link::Messages</name>
-    <message>
-        <source>No Response from Halvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid Response from Halvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Connecting to Halvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::link::Settings</name>
-    <message>
-        <source>On</source>
-        <extracomment>A setting of the timing system that is switched on; the settings column is narrow</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RT Only</source>
-        <extracomment>What the scoreboard signs show: the reaction time only; a narrow column</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RT &amp; ET</source>
-        <extracomment>What the signs show: the reaction time and the elapsed time</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ET Only</source>
-        <extracomment>What the signs show: the elapsed time only</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KPH &amp; ET</source>
-        <extracomment>What the signs show: the speed in km/h and the elapsed time</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MPH &amp; ET</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <extracomment>What the signs show: every time and the speed</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <extracomment>The tree type: a full (sportsman) tree, the ambers one after another</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pro</source>
-        <extracomment>The tree type: a pro tree, all ambers at once</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blocker</source>
-        <extracomment>The tree type: the blocker tree</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <extracomment>A setting a single-lane track does not have (top bulb lock, win lights)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::platform::Language</name>
-    <message>
-        <source>There is no translation into &apos;%1&apos;: the program speaks English. Translations: %2.</source>
-        <extracomment>%1 is the code asked for, %2 the codes of the translations there are</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The translation into &apos;%1&apos; could not be loaded: the program speaks English.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no translation into &apos;%1&apos;: the program speaks English.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::platform::Numbers</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::platform::Result</name>
-    <message>
-        <source>I/O error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::platform::SerialPort</name>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system&apos;s reason
-----------
-A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the port is in use by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no device for this port number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>system error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::Csv</name>
-    <message>
-        <source>Unable to read the race file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the CSV file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::Download</name>
-    <message>
-        <source>Error deleting files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid number of files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid file size</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::FilePaths</name>
-    <message>
-        <source>Unable to open %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to create %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to list %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::Merge</name>
-    <message>
-        <source>Error Merging Files! File Mismatch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Merging Files! Incomplete File: %1.</source>
-        <extracomment>%1 is the race file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Merging Files! %1 Runs do not fit in one File (at most %2).</source>
-        <extracomment>%1 is the runs of the files selected, always more than %2 (99999)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The merged file %1 is complete, but these files are still there:
-%2</source>
-        <extracomment>%1 is the merged file; %2 one line per file left, each with its reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::OutputFile</name>
-    <message>
-        <source>it is a folder</source>
-        <extracomment>Why an output is not written: the name chosen is a folder</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a file this output is made from, which is never written over</source>
-        <extracomment>Why an output is not written over a file</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a race file, which is never written over</source>
-        <extracomment>Why an output is not written over a file</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>already closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::RaceFileCheck</name>
-    <message>
-        <source>not a race file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::RaceFileStore</name>
-    <message>
-        <source>File access denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to create directory %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::RunCheck</name>
+    <name>varrow::analysis::RunCheck</name>
     <message>
         <source>File</source>
         <extracomment>Run check table heading: the race file; the window&apos;s columns are narrow</extracomment>
@@ -738,20 +1009,7 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     </message>
 </context>
 <context>
-    <name>varrow::racefiles::Slip</name>
-    <message>
-        <source>WIN</source>
-        <extracomment>The time slip&apos;s mark of the lane that won; little room beside the times</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FOUL</source>
-        <extracomment>The time slip&apos;s mark of a lane that left early (red light); little room</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::racefiles::Statistics</name>
+    <name>varrow::analysis::Statistics</name>
     <message>
         <source>1 record after its run count not counted</source>
         <translation type="unfinished"></translation>
@@ -844,6 +1102,502 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     </message>
 </context>
 <context>
+    <name>varrow::app::CommandLine</name>
+    <message>
+        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window&apos;s Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
+        <extracomment>Help of --csv; &lt;file&gt; is the value&apos;s name as translated below</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The value of --csv in the help: --csv &lt;file&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the time slip of every run of race file &lt;file&gt; to OUT.pdf.</source>
+        <extracomment>Help of --slips</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings&apos; paper.</source>
+        <extracomment>Help of --paper: a4, letter and roll are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <extracomment>The value of --paper in the help: --paper &lt;paper&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the statistics of the race files, one row per entry, as aligned text (or as CSV with --csv).</source>
+        <extracomment>Help of --stats</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the runs of the race files: prints what they say about the track (a lane or a beam), then one line per flagged run with the reason (or writes them as CSV with --csv). A flag is a question, not a verdict.</source>
+        <extracomment>Help of --check</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop&apos;s language.</source>
+        <extracomment>Help of --language: %1 lists the language codes, %2 the environment variable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code</source>
+        <extracomment>The value of --language in the help: --language &lt;code&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--paper goes with --slips only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--slips takes one race file and one PDF file: --slips RACEFILE OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stats takes one race file or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check takes one race file or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv takes one race file and at most one CSV file: --csv RACEFILE [OUT.csv]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (%2)</source>
+        <extracomment>A file (%1) the statistics or the run check passed over, and why (%2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No run flagged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <extracomment>The licence&apos;s name and its short identifier stand as they are where the licence has no official translation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;varrow-connect --help&apos; for more information.</source>
+        <extracomment>After a usage error; the command in quotes stands as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos;: give a4, letter or roll.</source>
+        <extracomment>A usage error of --paper: a4, letter and roll are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files</source>
+        <extracomment>The name of the arguments after the options, in the help&apos;s list of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <extracomment>The arguments after the options in the help&apos;s first line: keep the brackets and the dots</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the results page of the race files to &lt;page&gt;: one HTML file that needs nothing beside it, with every run, the best of each entry and the run check&apos;s flags, which a racer searches by entry number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the race data of the race files to &lt;data&gt; as JSON: every field of every run as recorded and as a number, with the winner, the margin, the fouls, the breakouts and the run check&apos;s flags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
+Without arguments the window starts; with them, the program works on race files and exits.
+
+  varrow-connect --csv RACEFILE [OUT.csv]
+  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
+  varrow-connect --stats RACEFILE... [--csv OUT.csv]
+  varrow-connect --check RACEFILE... [--csv OUT.csv]
+  varrow-connect --html OUT.html RACEFILE...
+  varrow-connect --json OUT.json RACEFILE...</source>
+        <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT.csv, OUT.pdf or the race files of --stats, --check, --html and --json.</source>
+        <extracomment>Help of the arguments after the options</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --csv, --slips, --stats, --check, --html and --json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes the output file and one race file or more: %1 %2 RACEFILE...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Connect</name>
+    <message>
+        <source>Error Disconnecting from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Layout</name>
+    <message>
+        <source>Trap: %1m</source>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in metres, beside the speed squares of the track&apos;s layout drawing: keep it as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trap: %1ft</source>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in feet, as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Lane</source>
+        <extracomment>The lane a single-lane track runs on, at the top of its layout drawing: keep it as short as the English</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Lane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Link</name>
+    <message>
+        <source>No port number is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Messages</name>
+    <message>
+        <source>No Response from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Response from Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Connecting to Halvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::link::Settings</name>
+    <message>
+        <source>On</source>
+        <extracomment>A setting of the timing system that is switched on; the settings column is narrow</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT Only</source>
+        <extracomment>What the scoreboard signs show: the reaction time only; a narrow column</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RT &amp; ET</source>
+        <extracomment>What the signs show: the reaction time and the elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ET Only</source>
+        <extracomment>What the signs show: the elapsed time only</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KPH &amp; ET</source>
+        <extracomment>What the signs show: the speed in km/h and the elapsed time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPH &amp; ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>What the signs show: every time and the speed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>The tree type: a full (sportsman) tree, the ambers one after another</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <extracomment>The tree type: a pro tree, all ambers at once</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <extracomment>The tree type: the blocker tree</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <extracomment>A setting a single-lane track does not have (top bulb lock, win lights)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::output::Csv</name>
+    <message>
+        <source>Unable to read the race file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the CSV file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::output::ResultsPage</name>
+    <message>
+        <source>Best of each entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every run (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚑ marks a run the run check flagged: a question for the operator, not a verdict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of the results page as a BCP 47 tag (en, de, fr-CA): the language of this translation.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runs of entry %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No run of entry %1 in these race files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No run of entry %1 in this race file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not included: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the run check says about the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::output::Slip</name>
+    <message>
+        <source>WIN</source>
+        <extracomment>The time slip&apos;s mark of the lane that won; little room beside the times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOUL</source>
+        <extracomment>The time slip&apos;s mark of a lane that left early (red light); little room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Language</name>
+    <message>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English. Translations: %2.</source>
+        <extracomment>%1 is the code asked for, %2 the codes of the translations there are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation into &apos;%1&apos; could not be loaded: the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::Result</name>
+    <message>
+        <source>I/O error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::platform::SerialPort</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system&apos;s reason
+----------
+A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the port is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device for this port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Download</name>
+    <message>
+        <source>Error deleting files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::FilePaths</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to list %1: %2</source>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::Merge</name>
+    <message>
+        <source>Error Merging Files! File Mismatch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Merging Files! Incomplete File: %1.</source>
+        <extracomment>%1 is the race file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Merging Files! %1 Runs do not fit in one File (at most %2).</source>
+        <extracomment>%1 is the runs of the files selected, always more than %2 (99999)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The merged file %1 is complete, but these files are still there:
+%2</source>
+        <extracomment>%1 is the merged file; %2 one line per file left, each with its reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::OutputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why an output is not written: the name chosen is a folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a file this output is made from, which is never written over</source>
+        <extracomment>Why an output is not written over a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a race file, which is never written over</source>
+        <extracomment>Why an output is not written over a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RaceFileCheck</name>
+    <message>
+        <source>not a race file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RaceFileStore</name>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varrow::racefiles::ViewerModel</name>
     <message>
         <source>Left</source>
@@ -907,6 +1661,118 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>FOUL</source>
         <extracomment>In the winner&apos;s MOV cell of a pair whose other lane left early</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::ui::BeamSquare</name>
+    <message>
+        <source>not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left pre-stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right pre-stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left VRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right VRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left 60 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right 60 ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left mid ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mid ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left speed trap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right speed trap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right ET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a square of the track layout: what it stands for, its state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::ui::StatusLine</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a status line: what it tells about, what it shows now</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

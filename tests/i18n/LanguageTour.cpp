@@ -89,6 +89,13 @@ class TourDialogs final : public ui::Dialogs
         real([&] { ui::dialogs().printPreview(parent, request); });
     }
 
+    // The guide is a page in the browser, not a window of the program: nothing to read here.
+    bool openUrl(const QUrl &url) override
+    {
+        m_report.seen << url.fileName();
+        return true;
+    }
+
     // Runs on each of the program's windows before it is read.
     std::function<void(QDialog &)> onModal;
     // What the next save dialog answers once read (empty: cancelled).

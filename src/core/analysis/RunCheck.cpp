@@ -26,17 +26,17 @@ QByteArray ruleName(CheckRule rule)
 // translated.
 constexpr std::array<const char *, kCheckColumns> kHeadings{
     //: Run check table heading: the race file; the window's columns are narrow
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "File"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "File"),
     //: Run check table heading: the run (or pair) number the viewer shows
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Run"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Run"),
     //: Run check table heading: the lane's letter
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Lane"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Lane"),
     //: Run check table heading: the car's entry
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Entry"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Entry"),
     //: Run check table heading: the name of the check that flagged the run
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Check"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Check"),
     //: Run check table heading: what the check found
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Detail"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Detail"),
 };
 
 // The rules' names as the Check column shows them (the CSV's are checkRuleName's), in
@@ -44,21 +44,21 @@ constexpr std::array<const char *, kCheckColumns> kHeadings{
 constexpr std::array<const char *, kCheckRuleCount> kRuleTitles{
     //: The check's name in the Check column: a timing point read nothing. One short word:
     //: the CSV keeps the English name
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "missing"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "missing"),
     //: The check's name: a single-lane run's times out of order. One short word
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "order"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "order"),
     //: The check's name: ET times speed far from the file's median. One short word
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "speed"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "speed"),
     //: The check's name: the recorded margin of victory does not match the times
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "margin"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "margin"),
     //: The check's name: the recorded winner is not the one the times give
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "winner"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "winner"),
     //: The check's name: an ET far from the entry's other runs
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "outlier"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "outlier"),
     //: The check's name of a track finding: one lane times slower
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "lane"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "lane"),
     //: The check's name of a track finding: a beam often reads nothing
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "beam"),
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "beam"),
 };
 
 } // namespace
@@ -141,20 +141,20 @@ CheckResult checkRuns(const std::vector<std::pair<QString, QByteArray>> &files,
 
 QString checkRuleTitle(CheckRule rule)
 {
-    return QCoreApplication::translate("varrow::racefiles::RunCheck",
+    return QCoreApplication::translate("varrow::analysis::RunCheck",
                                        kRuleTitles.at(static_cast<std::size_t>(rule)));
 }
 
 QString noTrackFindingText()
 {
-    return QCoreApplication::translate("varrow::racefiles::RunCheck", kNoTrackFinding.data());
+    return QCoreApplication::translate("varrow::analysis::RunCheck", kNoTrackFinding.data());
 }
 
 QStringList checkHeadings()
 {
     QStringList headings;
     for (const char *heading : kHeadings)
-        headings << QCoreApplication::translate("varrow::racefiles::RunCheck", heading);
+        headings << QCoreApplication::translate("varrow::analysis::RunCheck", heading);
     return headings;
 }
 
@@ -184,10 +184,10 @@ QString laneLetterText(CheckLane lane)
     switch (lane) {
     case CheckLane::Left:
         //: The left lane in the run check's Lane column: one letter (the CSV keeps "L")
-        return QCoreApplication::translate("varrow::racefiles::RunCheck", "L");
+        return QCoreApplication::translate("varrow::analysis::RunCheck", "L");
     case CheckLane::Right:
         //: The right lane in the run check's Lane column: one letter (the CSV keeps "R")
-        return QCoreApplication::translate("varrow::racefiles::RunCheck", "R");
+        return QCoreApplication::translate("varrow::analysis::RunCheck", "R");
     case CheckLane::None:
         break;
     }

@@ -47,7 +47,7 @@ CheckScope checkRuleScope(CheckRule rule);
 
 // The track findings' place when there are none: untranslated, and translated.
 inline constexpr std::string_view kNoTrackFinding =
-    QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "No lane or beam finding");
+    QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "No lane or beam finding");
 QString noTrackFindingText();
 
 enum class CheckLane : std::uint8_t { None, Left, Right };

@@ -138,7 +138,7 @@ constexpr CheckRuleRow kMissing{
     .name = "missing",
     .scope = CheckScope::Run,
     //: %1 names the timing points read nothing from: "ET beam", "60 ft and ET beams"
-    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "No reading from the %1"),
+    .detail = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "No reading from the %1"),
 };
 
 void judgeMissing(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
@@ -165,7 +165,7 @@ constexpr CheckRuleRow kOrder{
     .scope = CheckScope::Run,
     //: A single-lane run's times out of order: %1 and %3 are timing points (60 ft, mid ET,
     //: ET), %2 and %4 their times
-    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "%1 %2 is not after %3 %4"),
+    .detail = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "%1 %2 is not after %3 %4"),
 };
 
 void judgeOrder(Findings &findings, const CheckedFile &f, const LaneRun &run, std::int64_t record)
@@ -201,10 +201,10 @@ constexpr CheckRuleRow kSpeed{
     .fewest = 8,
     //: %1 is the run's ET times its speed, %2 how far off in per cent, %3 the file's median of
     //: the same product
-    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .detail = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                 "ET \u00d7 speed %1 is %2 % above this file's %3"),
     //: As above, the run's product below the file's median
-    .otherWay = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .otherWay = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                   "ET \u00d7 speed %1 is %2 % below this file's %3"),
 };
 
@@ -303,9 +303,9 @@ constexpr CheckRuleRow kMargin{
     .fileShare = 50,
     //: %1 is the margin of victory the timing system recorded, %2 the one the times give
     .detail =
-        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck", "Margin %1 recorded; the times give %2"),
+        QT_TRANSLATE_NOOP("varrow::analysis::RunCheck", "Margin %1 recorded; the times give %2"),
     //: A track finding: %1 is a race file whose margins are recorded another way
-    .fileText = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .fileText = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                   "Margins of %1 not judged: they follow another rule"),
 };
 
@@ -370,7 +370,7 @@ constexpr CheckRuleRow kWinner{
     .scope = CheckScope::Pair,
     //: %1 and %2 are lanes (Left, Right), %3 why the times give %2: "Left fouled", "Right broke
     //: out: ET ... under its ... dial"
-    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .detail = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                 "%1 recorded as winner; the times give %2: %3"),
 };
 
@@ -451,11 +451,11 @@ constexpr CheckRuleRow kOutlier{
     //: %1 is the run's ET, %2 seconds off, %3 the median ET of the entry's other runs, %4 how
     //: many they are (at least 4)
     .detail =
-        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+        QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                           "ET %1 is %2 s slower than the median %3 of this entry's %4 other runs"),
     //: As above, the run faster than the median
     .otherWay =
-        QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+        QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                           "ET %1 is %2 s faster than the median %3 of this entry's %4 other runs"),
 };
 
@@ -573,10 +573,10 @@ constexpr CheckRuleRow kLane{
     .standardErrors = 3,
     //: A track finding: %1 is the seconds between the lanes' mean ETs, %2 the entries that
     //: ran in both lanes (at least 8)
-    .detail = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .detail = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                 "Right lane times %1 s slower than left (%2 entries)"),
     //: As above, the right lane faster
-    .otherWay = QT_TRANSLATE_NOOP("varrow::racefiles::RunCheck",
+    .otherWay = QT_TRANSLATE_NOOP("varrow::analysis::RunCheck",
                                   "Right lane times %1 s faster than left (%2 entries)"),
 };
 
@@ -628,7 +628,7 @@ constexpr CheckRuleRow kBeam{
     .unit = CheckUnit::Percent,
     //: A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET,
     //: speed, ET), %3 the runs that lane's beam read nothing in, of %n that ran
-    .detail = QT_TRANSLATE_N_NOOP("varrow::racefiles::RunCheck",
+    .detail = QT_TRANSLATE_N_NOOP("varrow::analysis::RunCheck",
                                   "%1 lane %2 beam: %3 of %n runs without a time"),
 };
 

@@ -61,11 +61,11 @@ std::int32_t counted(bool filled, std::int32_t value)
 QString afterRunCountText(qint64 n)
 {
     if (n == 1)
-        return QCoreApplication::translate("varrow::racefiles::Statistics",
+        return QCoreApplication::translate("varrow::analysis::Statistics",
                                            "1 record after its run count not counted");
     const auto records = static_cast<int>(std::min<qint64>(n, INT_MAX));
     //: Why records of a two-lane file were not counted: they come after the file's run count
-    return QCoreApplication::translate("varrow::racefiles::Statistics",
+    return QCoreApplication::translate("varrow::analysis::Statistics",
                                        "%n records after its run count not counted", nullptr,
                                        records);
 }
@@ -74,14 +74,14 @@ QString afterRunCountText(qint64 n)
 QString shortLastRecordText(int bytes)
 {
     //: Why the end of a file was not counted: its last record is short, only %n bytes
-    return QCoreApplication::translate("varrow::racefiles::Statistics",
+    return QCoreApplication::translate("varrow::analysis::Statistics",
                                        "short last record of %n bytes not counted", nullptr, bytes);
 }
 
 QString cannotBeRead(const QString &reason)
 {
     //: Why a file was not counted: %1 is the system's reason
-    return QCoreApplication::translate("varrow::racefiles::Statistics", "cannot be read: %1")
+    return QCoreApplication::translate("varrow::analysis::Statistics", "cannot be read: %1")
         .arg(reason);
 }
 
@@ -90,32 +90,32 @@ QString cannotBeRead(const QString &reason)
 constexpr std::array<const char *, kStatisticsColumns> kHeadings{
     //: Statistics table heading: the car's entry. The table's columns are narrow: keep each
     //: heading about as short as the English
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Entry"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Entry"),
     //: Statistics table heading: how many runs
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Runs"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Runs"),
     //: Statistics table heading: how many won
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Wins"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Wins"),
     //: Statistics table heading: how many lost
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Losses"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Losses"),
     //: Statistics table heading: how many red lights (left early)
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Fouls"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Fouls"),
     //: Statistics table heading: the best reaction time
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best RT"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Best RT"),
     //: Statistics table heading: the average reaction time
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Avg RT"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Avg RT"),
     //: Statistics table heading: the best elapsed time
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best ET"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Best ET"),
     //: Statistics table heading: the average elapsed time
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Avg ET"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Avg ET"),
     //: Statistics table heading: the standard deviation of the elapsed times
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "ET SD"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "ET SD"),
     //: Statistics table heading: the best speed in miles per hour
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best MPH"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Best MPH"),
     //: Statistics table heading: runs quicker than the dial-in
-    QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Breakouts"),
+    QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Breakouts"),
 };
 //: Statistics table heading: the best speed in kilometres per hour
-constexpr const char *kKphHeading = QT_TRANSLATE_NOOP("varrow::racefiles::Statistics", "Best KPH");
+constexpr const char *kKphHeading = QT_TRANSLATE_NOOP("varrow::analysis::Statistics", "Best KPH");
 
 QStringList headings(SpeedUnit unit, const std::function<QString(const char *)> &text)
 {
@@ -539,7 +539,7 @@ std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry,
 QStringList statisticsHeadings(SpeedUnit unit)
 {
     return headings(unit, [](const char *heading) {
-        return QCoreApplication::translate("varrow::racefiles::Statistics", heading);
+        return QCoreApplication::translate("varrow::analysis::Statistics", heading);
     });
 }
 

@@ -132,7 +132,7 @@ class LineWriter
 
 QString exportFailure(const char *text, const QString &reason)
 {
-    return QCoreApplication::translate("varrow::racefiles::Csv", text).arg(reason);
+    return QCoreApplication::translate("varrow::output::Csv", text).arg(reason);
 }
 
 // Reads until `room` bytes are in or the file ends: the count read, below zero when a read
@@ -158,7 +158,7 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, QChar decimalSeparat
     const std::string separator = QString(decimalSeparator).toLocal8Bit().left(4).toStdString();
     const auto readFailed = [&] {
         return inOutFailure(exportFailure(
-            QT_TRANSLATE_NOOP("varrow::racefiles::Csv", "Unable to read the race file: %1"),
+            QT_TRANSLATE_NOOP("varrow::output::Csv", "Unable to read the race file: %1"),
             raceFile.errorString()));
     };
 
@@ -172,7 +172,7 @@ Result<void> exportCsv(QIODevice &raceFile, QIODevice &csv, QChar decimalSeparat
     };
     const auto writeFailed = [&] {
         return inOutFailure(exportFailure(
-            QT_TRANSLATE_NOOP("varrow::racefiles::Csv", "Unable to write the CSV file: %1"),
+            QT_TRANSLATE_NOOP("varrow::output::Csv", "Unable to write the CSV file: %1"),
             csv.errorString()));
     };
 

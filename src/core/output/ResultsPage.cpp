@@ -18,11 +18,6 @@ namespace varrow::racefiles {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("ResultsPage", text, comment);
-}
-
 // The page's look: phone first, a desktop gets the same page wider. The run and entry
 // columns of the runs (the entry column of the summary) stick to the left while the rest
 // scrolls sideways under them; nothing is narrower than the text it holds.
@@ -365,7 +360,9 @@ void writeSummary(Html &html, const ResultsFile &file, QChar separator)
                                   StatisticsColumn::BestRt, StatisticsColumn::BestEt,
                                   StatisticsColumn::BestSpeed};
     const QStringList headings = statisticsHeadings(unit);
-    html.element("<h3>", tr("Best of each entry"), "</h3>\n");
+    html.element("<h3>",
+                 QCoreApplication::translate("varrow::output::ResultsPage", "Best of each entry"),
+                 "</h3>\n");
     html.raw(R"(<div class="wrap"><table class="summary"><thead><tr>)");
     for (const StatisticsColumn column : kColumns)
         html.element("<th scope=\"col\">", headings[static_cast<int>(column)], "</th>");
@@ -391,11 +388,16 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
     const bool twoLane = model.dual();
     const int runCount = model.rowCount() - 1;
 
-    html.element("<h3>", tr("Every run (%1)").arg(runCount), "</h3>\n");
+    html.element(
+        "<h3>",
+        QCoreApplication::translate("varrow::output::ResultsPage", "Every run (%1)").arg(runCount),
+        "</h3>\n");
     if (flagged)
         html.element("<p class=\"note\">",
-                     tr("\u2691 marks a run the run check flagged: a question for the "
-                        "operator, not a verdict."),
+                     QCoreApplication::translate(
+                         "varrow::output::ResultsPage",
+                         "\u2691 marks a run the run check flagged: a question for the "
+                         "operator, not a verdict."),
                      "</p>\n");
     html.raw(R"(<div class="wrap runs-wrap"><noscript><table class="runs"><thead><tr>)");
     for (const int column : columns)
@@ -442,27 +444,36 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
 void writeHead(Html &html, QChar separator)
 {
     html.raw("<!DOCTYPE html>\n<html lang=\"");
-    html.text(tr("en", "The language of the results page as a BCP 47 tag (en, de, fr-CA): "
-                       "the language of this translation."));
+    html.text(QCoreApplication::translate(
+        "varrow::output::ResultsPage", "en",
+        "The language of the results page as a BCP 47 tag (en, de, fr-CA): "
+        "the language of this translation."));
     html.raw("\">\n<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
-    html.element("<title>", tr("Race results"), "</title>\n");
+    html.element("<title>",
+                 QCoreApplication::translate("varrow::output::ResultsPage", "Race results"),
+                 "</title>\n");
     html.raw("<style>");
     html.raw(kStyle);
     html.raw("</style>\n</head>\n<body data-decimal=\"");
     html.text(QString(separator));
     html.raw("\">\n");
-    html.element("<h1>", tr("Race results"), "</h1>\n");
+    html.element("<h1>", QCoreApplication::translate("varrow::output::ResultsPage", "Race results"),
+                 "</h1>\n");
 
     // Hidden until the script shows it: without scripts it could not answer.
     html.raw(R"(<form id="search" class="search" role="search" hidden data-found=")");
-    html.text(tr("The runs of entry %1."));
+    html.text(QCoreApplication::translate("varrow::output::ResultsPage", "The runs of entry %1."));
     html.raw("\" data-none=\"");
-    html.text(tr("No run of entry %1 in these race files."));
+    html.text(QCoreApplication::translate("varrow::output::ResultsPage",
+                                          "No run of entry %1 in these race files."));
     html.raw("\" data-file-none=\"");
-    html.text(tr("No run of entry %1 in this race file."));
+    html.text(QCoreApplication::translate("varrow::output::ResultsPage",
+                                          "No run of entry %1 in this race file."));
     html.raw("\">\n");
-    html.element("<label for=\"entry\">", tr("Entry number"), "</label>\n");
+    html.element("<label for=\"entry\">",
+                 QCoreApplication::translate("varrow::output::ResultsPage", "Entry number"),
+                 "</label>\n");
     html.raw("<input id=\"entry\" type=\"search\" autocomplete=\"off\" spellcheck=\"false\" "
              "enterkeyhint=\"search\">\n"
              "<p id=\"found\" role=\"status\" aria-live=\"polite\"></p>\n</form>\n");
@@ -473,13 +484,18 @@ void writeTrackAndSkipped(Html &html, const RaceResults &results)
     if (!results.unread.empty()) {
         html.raw("<ul class=\"note\">\n");
         for (const UnreadFile &file : results.unread)
-            html.element("<li>",
-                         tr("Not included: %1 (%2)").arg(file.skipped.name, file.skipped.reason),
-                         "</li>\n");
+            html.element(
+                "<li>",
+                QCoreApplication::translate("varrow::output::ResultsPage", "Not included: %1 (%2)")
+                    .arg(file.skipped.name, file.skipped.reason),
+                "</li>\n");
         html.raw("</ul>\n");
     }
     if (!results.check.track.empty()) {
-        html.element("<h2>", tr("What the run check says about the track"), "</h2>\n");
+        html.element("<h2>",
+                     QCoreApplication::translate("varrow::output::ResultsPage",
+                                                 "What the run check says about the track"),
+                     "</h2>\n");
         html.raw("<ul>\n");
         for (const TrackFinding &finding : results.check.track)
             html.element("<li>", finding.detail, "</li>\n");
@@ -503,7 +519,9 @@ Result<void> writeResultsPage(QIODevice &out, const RaceResults &results, QChar 
         html.raw("</section>\n");
     }
     html.element("<p class=\"note\">",
-                 tr("Made with %1.").arg(QString::fromUtf8(platform::kProgramTitle)), "</p>\n");
+                 QCoreApplication::translate("varrow::output::ResultsPage", "Made with %1.")
+                     .arg(QString::fromUtf8(platform::kProgramTitle)),
+                 "</p>\n");
     html.raw("<script>");
     html.raw(kScript);
     html.raw("</script>\n</body>\n</html>\n");

@@ -48,10 +48,10 @@ Slip slipForRow(const ViewerModel &model, int row, const QString &fileName)
         QStringList mark;
         if (model.isWinnerRow(first + lane))
             //: The time slip's mark of the lane that won; little room beside the times
-            mark.append(QCoreApplication::translate("varrow::racefiles::Slip", "WIN"));
+            mark.append(QCoreApplication::translate("varrow::output::Slip", "WIN"));
         if (model.leftEarly(first + lane))
             //: The time slip's mark of a lane that left early (red light); little room
-            mark.append(QCoreApplication::translate("varrow::racefiles::Slip", "FOUL"));
+            mark.append(QCoreApplication::translate("varrow::output::Slip", "FOUL"));
         marks.values.append(mark.join(u' '));
         marked = marked || !mark.isEmpty();
     }
