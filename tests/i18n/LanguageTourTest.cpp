@@ -199,7 +199,12 @@ TEST(LanguageTour, NothingIsLeftInEnglishAndEveryTextFits)
     const QString language = qEnvironmentVariable("I18N_LANGUAGE");
     ASSERT_FALSE(language.isEmpty()) << "I18N_LANGUAGE names the language to take the tour in";
     const TourReport english = tourTheProgram();
-    const platform::Translation translation(language);
+    // A translator tries a file just released from Qt Linguist by naming its folder, as
+    // with the program itself; otherwise the built-in one.
+    QString folder = qEnvironmentVariable(platform::kTranslationsVariable);
+    if (folder.isEmpty())
+        folder = QString::fromLatin1(platform::kBuiltInTranslations);
+    const platform::Translation translation(language, folder);
     ASSERT_TRUE(translation.loaded()) << "no translation into " << language.toStdString();
     const TourReport translated = tourTheProgram();
     expectAllTaken(translated);
