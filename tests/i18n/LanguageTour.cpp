@@ -230,6 +230,7 @@ class Tour
         analysis();
         m_report.texts = m_inspector.texts();
         m_report.cutOff = m_inspector.cutOff();
+        m_report.sameLetter = m_inspector.sameLetter();
         return m_report;
     }
 

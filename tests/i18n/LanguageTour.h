@@ -14,6 +14,7 @@ struct TourReport
 {
     QList<ShownText> texts;
     QList<TextProblem> cutOff;
+    QList<TextProblem> sameLetter;
     QStringList seen;     // the windows, dialogs and boxes read, in order
     QStringList failures; // what did not open as the tour expected
 };

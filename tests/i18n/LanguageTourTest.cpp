@@ -129,6 +129,43 @@ TEST(TextInspector, FindsEachKindOfTextCutOff)
     }
 }
 
+// A translation that gives two buttons or tabs of one window the same letter leaves one of
+// them without its key.
+TEST(TextInspector, FindsAKeyboardLetterTwoControlsShare)
+{
+    struct Case
+    {
+        const char *what;
+        QString second;         // the caption of a second button beside "&Connect"
+        QStringList sameLetter; // the controls found sharing a letter
+    };
+    const Case cases[] = {
+        {"another letter", QStringLiteral("&Save"), {}},
+        {"no letter", QStringLiteral("Close"), {}},
+        {"an ampersand shown", QStringLiteral("C&&lose"), {}},
+        {"the same letter",
+         QStringLiteral("&Close"),
+         {QStringLiteral("smallWindow > connectButton"), QStringLiteral("smallWindow > second")}},
+        {"the same letter in the other case",
+         QStringLiteral("Ex&cel"),
+         {QStringLiteral("smallWindow > connectButton"), QStringLiteral("smallWindow > second")}},
+    };
+    for (const Case &c : cases) {
+        SmallWindow w;
+        auto *second = new QPushButton(c.second, &w.window);
+        second->setObjectName(QStringLiteral("second"));
+        second->setGeometry(140, 40, 120, 30);
+        second->show();
+        QCoreApplication::processEvents();
+        TextInspector inspector;
+        inspector.inspect(w.window, QStringLiteral("smallWindow"));
+        QStringList found;
+        for (const TextProblem &p : inspector.sameLetter())
+            found << p.where;
+        EXPECT_EQ(found, c.sameLetter) << c.what;
+    }
+}
+
 TEST(TextInspector, LeftInEnglishIsWhatTheEnglishShowedTooAndIsNotTheSameEverywhere)
 {
     const QSet<QString> english{
@@ -190,6 +227,7 @@ TEST(LanguageTour, EnglishFitsEverywhere)
     const TourReport english = tourTheProgram();
     expectAllTaken(english);
     EXPECT_EQ(problemsOf(english.cutOff), QStringList());
+    EXPECT_EQ(problemsOf(english.sameLetter), QStringList());
 }
 
 // The language of I18N_LANGUAGE: every text the program shows in English is translated
@@ -220,10 +258,12 @@ TEST(LanguageTour, NothingIsLeftInEnglishAndEveryTextFits)
                               QStringLiteral(":/i18n/qt_%1.qm").arg(language), englishTexts));
     // Every problem on a line of its own, the list being long while the windows are not
     // translated.
-    for (const QString &p : problemsOf(left) + problemsOf(translated.cutOff))
+    for (const QString &p :
+         problemsOf(left) + problemsOf(translated.cutOff) + problemsOf(translated.sameLetter))
         std::cout << p.toStdString() << '\n';
     EXPECT_EQ(left.size(), 0) << "texts left in English, listed above";
     EXPECT_EQ(translated.cutOff.size(), 0) << "texts cut off, listed above";
+    EXPECT_EQ(translated.sameLetter.size(), 0) << "keyboard letters shared, listed above";
 }
 
 // Every text 40 % longer than the English (a pseudo-translation made from the catalogue at

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemDelegate>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -78,8 +79,11 @@ int buttonRoom(const QAbstractButton &button)
 
 std::string describe(const TextProblem &problem)
 {
-    const QString kind = problem.kind == TextProblem::Kind::English ? QStringLiteral("in English")
-                                                                    : QStringLiteral("cut off");
+    QString kind = QStringLiteral("in English");
+    if (problem.kind == TextProblem::Kind::CutOff)
+        kind = QStringLiteral("cut off");
+    else if (problem.kind == TextProblem::Kind::SameLetter)
+        kind = QStringLiteral("shares its keyboard letter");
     QString line = QStringLiteral("%1: \"%2\" %3").arg(problem.where, problem.text, kind);
     if (!problem.detail.isEmpty())
         line += QStringLiteral(" (%1)").arg(problem.detail);
@@ -125,6 +129,13 @@ void TextInspector::inspect(const QWidget &window, const QString &name)
     QList<const QWidget *> controls{&window};
     for (const QWidget *child : window.findChildren<QWidget *>())
         controls.append(child);
+    // Keyboard letter -> the buttons and tabs that carry it, as shown.
+    QMap<QString, QList<std::pair<QString, QString>>> letters;
+    const auto letterOf = [&](const QString &where, const QString &caption) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty())
+            letters[key.toString()].append({where, withoutMnemonic(caption)});
+    };
     for (const QWidget *control : controls) {
         if (!controlIsShown(*control, window))
             continue;
@@ -132,6 +143,22 @@ void TextInspector::inspect(const QWidget &window, const QString &name)
         if (control != &window)
             add(where + QStringLiteral(" (tool tip)"), control->toolTip());
         inspectControl(*control, where);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            letterOf(where, button->text());
+        if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                letterOf(where + QStringLiteral(" (tab %1)").arg(i + 1), tabs->tabText(i));
+        }
+    }
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
+        if (it->size() < 2)
+            continue;
+        QStringList all;
+        for (const auto &[where, text] : *it)
+            all << where;
+        for (const auto &[where, text] : *it)
+            m_sameLetter.append({TextProblem::Kind::SameLetter, where, text,
+                                 QStringLiteral("%1: %2").arg(it.key(), all.join(u'|'))});
     }
 }
 

@@ -23,11 +23,12 @@ struct ShownText
 // A text that is not as the operator should see it.
 struct TextProblem
 {
-    enum class Kind { English, CutOff };
+    enum class Kind { English, CutOff, SameLetter };
     Kind kind = Kind::English;
     QString where;
     QString text;
-    QString detail; // cut off: the room it needs and the room it has
+    QString detail; // cut off: the room it needs and the room it has; a shared letter: the
+                    // other controls with it
 };
 
 std::string describe(const TextProblem &problem);
@@ -44,6 +45,9 @@ class TextInspector
 
     const QList<ShownText> &texts() const { return m_texts; }
     const QList<TextProblem> &cutOff() const { return m_cutOff; }
+    // Buttons and tabs of one window whose keyboard letter (Alt and the underlined letter)
+    // is another's too: the key then takes only the first of them.
+    const QList<TextProblem> &sameLetter() const { return m_sameLetter; }
 
   private:
     void add(const QString &where, const QString &text);
@@ -56,6 +60,7 @@ class TextInspector
 
     QList<ShownText> m_texts;
     QList<TextProblem> m_cutOff;
+    QList<TextProblem> m_sameLetter;
 };
 
 // A text as the operator reads it: the mnemonic's "&" left out, "&&" as "&".
