@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -36,6 +37,30 @@ namespace varrow::test {
 namespace {
 
 constexpr int kLongestWaitMs = 15000;
+
+// With I18N_SCREENSHOTS naming a folder, the tour keeps the user guide's pictures of the
+// languages: the windows an operator sees most, as drawn, the first time each is read in
+// each language ("main-two-lane.de.png"). False when a picture could not be kept.
+bool keepPicture(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("I18N_SCREENSHOTS");
+    static const QHash<QString, QString> kPictures{
+        {QStringLiteral("mainWindow (two-lane)"), QStringLiteral("main-two-lane")},
+        {QStringLiteral("raceFileViewer"), QStringLiteral("viewer")},
+        {QStringLiteral("runCheckWindow"), QStringLiteral("run-check")},
+    };
+    if (folder.isEmpty() || !kPictures.contains(name))
+        return true;
+    // The language installed, by the results page's own tag for it.
+    const QString language = QCoreApplication::translate("varrow::output::ResultsPage", "en");
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("%1.%2.png").arg(kPictures.value(name), language));
+    static QSet<QString> kept;
+    if (kept.contains(path))
+        return true;
+    kept.insert(path);
+    return QDir().mkpath(folder) && window.grab().save(path);
+}
 
 // Stands in for the program's dialogs during the tour. The message boxes, the save dialog
 // and the print preview are the real ones, read once they show and then closed unanswered
@@ -77,6 +102,8 @@ class TourDialogs final : public ui::Dialogs
         if (onModal)
             onModal(window);
         m_inspector.inspect(window, window.objectName());
+        if (!keepPicture(window, window.objectName()))
+            m_report.failures << QStringLiteral("keeping the picture of ") + window.objectName();
         m_report.seen << window.objectName();
         if (window.isVisible())
             window.close();
@@ -235,10 +262,12 @@ class Tour
     }
 
   private:
-    void read(const QWidget &window, const QString &name)
+    void read(QWidget &window, const QString &name)
     {
         QCoreApplication::processEvents();
         m_inspector.inspect(window, name);
+        if (!keepPicture(window, name))
+            m_report.failures << QStringLiteral("keeping the picture of ") + name;
         m_report.seen << name;
     }
 
