@@ -297,7 +297,16 @@ rc=0
 wine_run "$cli" --bogus >/dev/null 2>"$work/cli.err" || rc=$?
 [ "$rc" -eq 2 ] && grep -q "varrow-connect --help" "$work/cli.err" ||
   fail "wrong usage: status $rc, '$(cat "$work/cli.err")'"
-pass "varrow-connect.com: --version, --csv as Export writes it (also of $unicode.txt), --slips, a missing file (1), wrong usage (2)"
+# The translations are built into the Windows program too: help and usage in German.
+wine_run "$cli" --language de --help >"$work/cli.out" 2>"$work/cli.err" ||
+  fail "--language de --help failed: $(cat "$work/cli.err")"
+grep -q "^Aufruf: " "$work/cli.out" && grep -q "Ohne Argumente startet das Fenster" "$work/cli.out" ||
+  fail "--language de --help is not German: '$(head -5 "$work/cli.out")'"
+rc=0
+wine_run "$cli" --language de --bogus >/dev/null 2>"$work/cli.err" || rc=$?
+[ "$rc" -eq 2 ] && grep -q "^Weitere Informationen mit 'varrow-connect --help'." "$work/cli.err" ||
+  fail "wrong usage in German: status $rc, '$(cat "$work/cli.err")'"
+pass "varrow-connect.com: --version, --csv as Export writes it (also of $unicode.txt), --slips, a missing file (1), wrong usage (2), help and usage in German"
 
 # Disconnect, then Exit.
 wait_window "Varrow Connect"
