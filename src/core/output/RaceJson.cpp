@@ -27,6 +27,12 @@ class Json : public TextOut
         raw(name);
         raw("\":");
     }
+    // A member after the first of its object.
+    void nextKey(std::string_view name)
+    {
+        raw(',');
+        key(name);
+    }
     void string(QStringView text)
     {
         raw('"');
@@ -149,8 +155,7 @@ class FileJson
         writeHeader();
         j.raw(',');
         writeLayout();
-        j.raw(',');
-        j.key(m_twoLane ? "pairs" : "runs");
+        j.nextKey(m_twoLane ? "pairs" : "runs");
         j.raw("[\n");
         const std::int64_t records = std::min(whole, m_shown);
         for (std::int64_t r = 0; r < records; ++r) {
@@ -167,8 +172,7 @@ class FileJson
         j.raw("],\n");
         j.key("recordsAfterRunCount");
         j.integer(inFile - m_shown);
-        j.raw(',');
-        j.key("shortLastRecord");
+        j.nextKey("shortLastRecord");
         if (shortBytes > 0) {
             j.bytes(m_data + kHeaderSize + whole * size, static_cast<int>(shortBytes));
         } else {
@@ -193,17 +197,13 @@ class FileJson
         j.raw('{');
         j.key("raw");
         j.bytes(m_data, kHeaderSize);
-        j.raw(',');
-        j.key("runCount");
+        j.nextKey("runCount");
         j.integer(m_header.numRuns);
-        j.raw(',');
-        j.key("mode");
+        j.nextKey("mode");
         j.integer(m_header.mode);
-        j.raw(',');
-        j.key("mask1");
+        j.nextKey("mask1");
         j.integer(m_header.sensorMsk1);
-        j.raw(',');
-        j.key("mask2");
+        j.nextKey("mask2");
         j.integer(m_header.sensorMsk2);
         j.raw('}');
     }
@@ -215,11 +215,9 @@ class FileJson
         j.raw('{');
         j.key("lanes");
         j.integer(m_twoLane ? 2 : 1);
-        j.raw(',');
-        j.key("speedUnit");
+        j.nextKey("speedUnit");
         j.string(speedInKph(m_header) ? u"km/h" : u"mph");
-        j.raw(',');
-        j.key("timingPoints");
+        j.nextKey("timingPoints");
         j.raw('{');
         bool first = true;
         for (const Point &p : kPoints) {
@@ -236,13 +234,11 @@ class FileJson
                bool installed = true)
     {
         Json &j = m_json;
-        j.raw(',');
-        j.key(name);
+        j.nextKey(name);
         j.raw('{');
         j.key("raw");
         j.bytes(rec + f.offset, f.length);
-        j.raw(',');
-        j.key("value");
+        j.nextKey("value");
         if (installed && !blankField(rec, f))
             j.decimal(fieldValue(rec, f), f.scale);
         else
@@ -270,8 +266,7 @@ class FileJson
             j.key("check");
             const std::string_view rule = checkRuleName(flags[i]->rule);
             j.string(QString::fromLatin1(rule.data(), qsizetype(rule.size())));
-            j.raw(',');
-            j.key("detail");
+            j.nextKey("detail");
             j.string(flags[i]->detail);
             j.raw('}');
         }
@@ -294,11 +289,9 @@ class FileJson
         Json &j = m_json;
         j.raw('{');
         writeNumber(n);
-        j.raw(',');
-        j.key("record");
+        j.nextKey("record");
         j.integer(record);
-        j.raw(',');
-        j.key("lane");
+        j.nextKey("lane");
         std::int32_t rt = 0;
         std::int32_t dial = 0;
         std::int32_t et = 0;
@@ -306,13 +299,11 @@ class FileJson
             using namespace two_lane;
             const int at = lane == 0 ? 0 : kRightLane;
             j.string(lane == 0 ? u"left" : u"right");
-            j.raw(',');
-            j.key("fields");
+            j.nextKey("fields");
             j.raw('{');
             j.key("lane");
             j.bytes(rec + kLane.at(at).offset, kLane.length);
-            j.raw(',');
-            j.key("entry");
+            j.nextKey("entry");
             j.bytes(rec + kEntry.at(at).offset, kEntry.length);
             field(rec, "dial", kDial.at(at));
             field(rec, "rt", kReaction.at(at));
@@ -325,13 +316,11 @@ class FileJson
             using namespace single_lane;
             // The viewer's rule: "L" is the left lane, anything else the right.
             j.string(rec[kLane.offset] == 'L' ? u"left" : u"right");
-            j.raw(',');
-            j.key("fields");
+            j.nextKey("fields");
             j.raw('{');
             j.key("lane");
             j.bytes(rec + kLane.offset, kLane.length);
-            j.raw(',');
-            j.key("entry");
+            j.nextKey("entry");
             j.bytes(rec + kEntry.offset, kEntry.length);
             field(rec, "rt", kReaction);
             field(rec, "vrt", kVrt, vrtFilled(m_header));
@@ -344,11 +333,9 @@ class FileJson
         j.raw("},");
         j.key("foul");
         j.boolean(leftEarly(rt));
-        j.raw(',');
-        j.key("breakout");
+        j.nextKey("breakout");
         j.boolean(m_twoLane && brokeOut(dial, et));
-        j.raw(',');
-        j.key("won");
+        j.nextKey("won");
         if (m_twoLane) {
             const std::uint8_t own = lane == 0 ? 'L' : 'R';
             j.boolean(rec[two_lane::kWinner.offset] == own);
@@ -367,28 +354,22 @@ class FileJson
         const std::optional<std::int64_t> n = number(record);
         j.raw('{');
         writeNumber(n);
-        j.raw(',');
-        j.key("record");
+        j.nextKey("record");
         j.integer(record);
-        j.raw(',');
-        j.key("left");
+        j.nextKey("left");
         writeRun(rec, record, 0, n);
-        j.raw(',');
-        j.key("right");
+        j.nextKey("right");
         writeRun(rec, record, 1, n);
-        j.raw(',');
-        j.key("winner");
+        j.nextKey("winner");
         const std::uint8_t winner = rec[kWinner.offset];
         if (winner == 'L' || winner == 'R')
             j.string(winner == 'L' ? u"left" : u"right");
         else
             j.null();
-        j.raw(',');
-        j.key("winnerRaw");
+        j.nextKey("winnerRaw");
         j.bytes(rec + kWinner.offset, kWinner.length);
         field(rec, "margin", kMargin);
-        j.raw(',');
-        j.key("foul");
+        j.nextKey("foul");
         j.boolean(isFoul(rec));
         j.raw(',');
         flags(flagsAt(m_pairFlags, record));
@@ -433,20 +414,17 @@ Result<void> writeRaceJson(QIODevice &out, const RaceResults &results)
         j.key("check");
         const std::string_view rule = checkRuleName(finding.rule);
         j.string(QString::fromLatin1(rule.data(), qsizetype(rule.size())));
-        j.raw(',');
-        j.key("lane");
+        j.nextKey("lane");
         if (finding.lane == CheckLane::None)
             j.null();
         else
             j.string(finding.lane == CheckLane::Left ? u"left" : u"right");
-        j.raw(',');
-        j.key("file");
+        j.nextKey("file");
         if (finding.fileName.isEmpty())
             j.null();
         else
             j.string(finding.fileName);
-        j.raw(',');
-        j.key("detail");
+        j.nextKey("detail");
         j.string(finding.detail);
         j.raw('}');
     }
@@ -459,8 +437,7 @@ Result<void> writeRaceJson(QIODevice &out, const RaceResults &results)
         j.raw('{');
         j.key("file");
         j.string(results.unread[i].skipped.name);
-        j.raw(',');
-        j.key("reason");
+        j.nextKey("reason");
         j.string(results.unread[i].skipped.reason);
         j.raw('}');
     }
