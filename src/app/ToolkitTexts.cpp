@@ -1,10 +1,11 @@
 // The toolkit's own texts that the program shows: the command line's help and its
 // complaints about wrong options (QCommandLineParser), and the standard buttons of the
-// message boxes (QPlatformTheme). The toolkit's translations built into the program
-// (Debian's) carry them for most languages, but not for every one: its Swedish catalogue
-// predates both. So the program's own catalogue lists them too, and a translation may give
-// them. The program's translation is searched before the toolkit's, so where it has one
-// that one shows; where it leaves one unfinished, the toolkit's answers.
+// message boxes (QPlatformTheme), the print preview's tool bar and the file dialog's folder
+// box (drawn by the toolkit where the desktop has no dialog of its own). The toolkit's
+// translations built into the program (Debian's) carry them for most languages, but not for
+// every one: its Swedish catalogue predates them. So the program's own catalogue lists them too,
+// and a translation may give them. The program's translation is searched before the toolkit's, so
+// where it has one that one shows; where it leaves one unfinished, the toolkit's answers.
 //
 // Nothing calls this table: the translation tools read it here, in the toolkit's own
 // contexts and words.
@@ -32,6 +33,17 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit width"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom in"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom out"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "First page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Previous page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Next page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Last page"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    // The file dialog's column, wider in some of the toolkit's translations than its room.
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
 };
 
 } // namespace

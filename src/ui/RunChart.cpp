@@ -69,12 +69,12 @@ RunChart::RunChart(QWidget *parent)
     rows->setRowStretchFactor(2, 0.001);
     legendRow->setMargins(QMargins(0, 0, 0, 6));
 
-    // ET, RT and the seconds' "s" read the same in every language.
     //: The chart's bottom axis: the runs of an entry, numbered in file order
     setUpAxis(m_plot->xAxis, tr("Run"), 0);
     //: The chart's left axis: elapsed time and dial-in, in seconds
     setUpAxis(m_plot->yAxis, tr("ET and dial (s)"), 2);
-    setUpAxis(m_plot->yAxis2, QStringLiteral("RT (s)"), 3);
+    //: The chart's right axis: reaction time, in seconds
+    setUpAxis(m_plot->yAxis2, tr("RT (s)"), 3);
     m_plot->yAxis2->setVisible(true);
     // One tick per run, or per two, five, ten... runs when they would crowd.
     QSharedPointer<QCPAxisTickerFixed> perRun(new QCPAxisTickerFixed);

@@ -90,7 +90,9 @@ class TourDialogs final : public ui::Dialogs
 
     QString askSaveFile(QWidget *parent, const ui::SaveRequest &request) override
     {
-        readWhenShown<QFileDialog>(QStringLiteral("save dialog (%1)").arg(request.filter));
+        // Named by the file kind it offers first ("*.csv"), which no language changes.
+        readWhenShown<QFileDialog>(QStringLiteral("save dialog (%1)")
+                                       .arg(request.filter.section(QStringLiteral(";;"), 0, 0)));
         real([&] { ui::dialogs().askSaveFile(parent, request); });
         return std::exchange(savePath, QString());
     }

@@ -168,10 +168,14 @@ TEST(TextInspector, FindsAKeyboardLetterTwoControlsShare)
 
 TEST(TextInspector, LeftInEnglishIsWhatTheEnglishShowedTooAndIsNotTheSameEverywhere)
 {
-    const QSet<QString> english{
-        QStringLiteral("Connect"),          QStringLiteral("Race Data"), QStringLiteral("MPH"),
-        QStringLiteral("12.345"),           QStringLiteral("race.txt"),  QStringLiteral("Start"),
-        QStringLiteral("6/15/2019 2:07 PM")};
+    const QSet<QString> english{QStringLiteral("Connect"),
+                                QStringLiteral("Race Data"),
+                                QStringLiteral("MPH"),
+                                QStringLiteral("12.345"),
+                                QStringLiteral("race.txt"),
+                                QStringLiteral("Start"),
+                                QStringLiteral("6/15/2019 2:07 PM"),
+                                QStringLiteral("HX000001")};
     const QList<ShownText> shown{
         {QStringLiteral("main > connectButton"), QStringLiteral("Verbinden")},
         {QStringLiteral("main > raceDataGroup"), QStringLiteral("Race Data")}, // left over
@@ -179,7 +183,8 @@ TEST(TextInspector, LeftInEnglishIsWhatTheEnglishShowedTooAndIsNotTheSameEverywh
         {QStringLiteral("viewer > grid"), QStringLiteral("12.345")},
         {QStringLiteral("main > list"), QStringLiteral("race.txt")},
         {QStringLiteral("main > connectedAt"), QStringLiteral("6/15/2019 2:07 PM")},
-        {QStringLiteral("diag > startCaption"), QStringLiteral("Start")}, // kept on purpose
+        {QStringLiteral("main > serialNumber"), QStringLiteral("HX000001")}, // no word
+        {QStringLiteral("diag > startCaption"), QStringLiteral("Start")},    // kept on purpose
     };
     const QList<TextProblem> left =
         leftInEnglish(shown, english, QSet<QString>{QStringLiteral("Start")});
@@ -196,6 +201,7 @@ TEST(TextInspector, ATranslationKeepsTheTextsItsTranslatorFinishedAsTheEnglish)
 <TS version="2.1" language="de">
 <context>
     <name>c</name>
+    <message numerus="yes"><source>%n runs</source><translation><numerusform>%n Lauf</numerusform><numerusform>%n Läufe</numerusform></translation></message>
     <message><source>Start</source><translation>Start</translation></message>
     <message><source>&amp;Reset</source><translation>&amp;Reset</translation></message>
     <message><source>Export</source><translation type="unfinished">Export</translation></message>

@@ -411,8 +411,9 @@ bool sameInEveryLanguage(const QString &text)
     if (kSame.contains(shown))
         return true;
     // No word of two letters or more but the times of day's AM and PM: numbers, times,
-    // dates, a lane's letter.
-    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    // dates, a lane's letter, a serial number's letters run into its digits (HX000001).
+    static const QRegularExpression word(
+        QStringLiteral("(?<![\\p{L}\\d])\\p{L}{2,}(?![\\p{L}\\d])"));
     bool words = false;
     for (auto it = word.globalMatch(shown); it.hasNext();) {
         const QString w = it.next().captured();
@@ -442,7 +443,8 @@ QSet<QString> keptInTranslation(const QString &tsFile)
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == u"unfinished";
-            const QString translation = xml.readElementText();
+            // A plural's forms are elements of their own: no plural is kept as the English.
+            const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
             if (!unfinished && translation == source)
                 kept.insert(withoutMnemonic(source).trimmed());
         }
