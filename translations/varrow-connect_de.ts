@@ -1,11 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>DiagnosticsWindow</name>
     <message>
         <source>Varrow Diagnostics</source>
-        <extracomment>The diagnostics window's title; Varrow is the program's name</extracomment>
+        <extracomment>The diagnostics window&apos;s title; Varrow is the program&apos;s name</extracomment>
         <translation>Varrow-Diagnose</translation>
     </message>
     <message>
@@ -61,25 +61,31 @@
     </message>
     <message>
         <source>Skipped: %1 (%2)</source>
-        <extracomment>%1 is a race file's name, %2 why it was left out</extracomment>
+        <extracomment>%1 is a race file&apos;s name, %2 why it was left out</extracomment>
         <translation>Übersprungen: %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%n runs</source>
-        <extracomment>A count of runs, put into a status line's sentence</extracomment>
-        <translation><numerusform>%n Lauf</numerusform><numerusform>%n Läufe</numerusform></translation>
+        <extracomment>A count of runs, put into a status line&apos;s sentence</extracomment>
+        <translation>
+            <numerusform>%n Lauf</numerusform>
+            <numerusform>%n Läufe</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <extracomment>A count of race files, put into a status line's sentence</extracomment>
-        <translation><numerusform>%n Datei</numerusform><numerusform>%n Dateien</numerusform></translation>
+        <extracomment>A count of race files, put into a status line&apos;s sentence</extracomment>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LayoutPanel</name>
     <message>
         <source>PStg</source>
-        <extracomment>The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial, the main window's small layout)</extracomment>
+        <extracomment>The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial, the main window&apos;s small layout)</extracomment>
         <translation>PStg</translation>
     </message>
     <message>
@@ -89,12 +95,12 @@
     </message>
     <message>
         <source>Stg</source>
-        <extracomment>"Stage" is the staging beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial)</extracomment>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial)</extracomment>
         <translation>Stg</translation>
     </message>
     <message>
         <source>Stage</source>
-        <extracomment>"Stage" is the staging beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial)</extracomment>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial)</extracomment>
         <translation>Stage</translation>
     </message>
     <message>
@@ -114,7 +120,7 @@
     </message>
     <message>
         <source>Trap:</source>
-        <extracomment>The speed trap's caption before a layout gives its length. Room: about 60 px at 100 % (13 px Arial, with the length after it)</extracomment>
+        <extracomment>The speed trap&apos;s caption before a layout gives its length. Room: about 60 px at 100 % (13 px Arial, with the length after it)</extracomment>
         <translation>Trap:</translation>
     </message>
     <message>
@@ -352,7 +358,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Connection Port:</source>
-        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number's field follows)</extracomment>
+        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
         <translation>Verbindungsport:</translation>
     </message>
     <message>
@@ -406,20 +412,34 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <translation>Zeigt Versionsinformation an.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Unbekannte Option '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>Nach '%1' fehlt der Wert.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>Unerwarteter Wert nach '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
@@ -450,6 +470,41 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
 </context>
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+</context>
+<context>
     <name>RaceFileViewer</name>
     <message>
         <source>View Race File</source>
@@ -471,7 +526,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>&amp;Print Slip…</source>
-        <extracomment>"Slip" is a run's time slip. Room: about 97 px at 100 % (a 105 px button)</extracomment>
+        <extracomment>&quot;Slip&quot; is a run&apos;s time slip. Room: about 97 px at 100 % (a 105 px button)</extracomment>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
@@ -492,28 +547,33 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
 <context>
     <name>RunChart</name>
     <message>
-        <source>Chart of the entry's runs</source>
+        <source>Chart of the entry&apos;s runs</source>
         <translation>Diagramm der Läufe der Startnummer</translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>The chart's bottom axis: the runs of an entry, numbered in file order</extracomment>
+        <extracomment>The chart&apos;s bottom axis: the runs of an entry, numbered in file order</extracomment>
         <translation>Lauf</translation>
     </message>
     <message>
         <source>ET and dial (s)</source>
-        <extracomment>The chart's left axis: elapsed time and dial-in, in seconds</extracomment>
+        <extracomment>The chart&apos;s left axis: elapsed time and dial-in, in seconds</extracomment>
         <translation>ET und Dial-in (s)</translation>
     </message>
     <message>
         <source>Dial</source>
-        <extracomment>The legend's entry for the dial-in of each run</extracomment>
+        <extracomment>The legend&apos;s entry for the dial-in of each run</extracomment>
         <translation>Dial-in</translation>
     </message>
     <message>
         <source>Foul</source>
-        <extracomment>The legend's entry for the runs that fouled (red light)</extracomment>
+        <extracomment>The legend&apos;s entry for the runs that fouled (red light)</extracomment>
         <translation>Rotlicht</translation>
+    </message>
+    <message>
+        <source>RT (s)</source>
+        <extracomment>The chart&apos;s right axis: reaction time, in seconds</extracomment>
+        <translation>RT (s)</translation>
     </message>
 </context>
 <context>
@@ -553,7 +613,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>%1 checked in %2: %3 flagged</source>
-        <extracomment>The run check's outcome. %1 is "%n runs", %2 is "%n files", %3 the number of flagged runs.</extracomment>
+        <extracomment>The run check&apos;s outcome. %1 is &quot;%n runs&quot;, %2 is &quot;%n files&quot;, %3 the number of flagged runs.</extracomment>
         <translation>%1 in %2 geprüft: %3 markiert</translation>
     </message>
 </context>
@@ -644,7 +704,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <name>SlipSheet</name>
     <message>
         <source>Time slip</source>
-        <extracomment>The name of the slip printer's paper size, shown by the print dialog</extracomment>
+        <extracomment>The name of the slip printer&apos;s paper size, shown by the print dialog</extracomment>
         <translation>Zeitzettel</translation>
     </message>
 </context>
@@ -698,21 +758,24 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <extracomment>An entry is a car's number in the race files</extracomment>
-        <translation><numerusform>%n Startnummer</numerusform><numerusform>%n Startnummern</numerusform></translation>
+        <extracomment>An entry is a car&apos;s number in the race files</extracomment>
+        <translation>
+            <numerusform>%n Startnummer</numerusform>
+            <numerusform>%n Startnummern</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 of %2 in %3, flagged runs left out</source>
-        <extracomment>What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is "%n files"; the runs the run check flags were not counted.</extracomment>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;; the runs the run check flags were not counted.</extracomment>
         <translation>%1 von %2 in %3, markierte Läufe weggelassen</translation>
     </message>
     <message>
         <source>%1 of %2 in %3</source>
-        <extracomment>What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is "%n files".</extracomment>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;.</extracomment>
         <translation>%1 von %2 in %3</translation>
     </message>
     <message>
-        <source>Times in seconds. The files hold speeds in miles per hour and in kilometres per hour: each unit's files are counted apart, shown on their own tab.</source>
+        <source>Times in seconds. The files hold speeds in miles per hour and in kilometres per hour: each unit&apos;s files are counted apart, shown on their own tab.</source>
         <translation>Zeiten in Sekunden. Die Dateien enthalten Geschwindigkeiten in Meilen pro Stunde und in Kilometern pro Stunde: die Dateien jeder Einheit werden getrennt gezählt und auf einem eigenen Tab gezeigt.</translation>
     </message>
     <message>
@@ -725,12 +788,12 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Entry %1: ET, dial and RT of each run in file order</source>
-        <extracomment>The chart's title; %1 is the entry, a car's number</extracomment>
+        <extracomment>The chart&apos;s title; %1 is the entry, a car&apos;s number</extracomment>
         <translation>Startnummer %1: ET, Dial-in und RT jedes Laufs in Dateireihenfolge</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <extracomment>%1 is the picture's path, %2 the system's reason</extracomment>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
@@ -766,7 +829,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <name>varrow::analysis::RunCheck</name>
     <message>
         <source>File</source>
-        <extracomment>Run check table heading: the race file; the window's columns are narrow</extracomment>
+        <extracomment>Run check table heading: the race file; the window&apos;s columns are narrow</extracomment>
         <translation>Datei</translation>
     </message>
     <message>
@@ -776,12 +839,12 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Lane</source>
-        <extracomment>Run check table heading: the lane's letter</extracomment>
+        <extracomment>Run check table heading: the lane&apos;s letter</extracomment>
         <translation>Bahn</translation>
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Run check table heading: the car's entry</extracomment>
+        <extracomment>Run check table heading: the car&apos;s entry</extracomment>
         <translation>Startnr.</translation>
     </message>
     <message>
@@ -796,54 +859,54 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>missing</source>
-        <extracomment>The check's name in the Check column: a timing point read nothing. One short word: the CSV keeps the English name</extracomment>
+        <extracomment>The check&apos;s name in the Check column: a timing point read nothing. One short word: the CSV keeps the English name</extracomment>
         <translation>fehlt</translation>
     </message>
     <message>
         <source>order</source>
-        <extracomment>The check's name: a single-lane run's times out of order. One short word</extracomment>
+        <extracomment>The check&apos;s name: a single-lane run&apos;s times out of order. One short word</extracomment>
         <translation>Folge</translation>
     </message>
     <message>
         <source>speed</source>
-        <extracomment>The check's name: ET times speed far from the file's median. One short word
+        <extracomment>The check&apos;s name: ET times speed far from the file&apos;s median. One short word
 ----------
-A timing point in the run check's findings: the speed trap</extracomment>
+A timing point in the run check&apos;s findings: the speed trap</extracomment>
         <translation>Speed</translation>
     </message>
     <message>
         <source>margin</source>
-        <extracomment>The check's name: the recorded margin of victory does not match the times</extracomment>
+        <extracomment>The check&apos;s name: the recorded margin of victory does not match the times</extracomment>
         <translation>Vorsprung</translation>
     </message>
     <message>
         <source>winner</source>
-        <extracomment>The check's name: the recorded winner is not the one the times give</extracomment>
+        <extracomment>The check&apos;s name: the recorded winner is not the one the times give</extracomment>
         <translation>Sieger</translation>
     </message>
     <message>
         <source>outlier</source>
-        <extracomment>The check's name: an ET far from the entry's other runs</extracomment>
+        <extracomment>The check&apos;s name: an ET far from the entry&apos;s other runs</extracomment>
         <translation>Ausreißer</translation>
     </message>
     <message>
         <source>lane</source>
-        <extracomment>The check's name of a track finding: one lane times slower</extracomment>
+        <extracomment>The check&apos;s name of a track finding: one lane times slower</extracomment>
         <translation>Bahn</translation>
     </message>
     <message>
         <source>beam</source>
-        <extracomment>The check's name of a track finding: a beam often reads nothing</extracomment>
+        <extracomment>The check&apos;s name of a track finding: a beam often reads nothing</extracomment>
         <translation>Schranke</translation>
     </message>
     <message>
         <source>L</source>
-        <extracomment>The left lane in the run check's Lane column: one letter (the CSV keeps "L")</extracomment>
+        <extracomment>The left lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;L&quot;)</extracomment>
         <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>The right lane in the run check's Lane column: one letter (the CSV keeps "R")</extracomment>
+        <extracomment>The right lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;R&quot;)</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -852,22 +915,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>No reading from the %1</source>
-        <extracomment>%1 names the timing points read nothing from: "ET beam", "60 ft and ET beams"</extracomment>
+        <extracomment>%1 names the timing points read nothing from: &quot;ET beam&quot;, &quot;60 ft and ET beams&quot;</extracomment>
         <translation>Kein Messwert der %1</translation>
     </message>
     <message>
         <source>%1 %2 is not after %3 %4</source>
-        <extracomment>A single-lane run's times out of order: %1 and %3 are timing points (60 ft, mid ET, ET), %2 and %4 their times</extracomment>
+        <extracomment>A single-lane run&apos;s times out of order: %1 and %3 are timing points (60 ft, mid ET, ET), %2 and %4 their times</extracomment>
         <translation>%1 %2 ist nicht später als %3 %4</translation>
     </message>
     <message>
-        <source>ET × speed %1 is %2 % above this file's %3</source>
-        <extracomment>%1 is the run's ET times its speed, %2 how far off in per cent, %3 the file's median of the same product</extracomment>
+        <source>ET × speed %1 is %2 % above this file&apos;s %3</source>
+        <extracomment>%1 is the run&apos;s ET times its speed, %2 how far off in per cent, %3 the file&apos;s median of the same product</extracomment>
         <translation>ET × Speed %1 liegt %2 % über dem Median %3 dieser Datei</translation>
     </message>
     <message>
-        <source>ET × speed %1 is %2 % below this file's %3</source>
-        <extracomment>As above, the run's product below the file's median</extracomment>
+        <source>ET × speed %1 is %2 % below this file&apos;s %3</source>
+        <extracomment>As above, the run&apos;s product below the file&apos;s median</extracomment>
         <translation>ET × Speed %1 liegt %2 % unter dem Median %3 dieser Datei</translation>
     </message>
     <message>
@@ -882,22 +945,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>%1 recorded as winner; the times give %2: %3</source>
-        <extracomment>%1 and %2 are lanes (Left, Right), %3 why the times give %2: "Left fouled", "Right broke out: ET ... under its ... dial"</extracomment>
+        <extracomment>%1 and %2 are lanes (Left, Right), %3 why the times give %2: &quot;Left fouled&quot;, &quot;Right broke out: ET ... under its ... dial&quot;</extracomment>
         <translation>%1 als Sieger erfasst; laut Zeiten %2: %3</translation>
     </message>
     <message>
-        <source>ET %1 is %2 s slower than the median %3 of this entry's %4 other runs</source>
-        <extracomment>%1 is the run's ET, %2 seconds off, %3 the median ET of the entry's other runs, %4 how many they are (at least 4)</extracomment>
+        <source>ET %1 is %2 s slower than the median %3 of this entry&apos;s %4 other runs</source>
+        <extracomment>%1 is the run&apos;s ET, %2 seconds off, %3 the median ET of the entry&apos;s other runs, %4 how many they are (at least 4)</extracomment>
         <translation>ET %1 ist %2 s langsamer als der Median %3 der %4 anderen Läufe dieser Startnummer</translation>
     </message>
     <message>
-        <source>ET %1 is %2 s faster than the median %3 of this entry's %4 other runs</source>
+        <source>ET %1 is %2 s faster than the median %3 of this entry&apos;s %4 other runs</source>
         <extracomment>As above, the run faster than the median</extracomment>
         <translation>ET %1 ist %2 s schneller als der Median %3 der %4 anderen Läufe dieser Startnummer</translation>
     </message>
     <message>
         <source>Right lane times %1 s slower than left (%2 entries)</source>
-        <extracomment>A track finding: %1 is the seconds between the lanes' mean ETs, %2 the entries that ran in both lanes (at least 8)</extracomment>
+        <extracomment>A track finding: %1 is the seconds between the lanes&apos; mean ETs, %2 the entries that ran in both lanes (at least 8)</extracomment>
         <translation>Die rechte Bahn ist %1 s langsamer als die linke (%2 Startnummern)</translation>
     </message>
     <message>
@@ -907,12 +970,15 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message numerus="yes">
         <source>%1 lane %2 beam: %3 of %n runs without a time</source>
-        <extracomment>A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET, speed, ET), %3 the runs that lane's beam read nothing in, of %n that ran</extracomment>
-        <translation><numerusform>Bahn %1, Lichtschranke %2: %3 von %n Lauf ohne Zeit</numerusform><numerusform>Bahn %1, Lichtschranke %2: %3 von %n Läufen ohne Zeit</numerusform></translation>
+        <extracomment>A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET, speed, ET), %3 the runs that lane&apos;s beam read nothing in, of %n that ran</extracomment>
+        <translation>
+            <numerusform>Bahn %1, Lichtschranke %2: %3 von %n Lauf ohne Zeit</numerusform>
+            <numerusform>Bahn %1, Lichtschranke %2: %3 von %n Läufen ohne Zeit</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left</source>
-        <extracomment>A lane in the run check's findings: "Left recorded as winner", "Left fouled"</extracomment>
+        <extracomment>A lane in the run check&apos;s findings: &quot;Left recorded as winner&quot;, &quot;Left fouled&quot;</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -921,22 +987,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>60 ft</source>
-        <extracomment>A timing point in the run check's findings: the sixty-foot beam</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the sixty-foot beam</extracomment>
         <translation>60 ft</translation>
     </message>
     <message>
         <source>mid ET</source>
-        <extracomment>A timing point in the run check's findings: the ET at half track</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the ET at half track</extracomment>
         <translation>Mid ET</translation>
     </message>
     <message>
         <source>ET</source>
-        <extracomment>A timing point in the run check's findings: the finish line's elapsed time</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the finish line&apos;s elapsed time</extracomment>
         <translation>ET</translation>
     </message>
     <message>
         <source>%1 beam</source>
-        <extracomment>One timing point's beam (%1: 60 ft, mid ET, speed, ET), after "No reading from the"</extracomment>
+        <extracomment>One timing point&apos;s beam (%1: 60 ft, mid ET, speed, ET), after &quot;No reading from the&quot;</extracomment>
         <translation>Lichtschranke %1</translation>
     </message>
     <message>
@@ -968,7 +1034,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>RT + ET - dial %1 %2 against %3 %4</source>
-        <extracomment>Why the times give %1 the win: its reaction time plus elapsed time less its dial-in (%2) against the other lane's (%3 %4)</extracomment>
+        <extracomment>Why the times give %1 the win: its reaction time plus elapsed time less its dial-in (%2) against the other lane&apos;s (%3 %4)</extracomment>
         <translation>RT + ET - Dial %1 %2 gegen %3 %4</translation>
     </message>
     <message>
@@ -977,17 +1043,23 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message numerus="yes">
         <source>%n records after its run count not checked</source>
-        <extracomment>Why records of a two-lane file were not checked: they come after the file's run count</extracomment>
-        <translation><numerusform>%n Datensatz nach der Laufanzahl nicht geprüft</numerusform><numerusform>%n Datensätze nach der Laufanzahl nicht geprüft</numerusform></translation>
+        <extracomment>Why records of a two-lane file were not checked: they come after the file&apos;s run count</extracomment>
+        <translation>
+            <numerusform>%n Datensatz nach der Laufanzahl nicht geprüft</numerusform>
+            <numerusform>%n Datensätze nach der Laufanzahl nicht geprüft</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>short last record of %n bytes not checked</source>
         <extracomment>Why the end of a file was not checked: its last record is short, only %n bytes</extracomment>
-        <translation><numerusform>kurzer letzter Datensatz mit %n Byte nicht geprüft</numerusform><numerusform>kurzer letzter Datensatz mit %n Bytes nicht geprüft</numerusform></translation>
+        <translation>
+            <numerusform>kurzer letzter Datensatz mit %n Byte nicht geprüft</numerusform>
+            <numerusform>kurzer letzter Datensatz mit %n Bytes nicht geprüft</numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a file was not checked: %1 is the system's reason</extracomment>
+        <extracomment>Why a file was not checked: %1 is the system&apos;s reason</extracomment>
         <translation>nicht lesbar: %1</translation>
     </message>
 </context>
@@ -999,22 +1071,28 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message numerus="yes">
         <source>%n records after its run count not counted</source>
-        <extracomment>Why records of a two-lane file were not counted: they come after the file's run count</extracomment>
-        <translation><numerusform>%n Datensatz nach der Laufanzahl nicht gezählt</numerusform><numerusform>%n Datensätze nach der Laufanzahl nicht gezählt</numerusform></translation>
+        <extracomment>Why records of a two-lane file were not counted: they come after the file&apos;s run count</extracomment>
+        <translation>
+            <numerusform>%n Datensatz nach der Laufanzahl nicht gezählt</numerusform>
+            <numerusform>%n Datensätze nach der Laufanzahl nicht gezählt</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>short last record of %n bytes not counted</source>
         <extracomment>Why the end of a file was not counted: its last record is short, only %n bytes</extracomment>
-        <translation><numerusform>kurzer letzter Datensatz mit %n Byte nicht gezählt</numerusform><numerusform>kurzer letzter Datensatz mit %n Bytes nicht gezählt</numerusform></translation>
+        <translation>
+            <numerusform>kurzer letzter Datensatz mit %n Byte nicht gezählt</numerusform>
+            <numerusform>kurzer letzter Datensatz mit %n Bytes nicht gezählt</numerusform>
+        </translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a file was not counted: %1 is the system's reason</extracomment>
+        <extracomment>Why a file was not counted: %1 is the system&apos;s reason</extracomment>
         <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Statistics table heading: the car's entry. The table's columns are narrow: keep each heading about as short as the English</extracomment>
+        <extracomment>Statistics table heading: the car&apos;s entry. The table&apos;s columns are narrow: keep each heading about as short as the English</extracomment>
         <translation>Startnr.</translation>
     </message>
     <message>
@@ -1081,8 +1159,8 @@ A timing point in the run check's findings: the speed trap</extracomment>
 <context>
     <name>varrow::app::CommandLine</name>
     <message>
-        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window's Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
-        <extracomment>Help of --csv; &lt;file&gt; is the value's name as translated below</extracomment>
+        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window&apos;s Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
+        <extracomment>Help of --csv; &lt;file&gt; is the value&apos;s name as translated below</extracomment>
         <translation>Schreibt den CSV-Export von &lt;datei&gt;, Byte für Byte wie die Schaltfläche Exportieren im Fenster, nach AUSGABE.csv oder, ohne diese, auf die Standardausgabe. Mit --stats oder --check: schreibt deren Tabelle als CSV nach &lt;datei&gt;.</translation>
     </message>
     <message>
@@ -1096,7 +1174,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
         <translation>Schreibt den Zeitzettel jedes Laufs der Renndatei &lt;datei&gt; nach AUSGABE.pdf.</translation>
     </message>
     <message>
-        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings' paper.</source>
+        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings&apos; paper.</source>
         <extracomment>Help of --paper: a4, letter and roll are typed as they stand</extracomment>
         <translation>Papier der Zeitzettel: a4, letter (mehrere Zettel pro Seite) oder roll (ein Zeitzetteldrucker mit 3-Zoll-Rolle, ein Zettel pro Seite). Vorgabe: das Papier der Regionaleinstellungen.</translation>
     </message>
@@ -1116,7 +1194,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
         <translation>Prüft die Läufe der Renndateien: gibt aus, was sie über die Strecke sagen (eine Bahn oder eine Lichtschranke), dann eine Zeile pro markiertem Lauf mit dem Grund (oder schreibt sie mit --csv als CSV). Eine Markierung ist eine Frage, kein Urteil.</translation>
     </message>
     <message>
-        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop's language.</source>
+        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop&apos;s language.</source>
         <extracomment>Help of --language: %1 lists the language codes, %2 the environment variable</extracomment>
         <translation>Spricht in dieser Sitzung die Sprache &lt;kürzel&gt;: %1, oder en für Englisch. Ohne diese Option wählt %2, sonst die Sprache des Desktops.</translation>
     </message>
@@ -1147,7 +1225,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Unable to write to standard output: %1</source>
-        <extracomment>%1 is the system's reason</extracomment>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
@@ -1161,39 +1239,39 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
-        <extracomment>The licence's name and its short identifier stand as they are where the licence has no official translation</extracomment>
+        <extracomment>The licence&apos;s name and its short identifier stand as they are where the licence has no official translation</extracomment>
         <translation>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</translation>
     </message>
     <message>
-        <source>Try 'varrow-connect --help' for more information.</source>
+        <source>Try &apos;varrow-connect --help&apos; for more information.</source>
         <extracomment>After a usage error; the command in quotes stands as it is</extracomment>
-        <translation>Weitere Informationen mit 'varrow-connect --help'.</translation>
+        <translation>Weitere Informationen mit &apos;varrow-connect --help&apos;.</translation>
     </message>
     <message>
-        <source>Unknown paper '%1': give a4, letter or roll.</source>
+        <source>Unknown paper &apos;%1&apos;: give a4, letter or roll.</source>
         <extracomment>A usage error of --paper: a4, letter and roll are typed as they stand</extracomment>
-        <translation>Unbekanntes Papier '%1': geben Sie a4, letter oder roll an.</translation>
+        <translation>Unbekanntes Papier &apos;%1&apos;: geben Sie a4, letter oder roll an.</translation>
     </message>
     <message>
         <source>files</source>
-        <extracomment>The name of the arguments after the options, in the help's list of them</extracomment>
+        <extracomment>The name of the arguments after the options, in the help&apos;s list of them</extracomment>
         <translation>dateien</translation>
     </message>
     <message>
         <source>[files...]</source>
-        <extracomment>The arguments after the options in the help's first line: keep the brackets and the dots</extracomment>
+        <extracomment>The arguments after the options in the help&apos;s first line: keep the brackets and the dots</extracomment>
         <translation>[dateien...]</translation>
     </message>
     <message>
-        <source>Writes the results page of the race files to &lt;page&gt;: one HTML file that needs nothing beside it, with every run, the best of each entry and the run check's flags, which a racer searches by entry number.</source>
+        <source>Writes the results page of the race files to &lt;page&gt;: one HTML file that needs nothing beside it, with every run, the best of each entry and the run check&apos;s flags, which a racer searches by entry number.</source>
         <translation>Schreibt die Ergebnisseite der Renndateien nach &lt;page&gt;: eine einzige HTML-Datei, die nichts weiter braucht, mit jedem Lauf, den Bestwerten jeder Startnummer und den Markierungen der Laufprüfung; ein Fahrer sucht darin nach seiner Startnummer.</translation>
     </message>
     <message>
-        <source>Writes the race data of the race files to &lt;data&gt; as JSON: every field of every run as recorded and as a number, with the winner, the margin, the fouls, the breakouts and the run check's flags.</source>
+        <source>Writes the race data of the race files to &lt;data&gt; as JSON: every field of every run as recorded and as a number, with the winner, the margin, the fouls, the breakouts and the run check&apos;s flags.</source>
         <translation>Schreibt die Renndaten der Renndateien als JSON nach &lt;data&gt;: jedes Feld jedes Laufs wie aufgezeichnet und als Zahl, mit dem Sieger, dem Vorsprung, den Rotlichtern, den Breakouts und den Markierungen der Laufprüfung.</translation>
     </message>
     <message>
-        <source>Varrow Connect: the operator's utility for the Halvex timing system.
+        <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
 Without arguments the window starts; with them, the program works on race files and exits.
 
   varrow-connect --csv RACEFILE [OUT.csv]
@@ -1238,12 +1316,12 @@ Ohne Argumente startet das Fenster; mit Argumenten bearbeitet das Programm Rennd
     <name>varrow::link::Layout</name>
     <message>
         <source>Trap: %1m</source>
-        <extracomment>The speed trap's length (%1, one or two digits) in metres, beside the speed squares of the track's layout drawing: keep it as short as the English</extracomment>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in metres, beside the speed squares of the track&apos;s layout drawing: keep it as short as the English</extracomment>
         <translation>Trap: %1 m</translation>
     </message>
     <message>
         <source>Trap: %1ft</source>
-        <extracomment>The speed trap's length (%1, one or two digits) in feet, as short as the English</extracomment>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in feet, as short as the English</extracomment>
         <translation>Trap: %1 ft</translation>
     </message>
     <message>
@@ -1406,40 +1484,40 @@ Ohne Argumente startet das Fenster; mit Argumenten bearbeitet das Programm Rennd
     <name>varrow::output::Slip</name>
     <message>
         <source>WIN</source>
-        <extracomment>The time slip's mark of the lane that won; little room beside the times</extracomment>
+        <extracomment>The time slip&apos;s mark of the lane that won; little room beside the times</extracomment>
         <translation>SIEG</translation>
     </message>
     <message>
         <source>FOUL</source>
-        <extracomment>The time slip's mark of a lane that left early (red light); little room</extracomment>
+        <extracomment>The time slip&apos;s mark of a lane that left early (red light); little room</extracomment>
         <translation>ROT</translation>
     </message>
 </context>
 <context>
     <name>varrow::platform::Language</name>
     <message>
-        <source>There is no translation into '%1': the program speaks English. Translations: %2.</source>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English. Translations: %2.</source>
         <extracomment>%1 is the code asked for, %2 the codes of the translations there are</extracomment>
-        <translation>Es gibt keine Übersetzung in '%1': das Programm spricht Englisch. Übersetzungen: %2.</translation>
+        <translation>Es gibt keine Übersetzung in &apos;%1&apos;: das Programm spricht Englisch. Übersetzungen: %2.</translation>
     </message>
     <message>
-        <source>The translation into '%1' could not be loaded: the program speaks English.</source>
-        <translation>Die Übersetzung in '%1' konnte nicht geladen werden: das Programm spricht Englisch.</translation>
+        <source>The translation into &apos;%1&apos; could not be loaded: the program speaks English.</source>
+        <translation>Die Übersetzung in &apos;%1&apos; konnte nicht geladen werden: das Programm spricht Englisch.</translation>
     </message>
     <message>
-        <source>There is no translation into '%1': the program speaks English.</source>
-        <translation>Es gibt keine Übersetzung in '%1': das Programm spricht Englisch.</translation>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English.</source>
+        <translation>Es gibt keine Übersetzung in &apos;%1&apos;: das Programm spricht Englisch.</translation>
     </message>
 </context>
 <context>
     <name>varrow::platform::Numbers</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist keine gültige Ganzzahl</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' ist keine gültige Gleitkommazahl</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
     </message>
 </context>
 <context>
@@ -1453,9 +1531,9 @@ Ohne Argumente startet das Fenster; mit Argumenten bearbeitet das Programm Rennd
     <name>varrow::platform::SerialPort</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system's reason
+        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system&apos;s reason
 ----------
-A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</extracomment>
+A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reason</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1478,44 +1556,44 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
         <translation>Fehler beim Löschen der Dateien</translation>
     </message>
     <message>
-        <source>'%1' is not a valid number of files</source>
-        <translation>'%1' ist keine gültige Anzahl von Dateien</translation>
+        <source>&apos;%1&apos; is not a valid number of files</source>
+        <translation>&apos;%1&apos; ist keine gültige Anzahl von Dateien</translation>
     </message>
     <message>
-        <source>'%1' is not a valid file size</source>
-        <translation>'%1' ist keine gültige Dateigröße</translation>
+        <source>&apos;%1&apos; is not a valid file size</source>
+        <translation>&apos;%1&apos; ist keine gültige Dateigröße</translation>
     </message>
 </context>
 <context>
     <name>varrow::racefiles::FilePaths</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Unable to create %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Unable to delete %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>Unable to list %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>%1 kann nicht aufgelistet werden: %2</translation>
     </message>
 </context>
@@ -1527,7 +1605,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Error Merging Files! Incomplete File: %1.</source>
-        <extracomment>%1 is the race file's name</extracomment>
+        <extracomment>%1 is the race file&apos;s name</extracomment>
         <translation>Fehler beim Vereinen der Dateien! Unvollständige Datei: %1.</translation>
     </message>
     <message>
@@ -1587,7 +1665,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     <name>varrow::racefiles::ViewerModel</name>
     <message>
         <source>Left</source>
-        <extracomment>The lane of a run in the viewer's Lane column and on a time slip</extracomment>
+        <extracomment>The lane of a run in the viewer&apos;s Lane column and on a time slip</extracomment>
         <translation>Links</translation>
     </message>
     <message>
@@ -1596,7 +1674,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Run Number</source>
-        <extracomment>Viewer column heading and time slip label: the run's (or pair's) number. The viewer's columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: "Run Number" takes 85 px.</extracomment>
+        <extracomment>Viewer column heading and time slip label: the run&apos;s (or pair&apos;s) number. The viewer&apos;s columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: &quot;Run Number&quot; takes 85 px.</extracomment>
         <translation>Laufnummer</translation>
     </message>
     <message>
@@ -1606,7 +1684,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Viewer column heading and time slip label: the car's entry; 91 px</extracomment>
+        <extracomment>Viewer column heading and time slip label: the car&apos;s entry; 91 px</extracomment>
         <translation>Startnr.</translation>
     </message>
     <message>
@@ -1646,7 +1724,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>FOUL</source>
-        <extracomment>In the winner's MOV cell of a pair whose other lane left early</extracomment>
+        <extracomment>In the winner&apos;s MOV cell of a pair whose other lane left early</extracomment>
         <translation>ROTLICHT</translation>
     </message>
 </context>

@@ -429,6 +429,20 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Voir dans :</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Date Modified</source>
+        <translation>Modifié le</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -453,6 +467,41 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajuster la largeur</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Ajuster la page</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Dernière page</translation>
     </message>
 </context>
 <context>
@@ -520,6 +569,11 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <source>Foul</source>
         <extracomment>The legend&apos;s entry for the runs that fouled (red light)</extracomment>
         <translation>Feu rouge</translation>
+    </message>
+    <message>
+        <source>RT (s)</source>
+        <extracomment>The chart&apos;s right axis: reaction time, in seconds</extracomment>
+        <translation>RT (s)</translation>
     </message>
 </context>
 <context>

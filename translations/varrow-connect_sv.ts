@@ -1,11 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
     <name>DiagnosticsWindow</name>
     <message>
         <source>Varrow Diagnostics</source>
-        <extracomment>The diagnostics window's title; Varrow is the program's name</extracomment>
+        <extracomment>The diagnostics window&apos;s title; Varrow is the program&apos;s name</extracomment>
         <translation>Varrow-diagnostik</translation>
     </message>
     <message>
@@ -61,15 +61,31 @@
     </message>
     <message>
         <source>Skipped: %1 (%2)</source>
-        <extracomment>%1 is a race file's name, %2 why it was left out</extracomment>
+        <extracomment>%1 is a race file&apos;s name, %2 why it was left out</extracomment>
         <translation>Hoppade över: %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <extracomment>A count of runs, put into a status line&apos;s sentence</extracomment>
+        <translation>
+            <numerusform>%n åk</numerusform>
+            <numerusform>%n åk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>A count of race files, put into a status line&apos;s sentence</extracomment>
+        <translation>
+            <numerusform>%n loppfil</numerusform>
+            <numerusform>%n loppfiler</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LayoutPanel</name>
     <message>
         <source>PStg</source>
-        <extracomment>The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial, the main window's small layout)</extracomment>
+        <extracomment>The pre-stage beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial, the main window&apos;s small layout)</extracomment>
         <translation>PStg</translation>
     </message>
     <message>
@@ -79,12 +95,12 @@
     </message>
     <message>
         <source>Stg</source>
-        <extracomment>"Stage" is the staging beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial)</extracomment>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane, abbreviated. Room: about 44 px at 100 % (13 px Arial)</extracomment>
         <translation>Stg</translation>
     </message>
     <message>
         <source>Stage</source>
-        <extracomment>"Stage" is the staging beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial)</extracomment>
+        <extracomment>&quot;Stage&quot; is the staging beam of a drag race lane. Room: about 105 px at 100 % (19 px Arial)</extracomment>
         <translation>Stage</translation>
     </message>
     <message>
@@ -104,7 +120,7 @@
     </message>
     <message>
         <source>Trap:</source>
-        <extracomment>The speed trap's caption before a layout gives its length. Room: about 60 px at 100 % (13 px Arial, with the length after it)</extracomment>
+        <extracomment>The speed trap&apos;s caption before a layout gives its length. Room: about 60 px at 100 % (13 px Arial, with the length after it)</extracomment>
         <translation>Fälla:</translation>
     </message>
     <message>
@@ -342,7 +358,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Connection Port:</source>
-        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number's field follows)</extracomment>
+        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
         <translation>Anslutningsport:</translation>
     </message>
     <message>
@@ -396,20 +412,61 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <translation>Visar versionsinformation.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Okänd flagga '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <translation>Okända flaggor: %1.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>Värde saknas efter '%1'.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Värde saknas efter &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>Oväntat värde efter '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Oväntat värde efter &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ändrad</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -448,40 +505,6 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>Look in:</source>
-        <translation>Leta i:</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nej</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
-    </message>
-</context>
-<context>
     <name>RaceFileViewer</name>
     <message>
         <source>View Race File</source>
@@ -503,7 +526,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>&amp;Print Slip…</source>
-        <extracomment>"Slip" is a run's time slip. Room: about 97 px at 100 % (a 105 px button)</extracomment>
+        <extracomment>&quot;Slip&quot; is a run&apos;s time slip. Room: about 97 px at 100 % (a 105 px button)</extracomment>
         <translation>&amp;Skriv ut…</translation>
     </message>
     <message>
@@ -524,28 +547,33 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
 <context>
     <name>RunChart</name>
     <message>
-        <source>Chart of the entry's runs</source>
+        <source>Chart of the entry&apos;s runs</source>
         <translation>Diagram över startnumrets åk</translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>The chart's bottom axis: the runs of an entry, numbered in file order</extracomment>
+        <extracomment>The chart&apos;s bottom axis: the runs of an entry, numbered in file order</extracomment>
         <translation>Åk</translation>
     </message>
     <message>
         <source>ET and dial (s)</source>
-        <extracomment>The chart's left axis: elapsed time and dial-in, in seconds</extracomment>
+        <extracomment>The chart&apos;s left axis: elapsed time and dial-in, in seconds</extracomment>
         <translation>ET och dial (s)</translation>
     </message>
     <message>
         <source>Dial</source>
-        <extracomment>The legend's entry for the dial-in of each run</extracomment>
+        <extracomment>The legend&apos;s entry for the dial-in of each run</extracomment>
         <translation>Dial</translation>
     </message>
     <message>
         <source>Foul</source>
-        <extracomment>The legend's entry for the runs that fouled (red light)</extracomment>
+        <extracomment>The legend&apos;s entry for the runs that fouled (red light)</extracomment>
         <translation>Rödljus</translation>
+    </message>
+    <message>
+        <source>RT (s)</source>
+        <extracomment>The chart&apos;s right axis: reaction time, in seconds</extracomment>
+        <translation>RT (s)</translation>
     </message>
 </context>
 <context>
@@ -585,7 +613,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>%1 checked in %2: %3 flagged</source>
-        <extracomment>The run check's outcome. %1 is "%n runs", %2 is "%n files", %3 the number of flagged runs.</extracomment>
+        <extracomment>The run check&apos;s outcome. %1 is &quot;%n runs&quot;, %2 is &quot;%n files&quot;, %3 the number of flagged runs.</extracomment>
         <translation>Kontrollerade %1 i %2; flaggade: %3</translation>
     </message>
 </context>
@@ -676,7 +704,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <name>SlipSheet</name>
     <message>
         <source>Time slip</source>
-        <extracomment>The name of the slip printer's paper size, shown by the print dialog</extracomment>
+        <extracomment>The name of the slip printer&apos;s paper size, shown by the print dialog</extracomment>
         <translation>Tidslapp</translation>
     </message>
 </context>
@@ -730,16 +758,16 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>%1 of %2 in %3, flagged runs left out</source>
-        <extracomment>What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is "%n files"; the runs the run check flags were not counted.</extracomment>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;; the runs the run check flags were not counted.</extracomment>
         <translation>%1 av %2 i %3, flaggade åk utelämnade</translation>
     </message>
     <message>
         <source>%1 of %2 in %3</source>
-        <extracomment>What the statistics counted. %1 is "%n runs", %2 is "%n entries", %3 is "%n files".</extracomment>
+        <extracomment>What the statistics counted. %1 is &quot;%n runs&quot;, %2 is &quot;%n entries&quot;, %3 is &quot;%n files&quot;.</extracomment>
         <translation>%1 av %2 i %3</translation>
     </message>
     <message>
-        <source>Times in seconds. The files hold speeds in miles per hour and in kilometres per hour: each unit's files are counted apart, shown on their own tab.</source>
+        <source>Times in seconds. The files hold speeds in miles per hour and in kilometres per hour: each unit&apos;s files are counted apart, shown on their own tab.</source>
         <translation>Tider i sekunder. Filerna har hastigheter både i miles per timme och i kilometer per timme: varje enhets filer räknas för sig och visas på en egen flik.</translation>
     </message>
     <message>
@@ -752,13 +780,21 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Entry %1: ET, dial and RT of each run in file order</source>
-        <extracomment>The chart's title; %1 is the entry, a car's number</extracomment>
+        <extracomment>The chart&apos;s title; %1 is the entry, a car&apos;s number</extracomment>
         <translation>Startnummer %1: ET, dial och RT för varje åk i filordning</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <extracomment>%1 is the picture's path, %2 the system's reason</extracomment>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte skriva %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <extracomment>An entry is a car&apos;s number in the race files</extracomment>
+        <translation>
+            <numerusform>%n startnummer</numerusform>
+            <numerusform>%n startnummer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -793,7 +829,7 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <name>varrow::analysis::RunCheck</name>
     <message>
         <source>File</source>
-        <extracomment>Run check table heading: the race file; the window's columns are narrow</extracomment>
+        <extracomment>Run check table heading: the race file; the window&apos;s columns are narrow</extracomment>
         <translation>Loppfil</translation>
     </message>
     <message>
@@ -803,12 +839,12 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>Lane</source>
-        <extracomment>Run check table heading: the lane's letter</extracomment>
+        <extracomment>Run check table heading: the lane&apos;s letter</extracomment>
         <translation>Fil</translation>
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Run check table heading: the car's entry</extracomment>
+        <extracomment>Run check table heading: the car&apos;s entry</extracomment>
         <translation>Startnr</translation>
     </message>
     <message>
@@ -823,54 +859,54 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     </message>
     <message>
         <source>missing</source>
-        <extracomment>The check's name in the Check column: a timing point read nothing. One short word: the CSV keeps the English name</extracomment>
+        <extracomment>The check&apos;s name in the Check column: a timing point read nothing. One short word: the CSV keeps the English name</extracomment>
         <translation>saknas</translation>
     </message>
     <message>
         <source>order</source>
-        <extracomment>The check's name: a single-lane run's times out of order. One short word</extracomment>
+        <extracomment>The check&apos;s name: a single-lane run&apos;s times out of order. One short word</extracomment>
         <translation>ordning</translation>
     </message>
     <message>
         <source>speed</source>
-        <extracomment>The check's name: ET times speed far from the file's median. One short word
+        <extracomment>The check&apos;s name: ET times speed far from the file&apos;s median. One short word
 ----------
-A timing point in the run check's findings: the speed trap</extracomment>
+A timing point in the run check&apos;s findings: the speed trap</extracomment>
         <translation>hastighet</translation>
     </message>
     <message>
         <source>margin</source>
-        <extracomment>The check's name: the recorded margin of victory does not match the times</extracomment>
+        <extracomment>The check&apos;s name: the recorded margin of victory does not match the times</extracomment>
         <translation>marginal</translation>
     </message>
     <message>
         <source>winner</source>
-        <extracomment>The check's name: the recorded winner is not the one the times give</extracomment>
+        <extracomment>The check&apos;s name: the recorded winner is not the one the times give</extracomment>
         <translation>vinnare</translation>
     </message>
     <message>
         <source>outlier</source>
-        <extracomment>The check's name: an ET far from the entry's other runs</extracomment>
+        <extracomment>The check&apos;s name: an ET far from the entry&apos;s other runs</extracomment>
         <translation>avvikare</translation>
     </message>
     <message>
         <source>lane</source>
-        <extracomment>The check's name of a track finding: one lane times slower</extracomment>
+        <extracomment>The check&apos;s name of a track finding: one lane times slower</extracomment>
         <translation>fil</translation>
     </message>
     <message>
         <source>beam</source>
-        <extracomment>The check's name of a track finding: a beam often reads nothing</extracomment>
+        <extracomment>The check&apos;s name of a track finding: a beam often reads nothing</extracomment>
         <translation>fotocell</translation>
     </message>
     <message>
         <source>L</source>
-        <extracomment>The left lane in the run check's Lane column: one letter (the CSV keeps "L")</extracomment>
+        <extracomment>The left lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;L&quot;)</extracomment>
         <translation>V</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>The right lane in the run check's Lane column: one letter (the CSV keeps "R")</extracomment>
+        <extracomment>The right lane in the run check&apos;s Lane column: one letter (the CSV keeps &quot;R&quot;)</extracomment>
         <translation>H</translation>
     </message>
     <message>
@@ -879,22 +915,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>No reading from the %1</source>
-        <extracomment>%1 names the timing points read nothing from: "ET beam", "60 ft and ET beams"</extracomment>
+        <extracomment>%1 names the timing points read nothing from: &quot;ET beam&quot;, &quot;60 ft and ET beams&quot;</extracomment>
         <translation>Ingen avläsning från %1</translation>
     </message>
     <message>
         <source>%1 %2 is not after %3 %4</source>
-        <extracomment>A single-lane run's times out of order: %1 and %3 are timing points (60 ft, mid ET, ET), %2 and %4 their times</extracomment>
+        <extracomment>A single-lane run&apos;s times out of order: %1 and %3 are timing points (60 ft, mid ET, ET), %2 and %4 their times</extracomment>
         <translation>%1 %2 kommer inte efter %3 %4</translation>
     </message>
     <message>
-        <source>ET × speed %1 is %2 % above this file's %3</source>
-        <extracomment>%1 is the run's ET times its speed, %2 how far off in per cent, %3 the file's median of the same product</extracomment>
+        <source>ET × speed %1 is %2 % above this file&apos;s %3</source>
+        <extracomment>%1 is the run&apos;s ET times its speed, %2 how far off in per cent, %3 the file&apos;s median of the same product</extracomment>
         <translation>ET × hastighet %1 ligger %2 % över loppfilens %3</translation>
     </message>
     <message>
-        <source>ET × speed %1 is %2 % below this file's %3</source>
-        <extracomment>As above, the run's product below the file's median</extracomment>
+        <source>ET × speed %1 is %2 % below this file&apos;s %3</source>
+        <extracomment>As above, the run&apos;s product below the file&apos;s median</extracomment>
         <translation>ET × hastighet %1 ligger %2 % under loppfilens %3</translation>
     </message>
     <message>
@@ -909,22 +945,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>%1 recorded as winner; the times give %2: %3</source>
-        <extracomment>%1 and %2 are lanes (Left, Right), %3 why the times give %2: "Left fouled", "Right broke out: ET ... under its ... dial"</extracomment>
+        <extracomment>%1 and %2 are lanes (Left, Right), %3 why the times give %2: &quot;Left fouled&quot;, &quot;Right broke out: ET ... under its ... dial&quot;</extracomment>
         <translation>%1 registrerad som vinnare; tiderna ger %2: %3</translation>
     </message>
     <message>
-        <source>ET %1 is %2 s slower than the median %3 of this entry's %4 other runs</source>
-        <extracomment>%1 is the run's ET, %2 seconds off, %3 the median ET of the entry's other runs, %4 how many they are (at least 4)</extracomment>
+        <source>ET %1 is %2 s slower than the median %3 of this entry&apos;s %4 other runs</source>
+        <extracomment>%1 is the run&apos;s ET, %2 seconds off, %3 the median ET of the entry&apos;s other runs, %4 how many they are (at least 4)</extracomment>
         <translation>ET %1 är %2 s långsammare än medianen %3 av startnumrets %4 andra åk</translation>
     </message>
     <message>
-        <source>ET %1 is %2 s faster than the median %3 of this entry's %4 other runs</source>
+        <source>ET %1 is %2 s faster than the median %3 of this entry&apos;s %4 other runs</source>
         <extracomment>As above, the run faster than the median</extracomment>
         <translation>ET %1 är %2 s snabbare än medianen %3 av startnumrets %4 andra åk</translation>
     </message>
     <message>
         <source>Right lane times %1 s slower than left (%2 entries)</source>
-        <extracomment>A track finding: %1 is the seconds between the lanes' mean ETs, %2 the entries that ran in both lanes (at least 8)</extracomment>
+        <extracomment>A track finding: %1 is the seconds between the lanes&apos; mean ETs, %2 the entries that ran in both lanes (at least 8)</extracomment>
         <translation>Höger fil ger %1 s långsammare tider än vänster (%2 startnummer)</translation>
     </message>
     <message>
@@ -934,7 +970,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Left</source>
-        <extracomment>A lane in the run check's findings: "Left recorded as winner", "Left fouled"</extracomment>
+        <extracomment>A lane in the run check&apos;s findings: &quot;Left recorded as winner&quot;, &quot;Left fouled&quot;</extracomment>
         <translation>Vänster</translation>
     </message>
     <message>
@@ -943,22 +979,22 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>60 ft</source>
-        <extracomment>A timing point in the run check's findings: the sixty-foot beam</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the sixty-foot beam</extracomment>
         <translation>60 fot</translation>
     </message>
     <message>
         <source>mid ET</source>
-        <extracomment>A timing point in the run check's findings: the ET at half track</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the ET at half track</extracomment>
         <translation>mid ET</translation>
     </message>
     <message>
         <source>ET</source>
-        <extracomment>A timing point in the run check's findings: the finish line's elapsed time</extracomment>
+        <extracomment>A timing point in the run check&apos;s findings: the finish line&apos;s elapsed time</extracomment>
         <translation>ET</translation>
     </message>
     <message>
         <source>%1 beam</source>
-        <extracomment>One timing point's beam (%1: 60 ft, mid ET, speed, ET), after "No reading from the"</extracomment>
+        <extracomment>One timing point&apos;s beam (%1: 60 ft, mid ET, speed, ET), after &quot;No reading from the&quot;</extracomment>
         <translation>fotocellen för %1</translation>
     </message>
     <message>
@@ -990,7 +1026,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>RT + ET - dial %1 %2 against %3 %4</source>
-        <extracomment>Why the times give %1 the win: its reaction time plus elapsed time less its dial-in (%2) against the other lane's (%3 %4)</extracomment>
+        <extracomment>Why the times give %1 the win: its reaction time plus elapsed time less its dial-in (%2) against the other lane&apos;s (%3 %4)</extracomment>
         <translation>RT + ET - dial %1 %2 mot %3 %4</translation>
     </message>
     <message>
@@ -999,8 +1035,32 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a file was not checked: %1 is the system's reason</extracomment>
+        <extracomment>Why a file was not checked: %1 is the system&apos;s reason</extracomment>
         <translation>kan inte läsas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lane %2 beam: %3 of %n runs without a time</source>
+        <extracomment>A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET, speed, ET), %3 the runs that lane&apos;s beam read nothing in, of %n that ran</extracomment>
+        <translation>
+            <numerusform>%1 fil, fotocellen för %2: %3 av %n åk utan tid</numerusform>
+            <numerusform>%1 fil, fotocellen för %2: %3 av %n åk utan tid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records after its run count not checked</source>
+        <extracomment>Why records of a two-lane file were not checked: they come after the file&apos;s run count</extracomment>
+        <translation>
+            <numerusform>%n post efter filens antal åk kontrollerades inte</numerusform>
+            <numerusform>%n poster efter filens antal åk kontrollerades inte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>short last record of %n bytes not checked</source>
+        <extracomment>Why the end of a file was not checked: its last record is short, only %n bytes</extracomment>
+        <translation>
+            <numerusform>kort sista post på %n byte kontrollerades inte</numerusform>
+            <numerusform>kort sista post på %n byte kontrollerades inte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,12 +1071,12 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a file was not counted: %1 is the system's reason</extracomment>
+        <extracomment>Why a file was not counted: %1 is the system&apos;s reason</extracomment>
         <translation>kan inte läsas: %1</translation>
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Statistics table heading: the car's entry. The table's columns are narrow: keep each heading about as short as the English</extracomment>
+        <extracomment>Statistics table heading: the car&apos;s entry. The table&apos;s columns are narrow: keep each heading about as short as the English</extracomment>
         <translation>Startnr</translation>
     </message>
     <message>
@@ -1079,12 +1139,28 @@ A timing point in the run check's findings: the speed trap</extracomment>
         <extracomment>Statistics table heading: the best speed in kilometres per hour</extracomment>
         <translation>Bästa KPH</translation>
     </message>
+    <message numerus="yes">
+        <source>%n records after its run count not counted</source>
+        <extracomment>Why records of a two-lane file were not counted: they come after the file&apos;s run count</extracomment>
+        <translation>
+            <numerusform>%n post efter filens antal åk räknades inte</numerusform>
+            <numerusform>%n poster efter filens antal åk räknades inte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>short last record of %n bytes not counted</source>
+        <extracomment>Why the end of a file was not counted: its last record is short, only %n bytes</extracomment>
+        <translation>
+            <numerusform>kort sista post på %n byte räknades inte</numerusform>
+            <numerusform>kort sista post på %n byte räknades inte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>varrow::app::CommandLine</name>
     <message>
-        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window's Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
-        <extracomment>Help of --csv; &lt;file&gt; is the value's name as translated below</extracomment>
+        <source>Writes the CSV export of &lt;file&gt;, the same bytes as the window&apos;s Export button, to OUT.csv or, without it, to standard output. With --stats or --check: writes their table as CSV to &lt;file&gt;.</source>
+        <extracomment>Help of --csv; &lt;file&gt; is the value&apos;s name as translated below</extracomment>
         <translation>Skriver CSV-exporten av &lt;fil&gt;, byte för byte som fönstrets knapp Exportera, till UT.csv eller, utan den, till standard ut. Med --stats eller --check: skriver deras tabell som CSV till &lt;fil&gt;.</translation>
     </message>
     <message>
@@ -1098,7 +1174,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
         <translation>Skriver tidslappen för varje åk i loppfilen &lt;fil&gt; till UT.pdf.</translation>
     </message>
     <message>
-        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings' paper.</source>
+        <source>Paper of the slips: a4, letter (several slips a page) or roll (a 3-inch slip printer, one slip a page). Default: the regional settings&apos; paper.</source>
         <extracomment>Help of --paper: a4, letter and roll are typed as they stand</extracomment>
         <translation>Papper för tidslapparna: a4, letter (flera lappar per sida) eller roll (en tidslappsskrivare med 3-tumsrulle, en lapp per sida). Standard: papperet i de regionala inställningarna.</translation>
     </message>
@@ -1118,7 +1194,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
         <translation>Kontrollerar åken i loppfilerna: skriver ut vad de säger om banan (en fil eller en fotocell), sedan en rad per flaggat åk med orsaken (eller skriver dem som CSV med --csv). En flagga är en fråga, inte en dom.</translation>
     </message>
     <message>
-        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop's language.</source>
+        <source>Speaks the language &lt;code&gt; for this session: %1, or en for English. Without it, %2 chooses, else the desktop&apos;s language.</source>
         <extracomment>Help of --language: %1 lists the language codes, %2 the environment variable</extracomment>
         <translation>Talar språket &lt;kod&gt; under den här sessionen: %1, eller en för engelska. Utan den väljer %2, annars skrivbordets språk.</translation>
     </message>
@@ -1149,7 +1225,7 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Unable to write to standard output: %1</source>
-        <extracomment>%1 is the system's reason</extracomment>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
         <translation>Kan inte skriva till standard ut: %1</translation>
     </message>
     <message>
@@ -1163,39 +1239,39 @@ A timing point in the run check's findings: the speed trap</extracomment>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
-        <extracomment>The licence's name and its short identifier stand as they are where the licence has no official translation</extracomment>
+        <extracomment>The licence&apos;s name and its short identifier stand as they are where the licence has no official translation</extracomment>
         <translation>Licens: GNU General Public License, version 3 eller senare (GPL-3.0-or-later)</translation>
     </message>
     <message>
-        <source>Try 'varrow-connect --help' for more information.</source>
+        <source>Try &apos;varrow-connect --help&apos; for more information.</source>
         <extracomment>After a usage error; the command in quotes stands as it is</extracomment>
-        <translation>Försök med 'varrow-connect --help' för mer information.</translation>
+        <translation>Försök med &apos;varrow-connect --help&apos; för mer information.</translation>
     </message>
     <message>
-        <source>Unknown paper '%1': give a4, letter or roll.</source>
+        <source>Unknown paper &apos;%1&apos;: give a4, letter or roll.</source>
         <extracomment>A usage error of --paper: a4, letter and roll are typed as they stand</extracomment>
-        <translation>Okänt papper '%1': ange a4, letter eller roll.</translation>
+        <translation>Okänt papper &apos;%1&apos;: ange a4, letter eller roll.</translation>
     </message>
     <message>
         <source>files</source>
-        <extracomment>The name of the arguments after the options, in the help's list of them</extracomment>
+        <extracomment>The name of the arguments after the options, in the help&apos;s list of them</extracomment>
         <translation>filer</translation>
     </message>
     <message>
         <source>[files...]</source>
-        <extracomment>The arguments after the options in the help's first line: keep the brackets and the dots</extracomment>
+        <extracomment>The arguments after the options in the help&apos;s first line: keep the brackets and the dots</extracomment>
         <translation>[filer...]</translation>
     </message>
     <message>
-        <source>Writes the results page of the race files to &lt;page&gt;: one HTML file that needs nothing beside it, with every run, the best of each entry and the run check's flags, which a racer searches by entry number.</source>
+        <source>Writes the results page of the race files to &lt;page&gt;: one HTML file that needs nothing beside it, with every run, the best of each entry and the run check&apos;s flags, which a racer searches by entry number.</source>
         <translation>Skriver loppfilernas resultatsida till &lt;page&gt;: en enda HTML-fil som inte behöver något bredvid sig, med varje åk, varje startnummers bästa åk och åkkontrollens flaggor, där en förare kan söka på sitt startnummer.</translation>
     </message>
     <message>
-        <source>Writes the race data of the race files to &lt;data&gt; as JSON: every field of every run as recorded and as a number, with the winner, the margin, the fouls, the breakouts and the run check's flags.</source>
+        <source>Writes the race data of the race files to &lt;data&gt; as JSON: every field of every run as recorded and as a number, with the winner, the margin, the fouls, the breakouts and the run check&apos;s flags.</source>
         <translation>Skriver loppfilernas loppdata till &lt;data&gt; som JSON: varje fält i varje åk som det registrerades och som tal, med vinnaren, marginalen, rödljusen, breakouts och åkkontrollens flaggor.</translation>
     </message>
     <message>
-        <source>Varrow Connect: the operator's utility for the Halvex timing system.
+        <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
 Without arguments the window starts; with them, the program works on race files and exits.
 
   varrow-connect --csv RACEFILE [OUT.csv]
@@ -1240,12 +1316,12 @@ Utan argument startar fönstret; med argument arbetar programmet med loppfiler o
     <name>varrow::link::Layout</name>
     <message>
         <source>Trap: %1m</source>
-        <extracomment>The speed trap's length (%1, one or two digits) in metres, beside the speed squares of the track's layout drawing: keep it as short as the English</extracomment>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in metres, beside the speed squares of the track&apos;s layout drawing: keep it as short as the English</extracomment>
         <translation>Fälla %1m</translation>
     </message>
     <message>
         <source>Trap: %1ft</source>
-        <extracomment>The speed trap's length (%1, one or two digits) in feet, as short as the English</extracomment>
+        <extracomment>The speed trap&apos;s length (%1, one or two digits) in feet, as short as the English</extracomment>
         <translation>Fälla %1ft</translation>
     </message>
     <message>
@@ -1408,40 +1484,40 @@ Utan argument startar fönstret; med argument arbetar programmet med loppfiler o
     <name>varrow::output::Slip</name>
     <message>
         <source>WIN</source>
-        <extracomment>The time slip's mark of the lane that won; little room beside the times</extracomment>
+        <extracomment>The time slip&apos;s mark of the lane that won; little room beside the times</extracomment>
         <translation>VINST</translation>
     </message>
     <message>
         <source>FOUL</source>
-        <extracomment>The time slip's mark of a lane that left early (red light); little room</extracomment>
+        <extracomment>The time slip&apos;s mark of a lane that left early (red light); little room</extracomment>
         <translation>RÖDLJUS</translation>
     </message>
 </context>
 <context>
     <name>varrow::platform::Language</name>
     <message>
-        <source>There is no translation into '%1': the program speaks English. Translations: %2.</source>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English. Translations: %2.</source>
         <extracomment>%1 is the code asked for, %2 the codes of the translations there are</extracomment>
-        <translation>Det finns ingen översättning till '%1': programmet talar engelska. Översättningar: %2.</translation>
+        <translation>Det finns ingen översättning till &apos;%1&apos;: programmet talar engelska. Översättningar: %2.</translation>
     </message>
     <message>
-        <source>The translation into '%1' could not be loaded: the program speaks English.</source>
-        <translation>Översättningen till '%1' kunde inte läsas in: programmet talar engelska.</translation>
+        <source>The translation into &apos;%1&apos; could not be loaded: the program speaks English.</source>
+        <translation>Översättningen till &apos;%1&apos; kunde inte läsas in: programmet talar engelska.</translation>
     </message>
     <message>
-        <source>There is no translation into '%1': the program speaks English.</source>
-        <translation>Det finns ingen översättning till '%1': programmet talar engelska.</translation>
+        <source>There is no translation into &apos;%1&apos;: the program speaks English.</source>
+        <translation>Det finns ingen översättning till &apos;%1&apos;: programmet talar engelska.</translation>
     </message>
 </context>
 <context>
     <name>varrow::platform::Numbers</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' är inte ett giltigt heltal</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' är inte ett giltigt flyttal</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt flyttal</translation>
     </message>
 </context>
 <context>
@@ -1455,9 +1531,9 @@ Utan argument startar fönstret; med argument arbetar programmet med loppfiler o
     <name>varrow::platform::SerialPort</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system's reason
+        <extracomment>A serial device that cannot be opened (%1, e.g. /dev/ttyUSB0) and the system&apos;s reason
 ----------
-A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</extracomment>
+A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reason</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1480,44 +1556,44 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
         <translation>Fel vid borttagning av filer</translation>
     </message>
     <message>
-        <source>'%1' is not a valid number of files</source>
-        <translation>'%1' är inte ett giltigt antal filer</translation>
+        <source>&apos;%1&apos; is not a valid number of files</source>
+        <translation>&apos;%1&apos; är inte ett giltigt antal filer</translation>
     </message>
     <message>
-        <source>'%1' is not a valid file size</source>
-        <translation>'%1' är inte en giltig filstorlek</translation>
+        <source>&apos;%1&apos; is not a valid file size</source>
+        <translation>&apos;%1&apos; är inte en giltig filstorlek</translation>
     </message>
 </context>
 <context>
     <name>varrow::racefiles::FilePaths</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte öppna %1: %2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte läsa %1: %2</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte skriva %1: %2</translation>
     </message>
     <message>
         <source>Unable to create %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte skapa %1: %2</translation>
     </message>
     <message>
         <source>Unable to delete %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte ta bort %1: %2</translation>
     </message>
     <message>
         <source>Unable to list %1: %2</source>
-        <extracomment>%1 is the file or folder, %2 the system's reason</extracomment>
+        <extracomment>%1 is the file or folder, %2 the system&apos;s reason</extracomment>
         <translation>Kan inte lista %1: %2</translation>
     </message>
 </context>
@@ -1529,7 +1605,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Error Merging Files! Incomplete File: %1.</source>
-        <extracomment>%1 is the race file's name</extracomment>
+        <extracomment>%1 is the race file&apos;s name</extracomment>
         <translation>Fel vid sammanslagning! Ofullständig fil: %1.</translation>
     </message>
     <message>
@@ -1589,7 +1665,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     <name>varrow::racefiles::ViewerModel</name>
     <message>
         <source>Left</source>
-        <extracomment>The lane of a run in the viewer's Lane column and on a time slip</extracomment>
+        <extracomment>The lane of a run in the viewer&apos;s Lane column and on a time slip</extracomment>
         <translation>Vänster</translation>
     </message>
     <message>
@@ -1598,7 +1674,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Run Number</source>
-        <extracomment>Viewer column heading and time slip label: the run's (or pair's) number. The viewer's columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: "Run Number" takes 85 px.</extracomment>
+        <extracomment>Viewer column heading and time slip label: the run&apos;s (or pair&apos;s) number. The viewer&apos;s columns are 91 px wide (single-lane files) or 101 px (two-lane), the heading in Arial 15 px from 2 px in: &quot;Run Number&quot; takes 85 px.</extracomment>
         <translation>Åknummer</translation>
     </message>
     <message>
@@ -1608,7 +1684,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>Entry</source>
-        <extracomment>Viewer column heading and time slip label: the car's entry; 91 px</extracomment>
+        <extracomment>Viewer column heading and time slip label: the car&apos;s entry; 91 px</extracomment>
         <translation>Startnr</translation>
     </message>
     <message>
@@ -1648,7 +1724,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
     </message>
     <message>
         <source>FOUL</source>
-        <extracomment>In the winner's MOV cell of a pair whose other lane left early</extracomment>
+        <extracomment>In the winner&apos;s MOV cell of a pair whose other lane left early</extracomment>
         <translation>RÖDLJUS</translation>
     </message>
 </context>
@@ -1762,58 +1838,6 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system's reason</e
         <source>%1: %2</source>
         <comment>a status line: what it tells about, what it shows now</comment>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>FileWorkWindow</name>
-    <message numerus="yes">
-        <source>%n runs</source>
-        <extracomment>A count of runs, put into a status line's sentence</extracomment>
-        <translation><numerusform>%n åk</numerusform><numerusform>%n åk</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <extracomment>A count of race files, put into a status line's sentence</extracomment>
-        <translation><numerusform>%n loppfil</numerusform><numerusform>%n loppfiler</numerusform></translation>
-    </message>
-</context>
-<context>
-    <name>StatisticsWindow</name>
-    <message numerus="yes">
-        <source>%n entries</source>
-        <extracomment>An entry is a car's number in the race files</extracomment>
-        <translation><numerusform>%n startnummer</numerusform><numerusform>%n startnummer</numerusform></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::analysis::RunCheck</name>
-    <message numerus="yes">
-        <source>%1 lane %2 beam: %3 of %n runs without a time</source>
-        <extracomment>A track finding: %1 is the lane (Left, Right), %2 the timing point (60 ft, mid ET, speed, ET), %3 the runs that lane's beam read nothing in, of %n that ran</extracomment>
-        <translation><numerusform>%1 fil, fotocellen för %2: %3 av %n åk utan tid</numerusform><numerusform>%1 fil, fotocellen för %2: %3 av %n åk utan tid</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records after its run count not checked</source>
-        <extracomment>Why records of a two-lane file were not checked: they come after the file's run count</extracomment>
-        <translation><numerusform>%n post efter filens antal åk kontrollerades inte</numerusform><numerusform>%n poster efter filens antal åk kontrollerades inte</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>short last record of %n bytes not checked</source>
-        <extracomment>Why the end of a file was not checked: its last record is short, only %n bytes</extracomment>
-        <translation><numerusform>kort sista post på %n byte kontrollerades inte</numerusform><numerusform>kort sista post på %n byte kontrollerades inte</numerusform></translation>
-    </message>
-</context>
-<context>
-    <name>varrow::analysis::Statistics</name>
-    <message numerus="yes">
-        <source>%n records after its run count not counted</source>
-        <extracomment>Why records of a two-lane file were not counted: they come after the file's run count</extracomment>
-        <translation><numerusform>%n post efter filens antal åk räknades inte</numerusform><numerusform>%n poster efter filens antal åk räknades inte</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>short last record of %n bytes not counted</source>
-        <extracomment>Why the end of a file was not counted: its last record is short, only %n bytes</extracomment>
-        <translation><numerusform>kort sista post på %n byte räknades inte</numerusform><numerusform>kort sista post på %n byte räknades inte</numerusform></translation>
     </message>
 </context>
 </TS>
