@@ -771,6 +771,20 @@ TEST_F(CommandLineTest, ResultsUnderGermanSettings)
     EXPECT_EQ(tables[2].rows[0].cells, (QStringList{"1", "  007", "Left", "0,488"}));
     EXPECT_TRUE(page.contains("data-decimal=\",\""));
 
+    // The same page in German words: its language, the viewer's headings, and each flag with
+    // the check's name and detail as the German run check window shows them.
+    const Finished worded =
+        run(QStringList{"--language", "de", "--html", path("de-words.html")} + paths, german);
+    EXPECT_EQ(worded.status, 0) << worded.err.toStdString();
+    const QByteArray germanPage = dir.readFile("de-words.html");
+    EXPECT_TRUE(germanPage.contains("<html lang=\"de\">"));
+    const QList<PageTable> germanTables = pageRuns(germanPage);
+    ASSERT_EQ(germanTables.size(), 3);
+    ASSERT_EQ(germanTables[1].rows.size(), 11);
+    EXPECT_EQ(germanTables[1].rows[1].cells.constLast(),
+              "Folge ET 11,200 ist nicht später als Mid ET 12,000");
+    EXPECT_EQ(germanTables[2].headings.constFirst(), "Laufnummer");
+
     const Finished json = run(QStringList{"--json", path("de.json")} + paths, german);
     EXPECT_EQ(json.status, 0) << json.err.toStdString();
     const QByteArray data = dir.readFile("de.json");

@@ -341,10 +341,9 @@ void writeFlags(Html &html, const QList<const RunFlag *> &flags)
     for (qsizetype i = 0; i < flags.size(); ++i) {
         if (i > 0)
             html.raw("<br>");
-        const std::string_view rule = checkRuleName(flags[i]->rule);
-        html.raw("<b>");
-        html.raw(rule);
-        html.raw("</b> ");
+        // The racers read the check's name as the run check window shows it; the JSON keeps
+        // the name scripts read.
+        html.element("<b>", checkRuleTitle(flags[i]->rule), "</b> ");
         html.text(flags[i]->detail);
     }
 }
