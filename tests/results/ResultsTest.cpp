@@ -256,7 +256,7 @@ class GermanForTheTest : public QTranslator
   public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "ResultsPage") != 0)
+        if (qstrcmp(context, "varrow::output::ResultsPage") != 0)
             return {};
         const QMap<QString, QString> german{
             {"en", "de"},

@@ -375,6 +375,19 @@ void writeSummary(Html &html, const ResultsFile &file, QChar separator)
     html.raw("</tbody></table></div>\n");
 }
 
+// The room of the run column, as a length: the entry column sticks at its right edge, so
+// the run column must not grow past it. Numbers are short; the heading wraps at its spaces,
+// so its longest word decides: a bold letter is about 0.65 em wide, 0.75 leaves room, and
+// the cell's padding is 1 em.
+QString runColumnWidth(const QString &heading)
+{
+    qsizetype longest = 0;
+    for (const QStringView word : QStringView(heading).split(u' ', Qt::SkipEmptyParts))
+        longest = std::max(longest, word.size());
+    const double em = std::max(6.0, 0.75 * static_cast<double>(longest) + 1.0);
+    return QString::number(em, 'f', 2) + QStringLiteral("em");
+}
+
 // Every run the viewer shows, as rows of one line each (the script reads them so).
 bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, QChar separator)
 {
@@ -398,7 +411,9 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
                          "\u2691 marks a run the run check flagged: a question for the "
                          "operator, not a verdict."),
                      "</p>\n");
-    html.raw(R"(<div class="wrap runs-wrap"><noscript><table class="runs"><thead><tr>)");
+    html.raw(R"(<div class="wrap runs-wrap" style="--run-width: )");
+    html.text(runColumnWidth(model.cellText(0, kRunNumberColumn)));
+    html.raw(R"("><noscript><table class="runs"><thead><tr>)");
     for (const int column : columns)
         html.element("<th scope=\"col\">", model.cellText(0, column), "</th>");
     if (flagged) {
