@@ -11,10 +11,7 @@
 //
 // Usage: bench_i18n_startup [rounds] (default 31)
 #include "Application.h"
-#include "DiagnosticsWindow.h"
-#include "MainWindow.h"
-#include "PortSetupDialog.h"
-#include "RaceFileViewer.h"
+#include "ProgramWindows.h"
 #include "platform/Language.h"
 #include "racefiles/RaceFileStore.h"
 #include "session/TimingSystemSession.h"
@@ -63,16 +60,12 @@ double startUp(const QString &language, const QString &documents, bool *shown = 
     env.ports = [] { return QStringList(); };
     varrow::TimingSystemSession session(env.session());
     varrow::racefiles::RaceFileStore store(env.documents);
-    varrow::ui::MainWindow mainWindow(session, store, env.regional);
-    varrow::ui::PortSetupDialog setup(session, &mainWindow);
-    varrow::ui::DiagnosticsWindow diagnostics(session, &mainWindow);
-    varrow::ui::RaceFileViewer viewer(store, env.regional, &mainWindow);
-    mainWindow.setSecondaryWindows(&setup, &diagnostics, &viewer);
-    mainWindow.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&mainWindow);
+    varrow::ui::ProgramWindows windows(session, store, env.regional);
+    windows.main.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&windows.main);
     const double ms = since(start);
     if (shown)
-        *shown = exposed && mainWindow.isVisible();
+        *shown = exposed && windows.main.isVisible();
     return ms;
 }
 

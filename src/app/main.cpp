@@ -5,10 +5,7 @@
 // window and the race file viewer, which stay hidden until a button opens them.
 #include "Application.h"
 #include "CommandLine.h"
-#include "DiagnosticsWindow.h"
-#include "MainWindow.h"
-#include "PortSetupDialog.h"
-#include "RaceFileViewer.h"
+#include "ProgramWindows.h"
 #include "platform/Language.h"
 #include "racefiles/RaceFileStore.h"
 #include "session/TimingSystemSession.h"
@@ -29,11 +26,7 @@ int main(int argc, char **argv)
     varrow::TimingSystemSession session(env.session());
     varrow::racefiles::RaceFileStore store(env.documents);
 
-    varrow::ui::MainWindow mainWindow(session, store, env.regional);
-    varrow::ui::PortSetupDialog setup(session, &mainWindow);
-    varrow::ui::DiagnosticsWindow diagnostics(session, &mainWindow);
-    varrow::ui::RaceFileViewer viewer(store, env.regional, &mainWindow);
-    mainWindow.setSecondaryWindows(&setup, &diagnostics, &viewer);
-    mainWindow.show();
+    varrow::ui::ProgramWindows windows(session, store, env.regional);
+    windows.main.show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "FileWork.h"
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
+#include "ProgramWindows.h"
 #include "RaceFileViewer.h"
 #include "Simulator.h"
 #include "StatisticsStore.h"
@@ -230,20 +231,15 @@ class Tour
         env.now = [] { return QDateTime(QDate(2019, 6, 15), QTime(14, 7, 9)); };
         m_session = std::make_unique<TimingSystemSession>(env.session());
         m_store = std::make_unique<racefiles::RaceFileStore>(env.documents);
-        m_window = std::make_unique<ui::MainWindow>(*m_session, *m_store, env.regional);
-        m_setup = std::make_unique<ui::PortSetupDialog>(*m_session, m_window.get());
-        m_diagnostics = std::make_unique<ui::DiagnosticsWindow>(*m_session, m_window.get());
-        m_viewer = std::make_unique<ui::RaceFileViewer>(*m_store, env.regional, m_window.get());
-        m_window->setSecondaryWindows(m_setup.get(), m_diagnostics.get(), m_viewer.get());
+        m_windows = std::make_unique<ui::ProgramWindows>(*m_session, *m_store, env.regional);
+        m_window = &m_windows->main;
+        m_viewer = &m_windows->viewer;
         m_window->show();
         QCoreApplication::processEvents();
     }
     ~Tour()
     {
-        m_viewer.reset();
-        m_diagnostics.reset();
-        m_setup.reset();
-        m_window.reset();
+        m_windows.reset();
         m_store.reset();
         m_session.reset();
     }
@@ -367,10 +363,9 @@ class Tour
     TourDialogs m_dialogs;
     std::unique_ptr<TimingSystemSession> m_session;
     std::unique_ptr<racefiles::RaceFileStore> m_store;
-    std::unique_ptr<ui::MainWindow> m_window;
-    std::unique_ptr<ui::PortSetupDialog> m_setup;
-    std::unique_ptr<ui::DiagnosticsWindow> m_diagnostics;
-    std::unique_ptr<ui::RaceFileViewer> m_viewer;
+    std::unique_ptr<ui::ProgramWindows> m_windows;
+    ui::MainWindow *m_window = nullptr;
+    ui::RaceFileViewer *m_viewer = nullptr;
 };
 
 } // namespace

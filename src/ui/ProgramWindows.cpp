@@ -1,0 +1,15 @@
+#include "ProgramWindows.h"
+
+namespace varrow::ui {
+
+ProgramWindows::ProgramWindows(TimingSystemSession &session, racefiles::RaceFileStore &store,
+                               const platform::Regional &regional)
+    : main(session, store, regional)
+    , setup(session, &main)
+    , diagnostics(session, &main)
+    , viewer(store, regional, &main)
+{
+    main.setSecondaryWindows(&setup, &diagnostics, &viewer);
+}
+
+} // namespace varrow::ui
