@@ -109,14 +109,30 @@ void RunCheckWindow::showResult()
     trackList->clear();
     for (const racefiles::TrackFinding &finding : m_result.track)
         trackList->addItem(finding.detail);
-    if (m_result.track.empty()) {
-        trackList->addItem(QString::fromUtf8(racefiles::kNoTrackFinding.data(),
-                                             qsizetype(racefiles::kNoTrackFinding.size())));
-    }
+    if (m_result.track.empty())
+        trackList->addItem(racefiles::noTrackFindingText());
 
     showSkipped(m_result.skipped());
 
     m_model->setFlags(m_result.flags);
+    fitDetailColumn();
+}
+
+void RunCheckWindow::fitDetailColumn()
+{
+    // The Detail column takes the room the others leave; a finding longer than that room
+    // (a breakout verdict, a longer language) widens it, and the table scrolls sideways
+    // rather than cutting the sentence short.
+    constexpr int detail = static_cast<int>(racefiles::CheckColumn::Detail);
+    static_assert(detail == racefiles::kCheckColumns - 1, "the stretched column is the last");
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int others = 0;
+    for (int column = 0; column < detail; ++column)
+        others += header->sectionSize(column);
+    const int room = table->viewport()->width() - others;
+    header->setStretchLastSection(header->sectionSize(detail) <= room);
 }
 
 std::vector<RunFlag> RunCheckWindow::shownFlags() const

@@ -48,6 +48,7 @@ class RunCheckWindow : public FileWorkWindow
   private:
     void finished(racefiles::CheckResult result);
     void showResult();
+    void fitDetailColumn();
 
     OpenRun m_openRun;
     racefiles::CheckModel *m_model;
