@@ -209,21 +209,6 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Pairs whose recorded winner the times contradict for each reason the run check gives,
-// the longest sentences its Detail column shows: all recorded for Left, which lost.
-QByteArray verdictsFile()
-{
-    namespace rf = sim::racefile;
-    const rf::Lane right{'R', "  214", "1010", "00450", "12500", "10200"};
-    const rf::Lane brokeOut{'L', "  101", "0950", "00500", "13000", "09400"};
-    const rf::Lane fouled{'L', "  101", "0950", "-0010", "13000", "09900"};
-    const rf::Lane lessUnder{'R', "  214", "1010", "00450", "12500", "10050"};
-    return QByteArray::fromStdString(rf::fileHeader(6, '0', 'C', '0')
-                                     + rf::twoLaneRecord(brokeOut, right, 'L', "00100")
-                                     + rf::twoLaneRecord(fouled, right, 'L', "00100")
-                                     + rf::twoLaneRecord(brokeOut, lessUnder, 'L', "00100"));
-}
-
 // The program over one session and one store, as start-up makes it, with a store of race
 // files of both kinds (the statistics' and the run check's) and the simulated timing system.
 class Tour
@@ -238,7 +223,8 @@ class Tour
             if (name != QStringLiteral("notes.txt"))
                 m_docs.writeFile(storeFile(QStringLiteral("check-") + name), bytes);
         }
-        m_docs.writeFile(storeFile(QStringLiteral("check-verdicts.txt")), verdictsFile());
+        m_docs.writeFile(storeFile(QStringLiteral("check-verdicts.txt")),
+                         checkstore::verdictsFile());
         ui::Environment env;
         env.documents = m_docs.path();
         env.ports = [] { return QStringList(); };

@@ -58,6 +58,20 @@ inline QByteArray cleanFile()
                             {'R', "  214", "1010", "00450", "12500", "10200"}, 'R', "00350"));
 }
 
+// Pairs whose recorded winner the times contradict for each reason the run check gives,
+// the longest sentences its Detail column shows: all recorded for Left, which lost.
+inline QByteArray verdictsFile()
+{
+    const rf::Lane right{'R', "  214", "1010", "00450", "12500", "10200"};
+    const rf::Lane brokeOut{'L', "  101", "0950", "00500", "13000", "09400"};
+    const rf::Lane fouled{'L', "  101", "0950", "-0010", "13000", "09900"};
+    const rf::Lane lessUnder{'R', "  214", "1010", "00450", "12500", "10050"};
+    return QByteArray::fromStdString(rf::fileHeader(6, '0', 'C', '0')
+                                     + rf::twoLaneRecord(brokeOut, right, 'L', "00100")
+                                     + rf::twoLaneRecord(fouled, right, 'L', "00100")
+                                     + rf::twoLaneRecord(brokeOut, lessUnder, 'L', "00100"));
+}
+
 inline QByteArray notARaceFile()
 {
     return "Entry list for Saturday\r\n";
