@@ -30,9 +30,10 @@ echo "ok   installed: $programs"
 program=$work/usr/bin/varrow-connect
 mkdir "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"
-# Nothing of the caller's environment but a sanitizer build's settings.
+# Nothing of the caller's environment but a sanitizer build's settings. With BARE_EXEC set
+# the shell becomes the program, so that a background one's $! is the program itself.
 bare() {
-  env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C.UTF-8 \
+  ${BARE_EXEC:+exec} env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C.UTF-8 \
     ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS+"LSAN_OPTIONS=$LSAN_OPTIONS"} \
     ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} "$@"
 }
@@ -60,7 +61,7 @@ bare "$program" --bogus 2>/dev/null || rc=$?
 [ "$rc" -eq 2 ] || fail "wrong usage ended with status $rc, not 2"
 echo "ok   the installed program: --version, --help, --csv, --stats, --slips, --html, --json, wrong usage"
 
-bare QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/home/.config" "$program" >"$work/window.log" 2>&1 &
+BARE_EXEC=1 bare QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/home/.config" "$program" >"$work/window.log" 2>&1 &
 window_pid=$!
 sleep 2
 kill -0 "$window_pid" 2>/dev/null || fail "the window ended at once: $(cat "$work/window.log")"
