@@ -49,6 +49,20 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Each language's median beside English's, the timings taken in the same rounds.
+void printBesideEnglish(const std::vector<double> &english,
+                        const std::vector<std::vector<double>> &timings,
+                        const QStringList &languages)
+{
+    std::printf("%-10s %10s %14s\n", "language", "median ms", "more than en");
+    const double en = median(english);
+    std::printf("%-10s %10.2f %14s\n", "en", en, "");
+    for (qsizetype l = 0; l < languages.size(); ++l) {
+        const double m = median(timings[l]);
+        std::printf("%-10s %10.2f %+14.2f\n", qPrintable(languages[l]), m, m - en);
+    }
+}
+
 // Start-up in `language` (empty: English), in milliseconds; `shown` tells whether the main
 // window came up.
 double startUp(const QString &language, const QString &documents, bool *shown = nullptr)
@@ -166,13 +180,7 @@ int main(int argc, char **argv)
     }
     std::printf("start-up to the main window, in-process, %d rounds, 40 race files listed\n",
                 rounds);
-    std::printf("%-10s %10s %14s\n", "language", "median ms", "more than en");
-    const double en = median(baseline);
-    std::printf("%-10s %10.2f %14s\n", "en", en, "");
-    for (qsizetype l = 0; l < languages.size(); ++l) {
-        const double m = median(timings[l]);
-        std::printf("%-10s %10.2f %+14.2f\n", qPrintable(languages[l]), m, m - en);
-    }
+    printBesideEnglish(baseline, timings, languages);
 
     // The whole process: the command line's start-up with its translation.
     const std::string program = VARROW_CONNECT_PROGRAM;
@@ -190,12 +198,6 @@ int main(int argc, char **argv)
             processTimings[l].push_back(timedProcess(program, languages[l].toStdString(), out));
     }
     std::printf("\nvarrow-connect --version, whole process, %d rounds\n", rounds);
-    std::printf("%-10s %10s %14s\n", "language", "median ms", "more than en");
-    const double processEn = median(processEnglish);
-    std::printf("%-10s %10.2f %14s\n", "en", processEn, "");
-    for (qsizetype l = 0; l < languages.size(); ++l) {
-        const double m = median(processTimings[l]);
-        std::printf("%-10s %10.2f %+14.2f\n", qPrintable(languages[l]), m, m - processEn);
-    }
+    printBesideEnglish(processEnglish, processTimings, languages);
     return 0;
 }

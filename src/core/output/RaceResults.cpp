@@ -47,26 +47,26 @@ RaceResults readRaceResults(const QStringList &paths, QChar decimalSeparator)
         const QString name = QFileInfo(path).fileName();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            results.unread.push_back({path,
-                                      {name, runcheck::text::cannotBeRead(file.errorString())},
-                                      inOutFailure(fileFailure(QStringLiteral("Unable to open"),
-                                                               path, file.errorString()))});
+            results.unread.push_back(
+                {path,
+                 {name, runcheck::text::cannotBeRead(file.errorString())},
+                 inOutFailure(fileFailure(FileAction::Open, path, file.errorString()))});
             continue;
         }
         QByteArray bytes(file.size(), Qt::Uninitialized);
         const qint64 got = file.read(bytes.data(), bytes.size());
         if (got != bytes.size() || file.error() != QFileDevice::NoError) {
-            results.unread.push_back({path,
-                                      {name, runcheck::text::cannotBeRead(file.errorString())},
-                                      inOutFailure(fileFailure(QStringLiteral("Unable to read"),
-                                                               path, file.errorString()))});
+            results.unread.push_back(
+                {path,
+                 {name, runcheck::text::cannotBeRead(file.errorString())},
+                 inOutFailure(fileFailure(FileAction::Read, path, file.errorString()))});
             continue;
         }
         if (const Result<void> raceFile = checkRaceFileHeader(bytes); !raceFile) {
-            results.unread.push_back({path,
-                                      {name, raceFile.error()},
-                                      runtimeFailure(fileFailure(QStringLiteral("Unable to read"),
-                                                                 path, raceFile.error()))});
+            results.unread.push_back(
+                {path,
+                 {name, raceFile.error()},
+                 runtimeFailure(fileFailure(FileAction::Read, path, raceFile.error()))});
             continue;
         }
         read.emplace_back(path, bytes);

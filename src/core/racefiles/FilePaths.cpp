@@ -65,11 +65,6 @@ QString fileFailure(FileAction action, const QString &path, const QString &reaso
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString fileFailure(const QString &action, const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason);
-}
-
 QString systemReason(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));

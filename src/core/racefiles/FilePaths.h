@@ -21,9 +21,6 @@ enum class FileAction { Open, Read, Write, Create, Delete, List };
 // The operator's text for a failed file operation, one whole sentence for each action:
 // "Unable to open PATH: REASON".
 QString fileFailure(FileAction action, const QString &path, const QString &reason);
-// The same with the action's words given as they stand ("Unable to write"), which no
-// translation reaches: for callers that have not moved to FileAction yet.
-QString fileFailure(const QString &action, const QString &path, const QString &reason);
 
 // The system's text for the error of a call that failed.
 QString systemReason(int error);
