@@ -8,9 +8,11 @@
 #include "output/RaceJson.h"
 #include "output/RaceResults.h"
 #include "output/ResultsPage.h"
+#include "output/SharedResults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -287,6 +289,183 @@ TEST(ResultsPage, SpeaksTheProgramsLanguage)
     const QList<PageTable> tables = pageTables(page.toUtf8(), "runs");
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(tables[0].headings.mid(0, 3), (QStringList{"Run Number", "Entry", "Lane"}));
+}
+
+// ---- The page's style and script, and the page the share server serves ----------------
+
+QByteArray assetFile(const char *name)
+{
+    QFile f(QStringLiteral(VARROW_RESULTS_PAGE_ASSETS "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// The text of the page's one element `tag`, and how many such elements it has.
+QByteArray onlyElement(const QByteArray &page, const QByteArray &tag, int *count)
+{
+    const QByteArray open = '<' + tag + '>', close = "</" + tag + '>';
+    *count = static_cast<int>(page.count(open));
+    const qsizetype at = page.indexOf(open);
+    const qsizetype end = page.indexOf(close, at);
+    return at < 0 || end < 0 ? QByteArray() : page.mid(at + open.size(), end - at - open.size());
+}
+
+// The style and the script are built in from their files, byte for byte, in the page's
+// one <style> and one <script> (the served page's Content-Security-Policy allows those two
+// by their hashes and nothing else: no style="" attribute, no handler in the markup). The
+// page written to a file carries no live part; the served one carries it after the rest.
+TEST(ResultsPage, CarriesItsStyleAndScriptFromTheirFiles)
+{
+    const TempDir dir;
+    QByteArray odd = singleFile();
+    odd.replace(9, 5, QByteArray("\"><b>", 5)); // the first run's entry, as the timing system sent it
+    const QStringList paths = dir.writeFiles({{"odd.txt", odd}, {"pairs.txt", pairsFile()}});
+    const racefiles::RaceResults results = racefiles::readRaceResults(paths, u'.');
+    const QByteArray style = assetFile("results-page.css");
+    const QByteArray script = assetFile("results-page.js");
+    const QByteArray live = assetFile("results-page-live.js");
+    ASSERT_FALSE(style.isEmpty() || script.isEmpty() || live.isEmpty());
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(racefiles::writeResultsPage(file, results, u'.'));
+    const QByteArray served = racefiles::renderSharedResults(results, u'.').page;
+    struct Case
+    {
+        const char *name;
+        QByteArray page;
+        QByteArray script;
+    };
+    for (const Case &c : {Case{"written", file.data(), script}, Case{"served", served, script + live}}) {
+        SCOPED_TRACE(c.name);
+        int styles = 0, scripts = 0;
+        const QByteArray pageStyle = onlyElement(c.page, "style", &styles);
+        const QByteArray pageScript = onlyElement(c.page, "script", &scripts);
+        EXPECT_EQ(styles, 1);
+        EXPECT_EQ(scripts, 1);
+        EXPECT_TRUE(pageStyle.endsWith(style)) << "the style is not the file's";
+        // In front of the file's rules only the run column's room.
+        EXPECT_EQ(pageStyle.left(pageStyle.size() - style.size()), QByteArray("\n:root { --run-width: 6.00em; }\n"))
+            << "\n" << pageStyle.left(80).toStdString();
+        EXPECT_EQ(pageScript, '\n' + c.script);
+        EXPECT_FALSE(c.page.contains(" style=")) << "a style attribute";
+        static const QRegularExpression handler(QStringLiteral("<[^>]*\\son[a-z]+="));
+        EXPECT_FALSE(handler.match(QString::fromUtf8(c.page)).hasMatch()) << "an inline handler";
+        // The entry as text: the markup's characters as references.
+        EXPECT_TRUE(c.page.contains("<td>&quot;&gt;&lt;b&gt;<td>")) << "the entry as markup";
+    }
+    EXPECT_FALSE(file.data().contains("data-live")) << "the written page polls";
+    EXPECT_TRUE(served.contains("<body data-decimal=\".\" data-live=\"live.json\">"));
+    EXPECT_TRUE(served.contains(" data-updated=\"Updated %1\""));
+}
+
+struct LiveFile
+{
+    QString name;
+    QString version;
+    QString html;
+};
+
+struct LiveData
+{
+    QString notesVersion;
+    QString notes;
+    QList<LiveFile> files;
+};
+
+LiveData liveOf(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonObject o = QJsonDocument::fromJson(bytes, &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    LiveData data{o["notes"]["version"].toString(), o["notes"]["html"].toString(), {}};
+    for (const QJsonValue &f : o["files"].toArray())
+        data.files << LiveFile{f["name"].toString(), f["version"].toString(), f["html"].toString()};
+    return data;
+}
+
+// The data file the served page polls holds the page's changing parts as the page holds
+// them (one rendering: the script only places them): the notes above the files and each
+// file's section, with a version that changes with the section's bytes and only then. A
+// file the timing system extended brings its new run, the other file keeps its version.
+TEST(LivePage, HoldsThePagesSectionsWithTheirVersions)
+{
+    const TempDir dir;
+    QByteArray odd = singleFile();
+    odd.replace(9, 5, QByteArray("\"><b>", 5));
+    QStringList paths = dir.writeFiles({{"odd.txt", odd}, {"pairs.txt", pairsFile()}});
+    const racefiles::SharedResults before =
+        racefiles::renderSharedResults(racefiles::readRaceResults(paths, u','), u',');
+    const LiveData data = liveOf(before.live);
+    ASSERT_EQ(data.files.size(), 2);
+    EXPECT_EQ(data.files[0].name, "odd.txt");
+    EXPECT_EQ(data.files[1].name, "pairs.txt");
+    const QString page = QString::fromUtf8(before.page);
+    EXPECT_TRUE(page.contains("<div id=\"notes\" data-version=\"" + data.notesVersion + "\">"
+                              + data.notes + "</div>\n<div id=\"files\">\n" + data.files[0].html
+                              + data.files[1].html + "</div>\n"));
+    for (const LiveFile &f : data.files) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_TRUE(f.html.startsWith("<section class=\"file\" data-version=\"" + f.version + "\">"));
+        EXPECT_EQ(pageTables(f.html.toUtf8(), "runs").size(), 1);
+    }
+    // The timing system's bytes are text in the data file too.
+    const QList<PageTable> oddRuns = pageTables(data.files[0].html.toUtf8(), "runs");
+    ASSERT_EQ(oddRuns.size(), 1);
+    EXPECT_EQ(oddRuns[0].rows[0].cells[1], "\"><b>");
+    EXPECT_FALSE(data.files[0].html.contains("\"><b>"));
+    EXPECT_EQ(data.files[0].html.count("<b>"), 0); // the run check flags none of its runs
+
+    // One more run in odd.txt: its section has it and a new version; pairs.txt is as it was.
+    odd.replace(0, 5, "00013");
+    odd += rf::singleLaneRecord('L', "  777", "00500", "0450", "01234", "05678", "12345", "09555");
+    dir.writeFile("odd.txt", odd);
+    const LiveData after =
+        liveOf(racefiles::renderSharedResults(racefiles::readRaceResults(paths, u','), u',').live);
+    ASSERT_EQ(after.files.size(), 2);
+    EXPECT_NE(after.files[0].version, data.files[0].version);
+    const QList<PageTable> extended = pageTables(after.files[0].html.toUtf8(), "runs");
+    ASSERT_EQ(extended.size(), 1);
+    ASSERT_EQ(extended[0].rows.size(), 3);
+    EXPECT_EQ(cellsUpTo(extended[0].rows[2], 3), (QStringList{"13", "  777", "Left"}));
+    EXPECT_EQ(after.files[1].version, data.files[1].version);
+    EXPECT_EQ(after.files[1].html, data.files[1].html);
+    EXPECT_EQ(after.notesVersion, data.notesVersion);
+
+    // Two files of the same bytes are two sections of two versions.
+    dir.writeFile("copy.txt", pairsFile());
+    paths << dir.filePath("copy.txt");
+    const LiveData copies =
+        liveOf(racefiles::renderSharedResults(racefiles::readRaceResults(paths, u','), u',').live);
+    ASSERT_EQ(copies.files.size(), 3);
+    EXPECT_NE(copies.files[2].version, copies.files[1].version);
+}
+
+// The server's buffers are the writers' own: the page as the live page writer writes it,
+// the race data as the JSON writer writes it (valid against its schema).
+TEST(LivePage, SharesWhatTheWritersWrite)
+{
+    const TempDir dir;
+    const QStringList paths =
+        dir.writeFiles({{"pairs.txt", checkstore::pairsFile()}, {"single.txt", checkstore::singleFile()}});
+    const racefiles::RaceResults results = racefiles::readRaceResults(paths, u',');
+    const racefiles::SharedResults shared = racefiles::renderSharedResults(results, u',');
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(racefiles::writeLiveResultsPage(page, results, u','));
+    EXPECT_EQ(shared.page, page.data());
+    EXPECT_TRUE(shared.page.contains("<li>" + checkstore::kTrackFinding.toUtf8() + "</li>"));
+    EXPECT_TRUE(liveOf(shared.live).notes.contains("<li>" + checkstore::kTrackFinding + "</li>"));
+
+    const racefiles::RaceResults jsonResults =
+        racefiles::readRaceResults(paths, racefiles::kJsonDecimalSeparator);
+    QBuffer json;
+    json.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(racefiles::writeRaceJson(json, jsonResults));
+    // The JSON's numbers are the JSON's own whatever the page's separator.
+    EXPECT_EQ(racefiles::renderSharedResults(jsonResults, u',').json, json.data());
+    dir.writeFile("shared.json", racefiles::renderSharedResults(results, u',').json);
+    EXPECT_EQ(raceJsonSchemaErrors({dir.filePath("shared.json")}), QString());
 }
 
 // ---- The race data as JSON -------------------------------------------------------------

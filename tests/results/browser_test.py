@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The results page in a real browser: Debian's Chromium, headless, driven by Selenium.
 
-Usage: browser_test.py VARROW_CONNECT [--screenshots DIR]
+Usage: browser_test.py VARROW_CONNECT [--render-shared RENDER_SHARED] [--screenshots DIR]
 
 Makes race files, has the program write their results pages (--html) and checks in the
 browser: every run is in the page (a file of more runs than the page builds at once
@@ -12,17 +12,30 @@ scripts disabled, and on a phone 390 pixels wide no text is cut off, the page it
 not scroll sideways and the run and entry columns stay put while the table does. Printed,
 the search box is left out and the headings repeat on every page.
 
-Chromium runs headless with a temporary profile and no network: only file:// pages.
+The served page (with --render-shared, the program that writes the share server's buffers):
+loaded from a stand-in server on 127.0.0.1 that answers as the share server does (ETag,
+304 to If-None-Match, a Content-Security-Policy allowing only the page's own style and
+script by their hashes), the page runs under that policy, a typed entry, a sorted column and
+the scroll position survive a race file gaining a run for that entry, which the page shows
+without a reload, lit as new; the unchanged file's section is left as it was, an unchanged
+data file costs a 304, and a hidden tab asks nothing until it is shown again.
+
+Chromium runs headless with a temporary profile and no network: file:// pages and the
+stand-in server on the loopback address only.
 Exits 77 (skipped) when Chromium is not installed; anything else missing is a failure.
 With --screenshots, also saves the phone and desktop views as results-phone.png and
 results-desktop.png in DIR.
 """
+import base64
+import hashlib
+import http.server
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 CHROMIUM = "/usr/bin/chromium"
@@ -328,17 +341,204 @@ def check_phone(driver, url, name):
         check(after[-1] < before[-1] - 100, f"{name}: the other columns did not scroll")
 
 
+# ---- The served page -------------------------------------------------------------------
+
+
+class SharedFolder(http.server.ThreadingHTTPServer):
+    """Answers as the share server does, from the files render_shared writes to `folder`:
+    / and /live.json, a strong ETag, 304 with no body to a matching If-None-Match, and a
+    Content-Security-Policy that allows the page's one <style> and one <script> by their
+    hashes, its own data file, and nothing else."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.log = []  # (path, If-None-Match sent, status)
+        super().__init__(("127.0.0.1", 0), SharedHandler)
+
+
+def inline_hash(page, tag):
+    blocks = re.findall(rb"<" + tag + rb">(.*?)</" + tag + rb">", page, re.S)
+    assert len(blocks) == 1, f"{len(blocks)} <{tag.decode()}> blocks"
+    return "'sha256-" + base64.b64encode(hashlib.sha256(blocks[0]).digest()).decode() + "'"
+
+
+class SharedHandler(http.server.BaseHTTPRequestHandler):
+    ROUTES = {"/": ("index.html", "text/html; charset=utf-8"),
+              "/live.json": ("live.json", "application/json")}
+
+    def do_GET(self):
+        route = self.ROUTES.get(self.path)
+        asked = self.headers.get("If-None-Match")
+        if route is None:
+            self.server.log.append((self.path, asked, 404))
+            self.send_error(404)
+            return
+        with open(os.path.join(self.server.folder, route[0]), "rb") as f:
+            body = f.read()
+        tag = '"' + hashlib.sha256(body).hexdigest()[:32] + '"'
+        status = 304 if asked == tag else 200
+        self.server.log.append((self.path, asked, status))
+        self.send_response(status)
+        self.send_header("ETag", tag)
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        if route[0] == "index.html":
+            self.send_header("Content-Security-Policy",
+                             "default-src 'none'; script-src " + inline_hash(body, b"script")
+                             + "; style-src " + inline_hash(body, b"style")
+                             + "; connect-src 'self'; base-uri 'none'; form-action 'none'; "
+                             "frame-ancestors 'none'")
+        if status == 304:
+            self.end_headers()
+            return
+        self.send_header("Content-Type", route[1])
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def render_shared(render, folder, out, files, separator):
+    done = subprocess.run([render, out, separator] + [os.path.join(folder, f) for f in files],
+                          capture_output=True, timeout=120)
+    if done.returncode != 0:
+        sys.exit(f"render_shared failed ({done.returncode}): {done.stderr.decode(errors='replace')}")
+
+
+def wait_for(what, condition, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.25)
+    check(False, what)
+    return None
+
+
+LIVE_ROWS = """
+var tables = Array.from(document.querySelectorAll('section.file table.runs'));
+return tables.map(function (table) {
+  return Array.from(table.tBodies[0].rows).map(function (r) {
+    return {cells: Array.from(r.cells).map(function (c) { return c.textContent; }),
+            fresh: r.classList.contains('new')};
+  });
+});
+"""
+
+
+def check_live(driver, render, folder, single_runs, separator):
+    out = tempfile.mkdtemp(prefix="shared-", dir=folder)
+    files = ["two.txt", "live.txt"]
+    render_shared(render, folder, out, files, separator)
+    server = SharedFolder(out)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        open_page(driver, f"http://127.0.0.1:{server.server_address[1]}/")
+        # The policy let the page's own script and style in: the box shows, the style holds.
+        check(driver.find_element(By.ID, "search").is_displayed(),
+              "served: the script did not run under the page's Content-Security-Policy")
+        check(driver.execute_script(
+            "return getComputedStyle(document.getElementById('search')).display") == "flex",
+              "served: the style did not apply under the page's Content-Security-Policy")
+        updated = driver.find_element(By.ID, "updated").text
+        check(re.fullmatch(r"Updated \d\d:\d\d", updated), f"served: the update line reads {updated!r}")
+
+        # The reader's state: an entry typed, ET sorted, scrolled down the page.
+        type_entry(driver, "101")
+        index = 1
+        driver.find_elements(By.CSS_SELECTOR, "table.runs")[index].find_element(
+            By.XPATH, ".//th[normalize-space(.)='ET']/button").click()
+        et = column(shown(driver)[index], "ET")
+        before = driver.execute_script(LIVE_ROWS)
+        check(len(before[index]) > 20, f"the live file shows {len(before[index])} runs of 101")
+        driver.execute_script("window.scrollTo(0, 700)")
+        scrolled = driver.execute_script("return window.scrollY")
+        check(scrolled == 700, f"the page does not scroll to 700 ({scrolled})")
+        driver.execute_script(
+            "document.querySelectorAll('section.file')[0].dataset.untouched = 'yes'")
+
+        # The timing system adds a run for entry 101 to live.txt, the ET in the middle.
+        with open(os.path.join(folder, "live.txt"), "r+b") as f:
+            data = bytearray(f.read())
+            count = int(data[:5])
+            data[:5] = f"{count + 1:05d}".encode()
+            data += single_lane_record("L", "  101", "00488", "0450", "01234", "05678", "12345",
+                                       "10005")
+            f.seek(0)
+            f.write(data)
+        render_shared(render, folder, out, files, separator)
+        new_run = (str(count + 1), "  101", "10" + separator + "005")
+        after = wait_for("the new run never showed", lambda: (lambda rows: rows if any(
+            (r["cells"][0], r["cells"][1], r["cells"][et]) == new_run for r in rows[index]) else None)(
+                driver.execute_script(LIVE_ROWS)), 30)
+        if after:
+            check(driver.execute_script("return performance.getEntriesByType('navigation').length") == 1
+                  and driver.execute_script("return document.getElementById('entry').value") == "101",
+                  "the page reloaded or lost the typed entry")
+            entries = {r["cells"][1].strip() for table in after for r in table}
+            check(entries == {"101"}, f"after the update the page shows entries {sorted(entries)}")
+            ets = [number(r["cells"][et], separator) for r in after[index]]
+            check(ets == sorted(ets) and len(ets) == len(before[index]) + 1,
+                  f"after the update ET is no longer sorted: {ets[:8]}...")
+            heading = driver.execute_script(
+                "return Array.from(document.querySelectorAll('table.runs')[1].tHead.rows[0].cells)"
+                ".filter(function (th) { return th.getAttribute('aria-sort'); })"
+                ".map(function (th) { return th.textContent + ' ' + th.getAttribute('aria-sort'); })")
+            check(heading == ["ET ascending"], f"after the update the headings say {heading}")
+            fresh = [tuple(r["cells"][i] for i in (0, 1, et)) for r in after[index] if r["fresh"]]
+            check(fresh == [new_run], f"lit as new: {fresh}")
+            check(not any(r["fresh"] for r in after[0]), "a run of the unchanged file is lit")
+            y = driver.execute_script("return window.scrollY")
+            check(abs(y - 700) <= 1, f"after the update the page scrolled to {y}")
+            check(driver.execute_script(
+                "return document.querySelectorAll('section.file')[0].dataset.untouched") == "yes",
+                  "the unchanged file's section was built again")
+            check(re.fullmatch(r"Updated \d\d:\d\d", driver.find_element(By.ID, "updated").text),
+                  "after the update the update line is gone")
+            wait_for("the new run's light never went out", lambda: not driver.execute_script(
+                "return document.querySelector('tr.new')"), 15)
+
+        # Nothing changed: the page asks with the ETag it got and gets a 304.
+        polls = len(server.log)
+        wait_for("no poll after the update", lambda: len(server.log) > polls, 15)
+        last = server.log[-1]
+        check(last[0] == "/live.json" and last[1] is not None and last[2] == 304,
+              f"an unchanged data file was asked for as {last}")
+
+        # A hidden tab asks nothing; shown again it asks at once.
+        driver.execute_script(
+            "Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return true; }});"
+            "document.dispatchEvent(new Event('visibilitychange'))")
+        time.sleep(0.5)
+        polls = len(server.log)
+        time.sleep(11)
+        check(len(server.log) == polls, f"a hidden page asked {len(server.log) - polls} times")
+        driver.execute_script(
+            "Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return false; }});"
+            "document.dispatchEvent(new Event('visibilitychange'))")
+        wait_for("shown again, the page did not ask at once", lambda: len(server.log) > polls, 2)
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     program = sys.argv[1]
     screenshots = sys.argv[sys.argv.index("--screenshots") + 1] if "--screenshots" in sys.argv else None
+    render = sys.argv[sys.argv.index("--render-shared") + 1] if "--render-shared" in sys.argv else None
     folder = tempfile.mkdtemp(prefix="varrow-results-")
     try:
         two_bytes, two_runs = two_lane_file()
         single_bytes, single_runs = single_lane_file(24, ENTRIES)
         big_bytes, big_runs = single_lane_file(1500, ["  377", "  120", "00042"])
-        for name, data in (("two.txt", two_bytes), ("single.txt", single_bytes), ("big.txt", big_bytes)):
+        live_bytes, live_runs = single_lane_file(150, ENTRIES)
+        for name, data in (("two.txt", two_bytes), ("single.txt", single_bytes), ("big.txt", big_bytes),
+                           ("live.txt", live_bytes)):
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
         files = [("two.txt", two_runs), ("single.txt", single_runs)]
@@ -356,6 +556,14 @@ def main():
                 driver.save_screenshot(os.path.join(screenshots, "results-desktop.png"))
         finally:
             driver.quit()
+
+        if render:
+            profile = tempfile.mkdtemp(prefix="profile-", dir=folder)
+            driver = browser(profile, width=1000, height=600)
+            try:
+                check_live(driver, render, folder, live_runs, ".")
+            finally:
+                driver.quit()
 
         profile = tempfile.mkdtemp(prefix="profile-", dir=folder)
         driver = browser(profile, scripts=False)

@@ -2,13 +2,19 @@
 
 #include "analysis/RunCheck.h"
 #include "analysis/Statistics.h"
+#include "output/ResultsPageAssets.h"
 #include "output/TextOut.h"
 #include "platform/Program.h"
 #include "racefiles/OutputFile.h"
 #include "racefiles/ViewerModel.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <array>
 #include <string_view>
@@ -17,252 +23,6 @@
 namespace varrow::racefiles {
 
 namespace {
-
-// The page's look: phone first, a desktop gets the same page wider. The run and entry
-// columns of the runs (the entry column of the summary) stick to the left while the rest
-// scrolls sideways under them; nothing is narrower than the text it holds.
-constexpr std::string_view kStyle = R"css(
-:root { --run-width: 6em; }
-* { box-sizing: border-box; }
-html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
-body { margin: 0 auto; padding: 0.75rem; max-width: 75rem; color: #111; background: #fff;
-  font: 1rem/1.4 system-ui, -apple-system, "Segoe UI", Roboto, "Liberation Sans", sans-serif;
-  overflow-wrap: anywhere; }
-h1 { font-size: 1.5rem; margin: 0 0 0.5rem; }
-h2 { font-size: 1.25rem; margin: 1.75rem 0 0.25rem; border-top: 2px solid #222; padding-top: 0.5rem; }
-h3 { font-size: 1.05rem; margin: 1rem 0 0.25rem; }
-p, ul { margin: 0.25rem 0; }
-.search { display: flex; flex-wrap: wrap; align-items: center; gap: 0.5rem; margin: 0.5rem 0 1rem;
-  padding: 0.5rem; background: #eef3fb; border-radius: 6px; }
-.search[hidden] { display: none; }
-.search label { font-weight: bold; }
-.search input { font: inherit; font-size: 1rem; padding: 0.4rem 0.5rem; width: 9em; max-width: 100%;
-  border: 1px solid #767676; border-radius: 4px; }
-.search p { flex-basis: 100%; margin: 0; }
-.note { color: #444; font-size: 0.95rem; }
-.wrap { overflow-x: auto; max-width: 100%; -webkit-overflow-scrolling: touch; }
-table { border-collapse: separate; border-spacing: 0; font-variant-numeric: tabular-nums; }
-th, td { padding: 0.3rem 0.5rem; text-align: right; white-space: nowrap; background: #fff;
-  border-bottom: 1px solid #ddd; }
-th { vertical-align: bottom; white-space: normal; overflow-wrap: normal; background: #e9e9e9; }
-th button { font: inherit; font-weight: bold; color: inherit; background: none; border: 0; padding: 0;
-  text-align: inherit; cursor: pointer; }
-th[aria-sort=ascending] button::after { content: " \25B2"; }
-th[aria-sort=descending] button::after { content: " \25BC"; }
-tbody tr:nth-child(even) td { background: #f5f5f5; }
-tr.win td:not(.c) { font-weight: bold; color: #0a5a0a; }
-tr.flag td { background: #fff1c9; }
-tr.flag td:first-child::after { content: " \2691"; }
-.runs td:nth-child(2), .runs th:nth-child(2), .runs td:nth-child(3), .runs th:nth-child(3),
-.summary td:first-child, .summary th:first-child, .c { text-align: left; }
-.runs td:first-child, .runs th:first-child { position: sticky; left: 0; z-index: 1;
-  min-width: var(--run-width); }
-.runs td:nth-child(2), .runs th:nth-child(2) { position: sticky; left: var(--run-width); z-index: 1;
-  box-shadow: 1px 0 0 #bbb; }
-.summary td:first-child, .summary th:first-child { position: sticky; left: 0; z-index: 1;
-  box-shadow: 1px 0 0 #bbb; }
-td.c { white-space: normal; min-width: 22em; max-width: 32em; }
-.nomatch[hidden] { display: none; }
-@media (min-width: 48rem) { body { padding: 1rem 1.5rem; } }
-@media print {
-  .search, .nomatch { display: none !important; }
-  body { max-width: none; padding: 0; font-size: 10pt; }
-  .wrap { overflow: visible; }
-  th, td { position: static !important; box-shadow: none !important; }
-  thead { display: table-header-group; }
-  tr { break-inside: avoid; }
-  h2, h3 { break-after: avoid; }
-}
-)css";
-
-// The page's script: it builds the runs' tables from the rows in their <noscript>, a few
-// hundred at a time, and answers the search box and the headings.
-constexpr std::string_view kScript = R"js(
-(function () {
-  'use strict';
-  var form = document.getElementById('search');
-  var input = document.getElementById('entry');
-  var found = document.getElementById('found');
-  var separator = document.body.getAttribute('data-decimal') || '.';
-  var CHUNK = 100;
-  var each = Array.prototype.forEach;
-
-  // An entry as a racer types it: the spaces around it, letter case and the zeros in
-  // front of a number make no difference. Only a whole entry matches.
-  var DIGITS = /^[0-9]+$/, LEADING_ZEROS = /^0+(?=[0-9])/;
-  function entryKey(text) {
-    var t = text.trim().toUpperCase();
-    return DIGITS.test(t) ? t.replace(LEADING_ZEROS, '') : t;
-  }
-  var NAMED = { amp: '&', lt: '<', gt: '>', quot: '"' };
-  function decode(html) {
-    if (html.indexOf('&') < 0) return html;
-    return html.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot);/g, function (all, e) {
-      if (e.charAt(0) !== '#') return NAMED[e];
-      var code = e.charAt(1) === 'x' ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10);
-      return String.fromCodePoint(code === 0 ? 0xFFFD : code);
-    });
-  }
-  // The markup of cell `column` of a row as the page holds it: "<tr ...><td>...<td>...".
-  function cellHtml(row, column) {
-    var at = -1;
-    for (var c = 0; c <= column; ++c) {
-      at = row.indexOf('<td', at + 1);
-      if (at < 0) return '';
-    }
-    at = row.indexOf('>', at) + 1;
-    var end = row.indexOf('<td', at);
-    return row.slice(at, end < 0 ? row.length : end);
-  }
-  function cellText(html) {
-    return decode(html.indexOf('<') < 0 ? html : html.replace(/<[^>]*>/g, ''));
-  }
-  // What a cell sorts by: the number the viewer's text shows, else the text; null when empty.
-  function sortValue(text) {
-    if (text === '') return null;
-    var n = Number(separator === '.' ? text : text.split(separator).join('.'));
-    return isNaN(n) ? text : n;
-  }
-  function compare(a, b) {
-    var an = typeof a === 'number', bn = typeof b === 'number';
-    if (an && bn) return a - b;
-    if (an !== bn) return an ? -1 : 1;
-    return a.localeCompare(b, undefined, { numeric: true });
-  }
-  // Row indices ordered by their values; empty cells last either way, ties in file order.
-  function sortIndices(values, descending) {
-    var list = values.map(function (v, i) { return i; });
-    list.sort(function (i, j) {
-      var a = values[i], b = values[j];
-      if (a === null || b === null) return a === b ? i - j : (a === null ? 1 : -1);
-      var c = compare(a, b);
-      return c !== 0 ? (descending ? -c : c) : i - j;
-    });
-    return list;
-  }
-  function sortable(table, sortBy) {
-    var heads = table.tHead.rows[0].cells;
-    each.call(heads, function (th, column) {
-      var button = document.createElement('button');
-      button.type = 'button';
-      while (th.firstChild) button.appendChild(th.firstChild);
-      th.appendChild(button);
-      button.addEventListener('click', function () {
-        var descending = th.getAttribute('aria-sort') === 'ascending';
-        each.call(heads, function (h) { h.removeAttribute('aria-sort'); });
-        th.setAttribute('aria-sort', descending ? 'descending' : 'ascending');
-        sortBy(column, descending);
-      });
-    });
-  }
-
-  // The runs of one file: every row, the rows shown (in order), and how many are built.
-  function runsTable(wrap) {
-    var text = wrap.querySelector('noscript').textContent;
-    var start = text.indexOf('<tbody>\n'), end = text.lastIndexOf('</tbody>');
-    var rows = text.slice(start + 8, end).split('\n');
-    if (rows[rows.length - 1] === '') rows.pop();
-    wrap.insertAdjacentHTML('beforeend', text.slice(0, start) + '<tbody></tbody></table>');
-    var table = wrap.lastElementChild;
-    var note = wrap.nextElementSibling;
-    var t = { table: table, body: table.tBodies[0], shown: 0, list: null, order: null, query: '' };
-    var keys = null, values = [];
-    t.entryKeys = function () {
-      if (!keys) keys = rows.map(function (row) { return entryKey(cellText(cellHtml(row, 1))); });
-      return keys;
-    };
-    t.count = function () { return t.list ? t.list.length : rows.length; };
-    t.more = function () {
-      var next = Math.min(t.shown + CHUNK, t.count()), html = '';
-      for (var k = t.shown; k < next; ++k) html += rows[t.list ? t.list[k] : k];
-      t.body.insertAdjacentHTML('beforeend', html);
-      t.shown = next;
-      table.style.setProperty('--run-width', table.tHead.rows[0].cells[0].offsetWidth + 'px');
-    };
-    t.apply = function () {
-      if (t.query === '') {
-        t.list = t.order;
-      } else {
-        var k = t.entryKeys(), q = t.query, list = [];
-        if (t.order) {
-          for (var i = 0; i < t.order.length; ++i) if (k[t.order[i]] === q) list.push(t.order[i]);
-        } else {
-          for (var j = 0; j < k.length; ++j) if (k[j] === q) list.push(j);
-        }
-        t.list = list;
-      }
-      t.body.textContent = '';
-      t.shown = 0;
-      t.more();
-      note.hidden = !(t.query !== '' && t.count() === 0);
-      note.textContent = note.hidden ? '' : form.getAttribute('data-file-none').replace('%1', input.value.trim());
-    };
-    sortable(table, function (column, descending) {
-      if (column === 0) {
-        // The run column is the file's order: the right lane of a pair carries no number.
-        t.order = rows.map(function (r, i) { return i; });
-        if (descending) t.order.reverse();
-      } else {
-        if (!values[column])
-          values[column] = rows.map(function (row) { return sortValue(cellText(cellHtml(row, column))); });
-        t.order = sortIndices(values[column], descending);
-      }
-      t.apply();
-      fill();
-    });
-    t.apply();
-    return t;
-  }
-
-  function summaryTable(table) {
-    var body = table.tBodies[0], original = Array.prototype.slice.call(body.rows);
-    var keys = original.map(function (r) { return entryKey(r.cells[0].textContent); });
-    sortable(table, function (column, descending) {
-      var values = original.map(function (r) { return sortValue(r.cells[column].textContent); });
-      sortIndices(values, descending).forEach(function (i) { body.appendChild(original[i]); });
-    });
-    return function (q) {
-      original.forEach(function (r, i) { r.hidden = q !== '' && keys[i] !== q; });
-    };
-  }
-
-  var runs = Array.prototype.map.call(document.querySelectorAll('.runs-wrap'), runsTable);
-  var summaries = Array.prototype.map.call(document.querySelectorAll('table.summary'), summaryTable);
-
-  // More rows as the reader comes near the end of what is built.
-  var asked = false;
-  function fill() {
-    asked = false;
-    runs.forEach(function (t) {
-      while (t.shown < t.count() && t.table.getBoundingClientRect().bottom < 2 * window.innerHeight + 400)
-        t.more();
-    });
-  }
-  function fillSoon() {
-    if (!asked) { asked = true; requestAnimationFrame(fill); }
-  }
-  window.addEventListener('scroll', fillSoon, { passive: true });
-  window.addEventListener('resize', fillSoon);
-  window.addEventListener('beforeprint', function () {
-    runs.forEach(function (t) { while (t.shown < t.count()) t.more(); });
-  });
-
-  function search() {
-    var q = entryKey(input.value), total = 0;
-    runs.forEach(function (t) { t.query = q; t.apply(); total += t.count(); });
-    summaries.forEach(function (filter) { filter(q); });
-    found.textContent = q === '' ? ''
-      : form.getAttribute(total ? 'data-found' : 'data-none').replace('%1', input.value.trim());
-    fill();
-  }
-  form.addEventListener('submit', function (e) { e.preventDefault(); });
-  input.addEventListener('input', search);
-  form.hidden = false;
-  if (input.value !== '') search(); else fill();
-  // The entries are read from the rows while the reader looks, before the first search.
-  setTimeout(function () { runs.forEach(function (t) { t.entryKeys(); }); }, 0);
-})();
-)js";
 
 // HTML written straight into the text.
 class Html : public TextOut
@@ -411,9 +171,7 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
                          "\u2691 marks a run the run check flagged: a question for the "
                          "operator, not a verdict."),
                      "</p>\n");
-    html.raw(R"(<div class="wrap runs-wrap" style="--run-width: )");
-    html.text(runColumnWidth(model.cellText(0, kRunNumberColumn)));
-    html.raw(R"("><noscript><table class="runs"><thead><tr>)");
+    html.raw(R"(<div class="wrap runs-wrap"><noscript><table class="runs"><thead><tr>)");
     for (const int column : columns)
         html.element("<th scope=\"col\">", model.cellText(0, column), "</th>");
     if (flagged) {
@@ -455,7 +213,12 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
     return true;
 }
 
-void writeHead(Html &html, QChar separator)
+// The served page: the body names the data file the script polls, the form carries the
+// "Updated" line's text, and the race files stand in their own boxes, each with the version
+// the data file compares.
+constexpr std::string_view kLiveData = "live.json";
+
+void writeHead(Html &html, QChar separator, bool live)
 {
     html.raw("<!DOCTYPE html>\n<html lang=\"");
     html.text(QCoreApplication::translate(
@@ -467,10 +230,19 @@ void writeHead(Html &html, QChar separator)
     html.element("<title>",
                  QCoreApplication::translate("varrow::output::ResultsPage", "Race results"),
                  "</title>\n");
-    html.raw("<style>");
-    html.raw(kStyle);
+    // The run column's room depends on its heading's language, the same in every file.
+    ViewerModel headings;
+    headings.load(QByteArray());
+    html.raw("<style>\n:root { --run-width: ");
+    html.text(runColumnWidth(headings.cellText(0, kRunNumberColumn)));
+    html.raw("; }\n");
+    html.raw(embedded::kResultsPageStyle);
     html.raw("</style>\n</head>\n<body data-decimal=\"");
     html.text(QString(separator));
+    if (live) {
+        html.raw("\" data-live=\"");
+        html.raw(kLiveData);
+    }
     html.raw("\">\n");
     html.element("<h1>", QCoreApplication::translate("varrow::output::ResultsPage", "Race results"),
                  "</h1>\n");
@@ -484,6 +256,12 @@ void writeHead(Html &html, QChar separator)
     html.raw("\" data-file-none=\"");
     html.text(QCoreApplication::translate("varrow::output::ResultsPage",
                                           "No run of entry %1 in this race file."));
+    if (live) {
+        html.raw("\" data-updated=\"");
+        html.text(QCoreApplication::translate(
+            "varrow::output::ResultsPage", "Updated %1",
+            "The served results page's line of when it last changed; %1 is the time, 14:02."));
+    }
     html.raw("\">\n");
     html.element("<label for=\"entry\">",
                  QCoreApplication::translate("varrow::output::ResultsPage", "Entry number"),
@@ -491,6 +269,8 @@ void writeHead(Html &html, QChar separator)
     html.raw("<input id=\"entry\" type=\"search\" autocomplete=\"off\" spellcheck=\"false\" "
              "enterkeyhint=\"search\">\n"
              "<p id=\"found\" role=\"status\" aria-live=\"polite\"></p>\n</form>\n");
+    if (live)
+        html.raw("<p id=\"updated\" class=\"note updated\" hidden></p>\n");
 }
 
 void writeTrackAndSkipped(Html &html, const RaceResults &results)
@@ -517,29 +297,140 @@ void writeTrackAndSkipped(Html &html, const RaceResults &results)
     }
 }
 
+constexpr std::string_view kSectionOpen = "<section class=\"file\">\n";
+
+// A race file's section after its opening tag: its name, the best of each entry and every
+// run.
+bool writeSection(Html &html, const RaceResults &results, const ResultsFile &file,
+                  QChar separator)
+{
+    html.element("<h2>", file.name, "</h2>\n");
+    writeSummary(html, file, separator);
+    if (!writeRuns(html, results, file, separator))
+        return false;
+    html.raw("</section>\n");
+    return true;
+}
+
+void writeFoot(Html &html, bool live)
+{
+    html.element("<p class=\"note\">",
+                 QCoreApplication::translate("varrow::output::ResultsPage", "Made with %1.")
+                     .arg(QString::fromUtf8(platform::kProgramTitle)),
+                 "</p>\n");
+    html.raw("<script>\n");
+    html.raw(embedded::kResultsPageScript);
+    if (live)
+        html.raw(embedded::kResultsPageLiveScript);
+    html.raw("</script>\n</body>\n</html>\n");
+}
+
+// The parts of the served page that change with the race files, rendered once for the page
+// and its data file alike: the notes above the files, and each file's section. A version
+// names each part's bytes, so the page redraws only what changed.
+struct LiveFile
+{
+    QString name;
+    QByteArray version;
+    QByteArray html; // the whole <section>, its version on it
+};
+struct LiveParts
+{
+    QByteArray notes;
+    QByteArray notesVersion;
+    std::vector<LiveFile> files;
+};
+
+std::string_view view(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray versionOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+template<typename Write> QByteArray rendered(Write write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Html html(buffer);
+    write(html);
+    // A buffer in memory takes every write.
+    (void)html.finish();
+    return bytes;
+}
+
+LiveParts liveParts(const RaceResults &results, QChar separator)
+{
+    LiveParts parts;
+    parts.notes = rendered([&](Html &html) { writeTrackAndSkipped(html, results); });
+    parts.notesVersion = versionOf(parts.notes);
+    for (const ResultsFile &file : results.files) {
+        const QByteArray body =
+            rendered([&](Html &html) { writeSection(html, results, file, separator); });
+        // The name is part of the version: two files of the same runs are two sections.
+        const QByteArray version = versionOf(file.name.toUtf8() + '\n' + body);
+        QByteArray section = "<section class=\"file\" data-version=\"" + version + "\">\n";
+        section += body;
+        parts.files.push_back({file.name, version, section});
+    }
+    return parts;
+}
+
 } // namespace
 
 Result<void> writeResultsPage(QIODevice &out, const RaceResults &results, QChar decimalSeparator)
 {
     Html html(out);
-    writeHead(html, decimalSeparator);
+    writeHead(html, decimalSeparator, false);
     writeTrackAndSkipped(html, results);
     for (const ResultsFile &file : results.files) {
-        html.raw("<section class=\"file\">\n");
-        html.element("<h2>", file.name, "</h2>\n");
-        writeSummary(html, file, decimalSeparator);
-        if (!writeRuns(html, results, file, decimalSeparator))
+        html.raw(kSectionOpen);
+        if (!writeSection(html, results, file, decimalSeparator))
             return html.failure();
-        html.raw("</section>\n");
     }
-    html.element("<p class=\"note\">",
-                 QCoreApplication::translate("varrow::output::ResultsPage", "Made with %1.")
-                     .arg(QString::fromUtf8(platform::kProgramTitle)),
-                 "</p>\n");
-    html.raw("<script>");
-    html.raw(kScript);
-    html.raw("</script>\n</body>\n</html>\n");
+    writeFoot(html, false);
     return html.finish();
+}
+
+Result<void> writeLiveResultsPage(QIODevice &out, const RaceResults &results,
+                                  QChar decimalSeparator)
+{
+    const LiveParts parts = liveParts(results, decimalSeparator);
+    Html html(out);
+    writeHead(html, decimalSeparator, true);
+    html.raw("<div id=\"notes\" data-version=\"");
+    html.raw(view(parts.notesVersion));
+    html.raw("\">");
+    html.raw(view(parts.notes));
+    html.raw("</div>\n<div id=\"files\">\n");
+    for (const LiveFile &file : parts.files)
+        html.raw(view(file.html));
+    html.raw("</div>\n");
+    writeFoot(html, true);
+    return html.finish();
+}
+
+Result<void> writeLiveData(QIODevice &out, const RaceResults &results, QChar decimalSeparator)
+{
+    const LiveParts parts = liveParts(results, decimalSeparator);
+    QJsonArray files;
+    for (const LiveFile &file : parts.files) {
+        files.append(QJsonObject{{QStringLiteral("name"), file.name},
+                                 {QStringLiteral("version"), QString::fromLatin1(file.version)},
+                                 {QStringLiteral("html"), QString::fromUtf8(file.html)}});
+    }
+    const QJsonObject notes{{QStringLiteral("version"), QString::fromLatin1(parts.notesVersion)},
+                            {QStringLiteral("html"), QString::fromUtf8(parts.notes)}};
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{QStringLiteral("notes"), notes}, {QStringLiteral("files"), files}})
+            .toJson(QJsonDocument::Compact);
+    if (out.write(json) != json.size())
+        return inOutFailure(out.errorString());
+    return {};
 }
 
 Result<void> writeResultsPageFile(const QString &path, const RaceResults &results,

@@ -34,6 +34,19 @@ namespace varrow::racefiles {
 // a Runtime failure with the device's reason.
 Result<void> writeResultsPage(QIODevice &out, const RaceResults &results, QChar decimalSeparator);
 
+// The page the share server serves: the same page, updating by itself. Its script polls
+// the data file beside it (`live.json`, written by writeLiveData() from the same race
+// files) every few seconds, and redraws the race files whose sections changed, keeping the
+// entry typed, the sort and the scroll position, lighting the new runs for a moment, and
+// saying when the page last changed ("Updated 14:02"). The parts that change stand in the
+// page and in the data file as the same markup, each with a version that names its bytes.
+Result<void> writeLiveResultsPage(QIODevice &out, const RaceResults &results,
+                                  QChar decimalSeparator);
+// The data file of the live page: {"notes": {"version", "html"}, "files": [{"name",
+// "version", "html"}]}, the notes above the race files and each race file's section as
+// the page holds them.
+Result<void> writeLiveData(QIODevice &out, const RaceResults &results, QChar decimalSeparator);
+
 // Writes it to `path` under the output rule (OutputFile.h): never over one of the race
 // files given or any other race file, and only ever whole under its name.
 Result<void> writeResultsPageFile(const QString &path, const RaceResults &results,
