@@ -138,7 +138,7 @@ def make_page(program, folder, name, files, locale):
 # ---- The browser -----------------------------------------------------------------------
 
 
-def browser(profile, scripts=True, phone=False, width=1280, height=900):
+def browser(profile, scripts=True, phone=False, width=1280, height=900, loopback=False):
     if not os.path.exists(CHROMEDRIVER):
         sys.exit(f"{CHROMEDRIVER} is missing: install Debian's chromium-driver")
     options = Options()
@@ -148,8 +148,11 @@ def browser(profile, scripts=True, phone=False, width=1280, height=900):
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-extensions", "--disable-default-apps",
                      "--hide-scrollbars", "--force-color-profile=srgb",
-                     # No network: names resolve to nothing and every fetch meets a closed port.
-                     "--host-resolver-rules=MAP * ~NOTFOUND", "--proxy-server=127.0.0.1:9",
+                     # No network: names resolve to nothing and every fetch meets a closed port;
+                     # the served page's stand-in server on the loopback address only.
+                     "--host-resolver-rules=MAP * ~NOTFOUND"
+                     + (", EXCLUDE 127.0.0.1" if loopback else ""),
+                     "--proxy-server=127.0.0.1:9",
                      f"--window-size={width},{height}"):
         options.add_argument(argument)
     if not scripts:
@@ -559,7 +562,7 @@ def main():
 
         if render:
             profile = tempfile.mkdtemp(prefix="profile-", dir=folder)
-            driver = browser(profile, width=1000, height=600)
+            driver = browser(profile, width=1000, height=600, loopback=True)
             try:
                 check_live(driver, render, folder, live_runs, ".")
             finally:
