@@ -432,6 +432,18 @@ return tables.map(function (table) {
 """
 
 
+def add_run(folder, name, entry, et):
+    """Appends a run to a single-lane file as the timing system does; returns the count before."""
+    with open(os.path.join(folder, name), "r+b") as f:
+        data = bytearray(f.read())
+        count = int(data[:5])
+        data[:5] = f"{count + 1:05d}".encode()
+        data += single_lane_record("L", entry, "00488", "0450", "01234", "05678", "12345", et)
+        f.seek(0)
+        f.write(data)
+    return count
+
+
 def check_live(driver, render, folder, single_runs, separator):
     out = tempfile.mkdtemp(prefix="shared-", dir=folder)
     files = ["two.txt", "live.txt"]
@@ -464,14 +476,7 @@ def check_live(driver, render, folder, single_runs, separator):
             "document.querySelectorAll('section.file')[0].dataset.untouched = 'yes'")
 
         # The timing system adds a run for entry 101 to live.txt, the ET in the middle.
-        with open(os.path.join(folder, "live.txt"), "r+b") as f:
-            data = bytearray(f.read())
-            count = int(data[:5])
-            data[:5] = f"{count + 1:05d}".encode()
-            data += single_lane_record("L", "  101", "00488", "0450", "01234", "05678", "12345",
-                                       "10005")
-            f.seek(0)
-            f.write(data)
+        count = add_run(folder, "live.txt", "  101", "10005")
         render_shared(render, folder, out, files, separator)
         new_run = (str(count + 1), "  101", "10" + separator + "005")
         after = wait_for("the new run never showed", lambda: (lambda rows: rows if any(
@@ -503,6 +508,25 @@ def check_live(driver, render, folder, single_runs, separator):
                   "after the update the update line is gone")
             wait_for("the new run's light never went out", lambda: not driver.execute_script(
                 "return document.querySelector('tr.new')"), 15)
+
+        # Far down the whole file, past the rows the page builds at once: the file gains
+        # another run and the reader stays where they were, every row they had still there.
+        type_entry(driver, "")
+        deadline = time.time() + 30
+        while time.time() < deadline and driver.execute_script(
+                "return document.querySelectorAll('table.runs')[1].tBodies[0].rows.length") < count + 1:
+            driver.execute_script("window.scrollTo(0, document.body.scrollHeight)")
+            time.sleep(0.1)
+        driver.execute_script("window.scrollTo(0, document.body.scrollHeight - 900)")
+        far = driver.execute_script("return window.scrollY")
+        check(far > 3000, f"the whole file is only {far} pixels down")
+        add_run(folder, "live.txt", "  214", "09999")
+        render_shared(render, folder, out, files, separator)
+        wait_for("the second new run never showed", lambda: driver.execute_script(
+            "return document.querySelectorAll('table.runs')[1].tBodies[0].rows.length") == count + 2, 30)
+        time.sleep(0.5)  # a frame or two: a page grown shorter has scrolled up by now
+        y = driver.execute_script("return window.scrollY")
+        check(abs(y - far) <= 1, f"far down the file, the update scrolled the page from {far} to {y}")
 
         # Nothing changed: the page asks with the ETag it got and gets a 304.
         polls = len(server.log)
