@@ -318,7 +318,8 @@ TEST(ResultsPage, CarriesItsStyleAndScriptFromTheirFiles)
 {
     const TempDir dir;
     QByteArray odd = singleFile();
-    odd.replace(9, 5, QByteArray("\"><b>", 5)); // the first run's entry, as the timing system sent it
+    odd.replace(9, 5,
+                QByteArray("\"><b>", 5)); // the first run's entry, as the timing system sent it
     const QStringList paths = dir.writeFiles({{"odd.txt", odd}, {"pairs.txt", pairsFile()}});
     const racefiles::RaceResults results = racefiles::readRaceResults(paths, u'.');
     const QByteArray style = assetFile("results-page.css");
@@ -336,7 +337,8 @@ TEST(ResultsPage, CarriesItsStyleAndScriptFromTheirFiles)
         QByteArray page;
         QByteArray script;
     };
-    for (const Case &c : {Case{"written", file.data(), script}, Case{"served", served, script + live}}) {
+    for (const Case &c :
+         {Case{"written", file.data(), script}, Case{"served", served, script + live}}) {
         SCOPED_TRACE(c.name);
         int styles = 0, scripts = 0;
         const QByteArray pageStyle = onlyElement(c.page, "style", &styles);
@@ -345,8 +347,10 @@ TEST(ResultsPage, CarriesItsStyleAndScriptFromTheirFiles)
         EXPECT_EQ(scripts, 1);
         EXPECT_TRUE(pageStyle.endsWith(style)) << "the style is not the file's";
         // In front of the file's rules only the run column's room.
-        EXPECT_EQ(pageStyle.left(pageStyle.size() - style.size()), QByteArray("\n:root { --run-width: 6.00em; }\n"))
-            << "\n" << pageStyle.left(80).toStdString();
+        EXPECT_EQ(pageStyle.left(pageStyle.size() - style.size()),
+                  QByteArray("\n:root { --run-width: 6.00em; }\n"))
+            << "\n"
+            << pageStyle.left(80).toStdString();
         EXPECT_EQ(pageScript, '\n' + c.script);
         EXPECT_FALSE(c.page.contains(" style=")) << "a style attribute";
         static const QRegularExpression handler(QStringLiteral("<[^>]*\\son[a-z]+="));
@@ -379,7 +383,7 @@ LiveData liveOf(const QByteArray &bytes)
     const QJsonObject o = QJsonDocument::fromJson(bytes, &error).object();
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     LiveData data{o["notes"]["version"].toString(), o["notes"]["html"].toString(), {}};
-    for (const QJsonValue &f : o["files"].toArray())
+    for (const QJsonValue f : o["files"].toArray())
         data.files << LiveFile{f["name"].toString(), f["version"].toString(), f["html"].toString()};
     return data;
 }
@@ -406,7 +410,8 @@ TEST(LivePage, HoldsThePagesSectionsWithTheirVersions)
                               + data.files[1].html + "</div>\n"));
     for (const LiveFile &f : data.files) {
         SCOPED_TRACE(f.name.toStdString());
-        EXPECT_TRUE(f.html.startsWith("<section class=\"file\" data-version=\"" + f.version + "\">"));
+        EXPECT_TRUE(
+            f.html.startsWith("<section class=\"file\" data-version=\"" + f.version + "\">"));
         EXPECT_EQ(pageTables(f.html.toUtf8(), "runs").size(), 1);
     }
     // The timing system's bytes are text in the data file too.
@@ -446,8 +451,8 @@ TEST(LivePage, HoldsThePagesSectionsWithTheirVersions)
 TEST(LivePage, SharesWhatTheWritersWrite)
 {
     const TempDir dir;
-    const QStringList paths =
-        dir.writeFiles({{"pairs.txt", checkstore::pairsFile()}, {"single.txt", checkstore::singleFile()}});
+    const QStringList paths = dir.writeFiles(
+        {{"pairs.txt", checkstore::pairsFile()}, {"single.txt", checkstore::singleFile()}});
     const racefiles::RaceResults results = racefiles::readRaceResults(paths, u',');
     const racefiles::SharedResults shared = racefiles::renderSharedResults(results, u',');
     QBuffer page;

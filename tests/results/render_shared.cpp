@@ -24,11 +24,12 @@ int main(int argc, char **argv)
     const QChar separator = args[2][0];
     const SharedResults shared =
         renderSharedResults(readRaceResults(args.mid(3), separator), separator);
-    for (const auto &[name, bytes] : {std::pair{"index.html", shared.page},
-                                      std::pair{"results.json", shared.json},
-                                      std::pair{"live.json", shared.live}}) {
+    for (const auto &[name, bytes] :
+         {std::pair{"index.html", shared.page}, std::pair{"results.json", shared.json},
+          std::pair{"live.json", shared.live}}) {
         QSaveFile file(out.filePath(QString::fromLatin1(name)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+            || !file.commit()) {
             std::fprintf(stderr, "%s: %s\n", name, qPrintable(file.errorString()));
             return 1;
         }

@@ -301,8 +301,7 @@ constexpr std::string_view kSectionOpen = "<section class=\"file\">\n";
 
 // A race file's section after its opening tag: its name, the best of each entry and every
 // run.
-bool writeSection(Html &html, const RaceResults &results, const ResultsFile &file,
-                  QChar separator)
+bool writeSection(Html &html, const RaceResults &results, const ResultsFile &file, QChar separator)
 {
     html.element("<h2>", file.name, "</h2>\n");
     writeSummary(html, file, separator);
@@ -351,7 +350,7 @@ QByteArray versionOf(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
 }
 
-template<typename Write> QByteArray rendered(Write write)
+template <typename Write> QByteArray rendered(Write write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -373,7 +372,7 @@ LiveParts liveParts(const RaceResults &results, QChar separator)
             rendered([&](Html &html) { writeSection(html, results, file, separator); });
         // The name is part of the version: two files of the same runs are two sections.
         const QByteArray version = versionOf(file.name.toUtf8() + '\n' + body);
-        QByteArray section = "<section class=\"file\" data-version=\"" + version + "\">\n";
+        QByteArray section = R"(<section class="file" data-version=")" + version + "\">\n";
         section += body;
         parts.files.push_back({file.name, version, section});
     }
@@ -402,7 +401,7 @@ Result<void> writeLiveResultsPage(QIODevice &out, const RaceResults &results,
     const LiveParts parts = liveParts(results, decimalSeparator);
     Html html(out);
     writeHead(html, decimalSeparator, true);
-    html.raw("<div id=\"notes\" data-version=\"");
+    html.raw(R"(<div id="notes" data-version=")");
     html.raw(view(parts.notesVersion));
     html.raw("\">");
     html.raw(view(parts.notes));
@@ -425,9 +424,9 @@ Result<void> writeLiveData(QIODevice &out, const RaceResults &results, QChar dec
     }
     const QJsonObject notes{{QStringLiteral("version"), QString::fromLatin1(parts.notesVersion)},
                             {QStringLiteral("html"), QString::fromUtf8(parts.notes)}};
-    const QByteArray json =
-        QJsonDocument(QJsonObject{{QStringLiteral("notes"), notes}, {QStringLiteral("files"), files}})
-            .toJson(QJsonDocument::Compact);
+    const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("notes"), notes},
+                                                      {QStringLiteral("files"), files}})
+                                .toJson(QJsonDocument::Compact);
     if (out.write(json) != json.size())
         return inOutFailure(out.errorString());
     return {};

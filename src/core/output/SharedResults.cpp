@@ -11,7 +11,7 @@ namespace varrow::racefiles {
 
 namespace {
 
-template<typename Write> QByteArray toBytes(Write write)
+template <typename Write> QByteArray toBytes(Write write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -28,9 +28,8 @@ template<typename Write> QByteArray toBytes(Write write)
 SharedResults renderSharedResults(const RaceResults &results, QChar decimalSeparator)
 {
     SharedResults shared;
-    shared.page = toBytes([&](QIODevice &out) {
-        return writeLiveResultsPage(out, results, decimalSeparator).ok();
-    });
+    shared.page = toBytes(
+        [&](QIODevice &out) { return writeLiveResultsPage(out, results, decimalSeparator).ok(); });
     // The JSON's numbers are written with a point, those in the run check's texts too.
     RaceResults forJson;
     const RaceResults *json = &results;
@@ -43,8 +42,8 @@ SharedResults renderSharedResults(const RaceResults &results, QChar decimalSepar
         json = &forJson;
     }
     shared.json = toBytes([&](QIODevice &out) { return writeRaceJson(out, *json).ok(); });
-    shared.live = toBytes(
-        [&](QIODevice &out) { return writeLiveData(out, results, decimalSeparator).ok(); });
+    shared.live =
+        toBytes([&](QIODevice &out) { return writeLiveData(out, results, decimalSeparator).ok(); });
     return shared;
 }
 
