@@ -243,8 +243,12 @@ void MainWindow::buildRaceDataGroup()
     liveStatus->setFont(arial(12));
     liveStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     liveStatus->setWordWrap(true);
-    QObject::connect(liveSwitch, &QCheckBox::toggled, this,
-                     [this](bool on) { handle(this, [this, on] { m_live->setOn(on); }); });
+    QObject::connect(liveSwitch, &QCheckBox::toggled, this, [this](bool on) {
+        handle(this, [this, on] {
+            m_live->setOn(on);
+            showLiveSwitched(m_live->isOn()); // refused on a closed link
+        });
+    });
     QObject::connect(m_live.get(), &LiveDownload::switched, this,
                      [this](bool on) { showLiveSwitched(on); });
     QObject::connect(m_live.get(), &LiveDownload::fetched, this,

@@ -22,8 +22,7 @@ std::string twoLane(int pairs, int first = 100)
         const std::string left = "  " + std::to_string(first + 2 * i);
         const std::string right = "  " + std::to_string(first + 2 * i + 1);
         bytes += rf::twoLaneRecord({'L', left, "1000", "00500", "13000", "10100"},
-                                   {'R', right, "1000", "00450", "12900", "10200"}, 'R',
-                                   "00050");
+                                   {'R', right, "1000", "00450", "12900", "10200"}, 'R', "00050");
     }
     return bytes;
 }
@@ -32,8 +31,8 @@ std::string singleLane(int runs)
 {
     std::string bytes = rf::fileHeader(runs, '1', '7', 'C');
     for (int i = 0; i < runs; ++i)
-        bytes += rf::singleLaneRecord('L', "  " + std::to_string(300 + i), "00487", "0512",
-                                      "01532", "06421", "15312", "09876");
+        bytes += rf::singleLaneRecord('L', "  " + std::to_string(300 + i), "00487", "0512", "01532",
+                                      "06421", "15312", "09876");
     return bytes;
 }
 
@@ -55,7 +54,10 @@ class LiveFetch : public ::testing::Test
     {
         return QDir(store()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
-    QString path(const char *name) const { return QDir(store()).filePath(QString::fromLatin1(name)); }
+    QString path(const char *name) const
+    {
+        return QDir(store()).filePath(QString::fromLatin1(name));
+    }
 
     test::TempDir m_root;
 };
@@ -73,20 +75,42 @@ TEST_F(LiveFetch, SavesOnlyWhatIsNewAndCountsTheNewRuns)
         int newRuns;
     };
     const std::vector<Case> cases{
-        {"an empty store takes everything", {}, {{"HEAT1", twoLane(3)}, {"TUNE", singleLane(2)}},
-         {"HEAT1.txt", "TUNE.txt"}, {"", ""}, 8},
+        {"an empty store takes everything",
+         {},
+         {{"HEAT1", twoLane(3)}, {"TUNE", singleLane(2)}},
+         {"HEAT1.txt", "TUNE.txt"},
+         {"", ""},
+         8},
         {"a byte-identical file under any name is not saved again",
          {{"HEAT1.txt", twoLane(3)}, {"merged.txt", singleLane(2)}},
-         {{"HEAT1", twoLane(3)}, {"TUNE", singleLane(2)}}, {}, {}, 0},
+         {{"HEAT1", twoLane(3)}, {"TUNE", singleLane(2)}},
+         {},
+         {},
+         0},
         {"an extended file: the next suffix, only the pairs added are new",
-         {{"HEAT1.txt", twoLane(1)}, {"HEAT1-1.txt", twoLane(2)}}, {{"HEAT1", twoLane(5)}},
-         {"HEAT1-2.txt"}, {"HEAT1-1.txt"}, 6},
+         {{"HEAT1.txt", twoLane(1)}, {"HEAT1-1.txt", twoLane(2)}},
+         {{"HEAT1", twoLane(5)}},
+         {"HEAT1-2.txt"},
+         {"HEAT1-1.txt"},
+         6},
         {"a same-named file that is no earlier version: every run is new",
-         {{"HEAT1.txt", twoLane(2, 500)}}, {{"HEAT1", twoLane(3)}}, {"HEAT1-1.txt"}, {""}, 6},
+         {{"HEAT1.txt", twoLane(2, 500)}},
+         {{"HEAT1", twoLane(3)}},
+         {"HEAT1-1.txt"},
+         {""},
+         6},
         {"a longer file of the same name is no earlier version",
-         {{"HEAT1.txt", twoLane(4)}}, {{"HEAT1", twoLane(3)}}, {"HEAT1-1.txt"}, {""}, 6},
+         {{"HEAT1.txt", twoLane(4)}},
+         {{"HEAT1", twoLane(3)}},
+         {"HEAT1-1.txt"},
+         {""},
+         6},
         {"an earlier version under another name does not count",
-         {{"OTHER.txt", twoLane(2)}}, {{"HEAT1", twoLane(3)}}, {"HEAT1.txt"}, {""}, 6},
+         {{"OTHER.txt", twoLane(2)}},
+         {{"HEAT1", twoLane(3)}},
+         {"HEAT1.txt"},
+         {""},
+         6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +178,8 @@ TEST_F(LiveFetch, RaceDayRoundsKeepEachVersionOnce)
     for (const sim::RaceFile &f : s.sim.scenario().files) {
         EXPECT_TRUE(seen.contains(QByteArray::fromStdString(f.content))) << f.name;
     }
-    EXPECT_EQ(storeFiles(), QStringList({"RACE01-1.txt", "RACE01.txt", "RACE02-1.txt",
-                                         "RACE02.txt", "RACE03.txt"}));
+    EXPECT_EQ(storeFiles(), QStringList({"RACE01-1.txt", "RACE01.txt", "RACE02-1.txt", "RACE02.txt",
+                                         "RACE03.txt"}));
 }
 
 TEST_F(LiveFetch, RunsAndVersions)

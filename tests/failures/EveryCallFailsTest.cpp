@@ -21,6 +21,7 @@
 #include "racefiles/LiveFetch.h"
 #include "racefiles/Merge.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -28,7 +29,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -277,8 +277,7 @@ TEST(EveryCallFails, LiveFetch)
     sim::Scenario scenario;
     for (auto it = sent.cbegin(); it != sent.cend(); ++it)
         scenario.withFile(it.key().toStdString(), it.value().toStdString());
-    Operation op{.name = "live fetch of three files, one new and one extended",
-                 .armedPath = store};
+    Operation op{.name = "live fetch of three files, one new and one extended", .armedPath = store};
     op.prepare = [&] { resetFolder(store, before); };
     int newRuns = 0;
     op.run = [&] {
@@ -291,15 +290,18 @@ TEST(EveryCallFails, LiveFetch)
     };
     op.check = [&](const Ending &ending) {
         const auto now = folderContents(store);
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            EXPECT_EQ(now.value(it.key()), it.value()) << "changed or lost: " << it.key().toStdString();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(now.value(it.key()), it.value())
+                << "changed or lost: " << it.key().toStdString();
+        }
         for (auto it = now.cbegin(); it != now.cend(); ++it) {
             if (before.contains(it.key()))
                 continue;
-            if (saved.contains(it.key()))
+            if (saved.contains(it.key())) {
                 EXPECT_EQ(it.value(), saved[it.key()]) << it.key().toStdString() << " is not whole";
-            else
+            } else {
                 ADD_FAILURE() << "left in the store: " << it.key().toStdString();
+            }
         }
         if (!ending.reported) {
             EXPECT_EQ(now.size(), before.size() + saved.size()) << "done, but a file is missing";

@@ -35,24 +35,44 @@ TEST(RaceDay, EachPairGoesIntoTheNewestFileUntilItIsFull)
         std::size_t recordSize;
     };
     Scenario singleStored = Scenario{}.singleLane();
-    singleStored.withFile("TUNE", racefile::fileHeader(1, '1', '7', 'C')
-                                      + racefile::singleLaneRecord('R', "   42", "00487", "0512",
-                                                                   "01532", "06421", "15312",
-                                                                   "09876"));
+    singleStored.withFile("TUNE",
+                          racefile::fileHeader(1, '1', '7', 'C')
+                              + racefile::singleLaneRecord('R', "   42", "00487", "0512", "01532",
+                                                           "06421", "15312", "09876"));
     Scenario twoLaneStoredSingle = singleStored;
     twoLaneStoredSingle.twoLane();
     Scenario nameTaken = Scenario{}.withFile("RACE01", racefile::fileHeader(0, '1', '7', 'C'));
     const std::vector<Case> cases{
-        {"two-lane, none stored", Scenario{}.withRaceDay(1s, 3), 7,
-         {"RACE01", "RACE02", "RACE03"}, {3, 3, 1}, 56},
-        {"single-lane file stored goes on", Scenario(singleStored).withRaceDay(1s, 3), 4,
-         {"TUNE", "RACE01"}, {3, 2}, 35},
-        {"newest file of the other layout", Scenario(twoLaneStoredSingle).withRaceDay(1s, 3), 1,
-         {"TUNE", "RACE01"}, {0, 1}, 56},
-        {"a file takes at most 17 pairs", Scenario{}.withRaceDay(1s, 28), 18,
-         {"RACE01", "RACE02"}, {17, 1}, 56},
-        {"a name in use is skipped", Scenario(nameTaken).twoLane().withRaceDay(1s, 2), 1,
-         {"RACE01", "RACE02"}, {0, 1}, 56},
+        {"two-lane, none stored",
+         Scenario{}.withRaceDay(1s, 3),
+         7,
+         {"RACE01", "RACE02", "RACE03"},
+         {3, 3, 1},
+         56},
+        {"single-lane file stored goes on",
+         Scenario(singleStored).withRaceDay(1s, 3),
+         4,
+         {"TUNE", "RACE01"},
+         {3, 2},
+         35},
+        {"newest file of the other layout",
+         Scenario(twoLaneStoredSingle).withRaceDay(1s, 3),
+         1,
+         {"TUNE", "RACE01"},
+         {0, 1},
+         56},
+        {"a file takes at most 17 pairs",
+         Scenario{}.withRaceDay(1s, 28),
+         18,
+         {"RACE01", "RACE02"},
+         {17, 1},
+         56},
+        {"a name in use is skipped",
+         Scenario(nameTaken).twoLane().withRaceDay(1s, 2),
+         1,
+         {"RACE01", "RACE02"},
+         {0, 1},
+         56},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,12 +83,15 @@ TEST(RaceDay, EachPairGoesIntoTheNewestFileUntilItIsFull)
         for (std::size_t i = 0; i < s.files.size(); ++i) {
             const RaceFile &f = s.files[i];
             EXPECT_EQ(f.name, c.names[i]);
-            if (i + 1 == s.files.size() || c.records[i] > 0)
+            if (i + 1 == s.files.size() || c.records[i] > 0) {
                 EXPECT_EQ(records(f, c.recordSize), c.records[i]) << f.name;
+            }
             EXPECT_LE(f.content.size(), 999u);
             // The header counts every run: a pair is two.
-            if (f.name != "TUNE" && c.records[i] > 0)
-                EXPECT_EQ(runCount(f), static_cast<int>(c.records[i]) * (c.recordSize == 56 ? 2 : 1));
+            if (f.name != "TUNE" && c.records[i] > 0) {
+                EXPECT_EQ(runCount(f),
+                          static_cast<int>(c.records[i]) * (c.recordSize == 56 ? 2 : 1));
+            }
         }
     }
 }
@@ -126,8 +149,9 @@ TEST(RaceDay, TheProgramsOptions)
         sim.start(QStringLiteral(HALVEX_SIM_PROGRAM), c.arguments);
         ASSERT_TRUE(sim.waitForFinished(5000));
         EXPECT_EQ(sim.exitCode(), c.status);
-        if (c.printed)
+        if (c.printed) {
             EXPECT_TRUE(sim.readAllStandardOutput().contains(c.printed));
+        }
     }
     // A valid race day starts serving and says so.
     QProcess sim;
@@ -138,7 +162,8 @@ TEST(RaceDay, TheProgramsOptions)
         sim.waitForReadyRead(100);
         out += sim.readAllStandardOutput();
     }
-    EXPECT_TRUE(out.contains("Race day: a pair every 0.5 s, a new race file after 4")) << out.data();
+    EXPECT_TRUE(out.contains("Race day: a pair every 0.5 s, a new race file after 4"))
+        << out.data();
     sim.terminate();
     ASSERT_TRUE(sim.waitForFinished(5000));
     EXPECT_EQ(sim.exitCode(), 0);

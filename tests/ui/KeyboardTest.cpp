@@ -254,11 +254,10 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
     EXPECT_EQ(focused(), "exitButton");
     // Download, Live and Diagnostics are there while the link is open.
-    EXPECT_EQ(tabCycle(),
-              (QStringList{"exitButton", "deleteButton", "downloadButton", "raceFileList",
-                           "mergeButton", "openButton", "exportButton", "statisticsButton",
-                           "checkButton", "liveSwitch", "diagnosticsButton", "settingsButton",
-                           "connectButton"}));
+    EXPECT_EQ(tabCycle(), (QStringList{"exitButton", "deleteButton", "downloadButton",
+                                       "raceFileList", "mergeButton", "openButton", "exportButton",
+                                       "statisticsButton", "checkButton", "liveSwitch",
+                                       "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On");

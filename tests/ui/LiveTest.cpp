@@ -86,8 +86,9 @@ TEST_F(LiveTest, ARaceDayArrivesOnceWithEveryRunCountedOnce)
     for (const QByteArray &bytes : store)
         distinct.insert(bytes);
     EXPECT_EQ(distinct.size(), store.size()) << "a byte-identical copy in the store";
-    for (const sim::RaceFile &f : sim.scenario().files)
+    for (const sim::RaceFile &f : sim.scenario().files) {
         EXPECT_TRUE(distinct.contains(QByteArray::fromStdString(f.content))) << f.name;
+    }
     // The list shows them, and every run the race day timed was counted new once.
     EXPECT_EQ(listed(), QStringList(store.keys()));
     int newRuns = 0;
@@ -127,8 +128,8 @@ TEST_F(LiveTest, TheStatusLineSaysWhatCameAndWhenTheNextIsDue)
 TEST_F(LiveTest, DisconnectAndExitEndIt)
 {
     // Every byte of the download 2 ms apart: a fetch takes a while.
-    sim::Simulator sim(sim::Scenario::demo().withFault(sim::Exchange::Download,
-                                                       sim::Fault::byteDelay(2)));
+    sim::Simulator sim(
+        sim::Scenario::demo().withFault(sim::Exchange::Download, sim::Fault::byteDelay(2)));
     session->setLiveInterval(5);
     connectTo(sim);
     window->liveSwitch->click();
@@ -161,8 +162,8 @@ TEST_F(LiveTest, DisconnectAndExitEndIt)
 
 TEST_F(LiveTest, ATimeOutClosesTheLinkWithOneBox)
 {
-    sim::Simulator sim(sim::Scenario::demo().withFault(sim::Exchange::Download,
-                                                       sim::Fault::silence()));
+    sim::Simulator sim(
+        sim::Scenario::demo().withFault(sim::Exchange::Download, sim::Fault::silence()));
     session->setLiveInterval(5);
     connectTo(sim);
     window->liveSwitch->click();
@@ -196,6 +197,45 @@ TEST_F(LiveTest, ItWaitsWhileTheDiagnosticsUseTheLink)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
     // Fetches of files the store has already bring nothing new.
     EXPECT_EQ(listed().size(), 4);
+}
+
+// The windows open over the race files take in what Live brings: the viewer of a file
+// that grew shows its newer version, the statistics list the new file ticked.
+TEST_F(LiveTest, OpenWindowsTakeInTheNewFiles)
+{
+    sim::Simulator sim(sim::Scenario{}.withRaceDay(0ms, 8));
+    const auto pair = [&] { sim.update([](sim::Scenario &s) { s.addRaceDayRun(); }); };
+    pair();
+    session->setLiveInterval(5);
+    connectTo(sim);
+    window->liveSwitch->click();
+    QTRY_VERIFY_WITH_TIMEOUT(listed() == QStringList{"RACE01.txt"}, 5000);
+    ASSERT_TRUE(test::selectFile(*window->raceFileList, "RACE01.txt"));
+
+    dialogs.onModal = [&](QDialog &shown) {
+        ASSERT_EQ(shown.objectName(), "raceFileViewer");
+        EXPECT_EQ(viewer->model().rowCount(), 3) << "the headings and a pair";
+        pair();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->shownPath().endsWith("RACE01-1.txt"), 5000);
+        EXPECT_EQ(viewer->model().rowCount(), 5) << "the headings and two pairs";
+        EXPECT_EQ(viewer->fileNameLabel->text(), "RACE01-1.txt");
+    };
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    EXPECT_EQ(dialogs.modalsRun, QStringList{"raceFileViewer"});
+    // The list keeps the file selected that the viewer shows.
+    EXPECT_EQ(store->selectedName(), "RACE01-1.txt");
+
+    dialogs.onModal = [&](QDialog &shown) {
+        auto *list = test::named<QListView>(&shown, "fileList");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(test::texts(*list), (QStringList{"RACE01-1.txt", "RACE01.txt"}));
+        pair();
+        QTRY_VERIFY_WITH_TIMEOUT(test::texts(*list).size() == 3, 5000);
+        EXPECT_EQ(test::texts(*list).last(), "RACE01-2.txt");
+        EXPECT_EQ(test::ticks(*list).last(), Qt::Checked);
+    };
+    QTest::mouseClick(window->statisticsButton, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
 }
 
 TEST_F(LiveTest, TheIntervalIsSetInSetup)

@@ -1,10 +1,10 @@
 #include "Scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -581,8 +581,8 @@ std::string pairRecord(const TimedLane &left, const TimedLane &right)
         margin = std::labs(result(left) - result(right));
     }
     const auto lane = [](char letter, const TimedLane &l) {
-        return racefile::Lane{letter,      l.entry, digits(l.dial, 4), rtField(l.rt),
-                              digits(l.speed, 5), digits(l.et, 5)};
+        return racefile::Lane{
+            letter, l.entry, digits(l.dial, 4), rtField(l.rt), digits(l.speed, 5), digits(l.et, 5)};
     };
     return racefile::twoLaneRecord(lane('L', left), lane('R', right), winner, digits(margin, 5));
 }
@@ -610,8 +610,8 @@ std::string Scenario::addRaceDayRun()
     const auto holds = [&](const RaceFile &f) {
         const bool fileSingle = ((f.content[5] - '0') & 1) != 0;
         return fileSingle == single && (f.content.size() - kHeaderSize) % recordSize == 0
-                       ? (f.content.size() - kHeaderSize) / recordSize
-                       : perFile;
+                   ? (f.content.size() - kHeaderSize) / recordSize
+                   : perFile;
     };
     if (!newest || newest->content.size() < kHeaderSize || holds(*newest) >= perFile) {
         RaceFile f;
@@ -633,11 +633,11 @@ std::string Scenario::addRaceDayRun()
     ++raceDay.added;
     std::string &content = newest->content;
     const std::size_t records = (content.size() - kHeaderSize) / recordSize + 1;
-    content += single ? singleRunRecord(timeLane(random, first), content[kHeaderSize] == 'R' ? 'R' : 'L')
-                      : pairRecord(timeLane(random, first), timeLane(random, first + 3));
+    content +=
+        single ? singleRunRecord(timeLane(random, first), content[kHeaderSize] == 'R' ? 'R' : 'L')
+               : pairRecord(timeLane(random, first), timeLane(random, first + 3));
     const int runs = static_cast<int>(single ? records : records * 2);
-    content.replace(0, kHeaderSize,
-                    racefile::fileHeader(runs, content[5], content[6], content[7]));
+    content.replace(0, kHeaderSize, racefile::fileHeader(runs, content[5], content[6], content[7]));
     return newest->name;
 }
 

@@ -3,12 +3,12 @@
 
 #include "Simulator.h"
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <chrono>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -62,7 +62,8 @@ int main(int argc, char **argv)
             }
         } else if (arg == "--pairs-per-file" && i + 1 < argc) {
             pairsPerFile = number(argv[++i]);
-            if (!(pairsPerFile >= 1 && pairsPerFile <= 28 && pairsPerFile == std::floor(pairsPerFile))) {
+            if (!(pairsPerFile >= 1 && pairsPerFile <= 28
+                  && pairsPerFile == std::floor(pairsPerFile))) {
                 return usage(argv[0]);
             }
         } else if (arg == "--help") {

@@ -170,8 +170,8 @@ DownloadReport receiveRaceFiles(link::Link &link, const ReceivedFile &received,
             return result;
 
         const Result<void> kept = received(
-            deviceName,
-            QByteArrayView(reinterpret_cast<const char *>(link.buffer().data()), *size), result);
+            deviceName, QByteArrayView(reinterpret_cast<const char *>(link.buffer().data()), *size),
+            result);
         if (!kept) {
             result.outcome = DownloadReport::Outcome::WriteError;
             result.message = kept.error();
@@ -201,8 +201,6 @@ DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
         },
         progress);
 }
-
-
 
 Result<void> DownloadReport::status() const
 {

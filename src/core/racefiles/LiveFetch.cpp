@@ -96,8 +96,7 @@ Result<bool> storeHolds(StoreFiles &store, QByteArrayView bytes)
 
 // The largest race file of the store that is an earlier version of `bytes`, saved as
 // `savedName`: the same name, or it with a "-N" suffix, as Download names copies.
-Result<QString> extendedVersion(StoreFiles &store, const QString &savedName,
-                                QByteArrayView bytes)
+Result<QString> extendedVersion(StoreFiles &store, const QString &savedName, QByteArrayView bytes)
 {
     static const QRegularExpression kCopy(QStringLiteral("^(.*?)(?:-\\d+)?\\.txt$"),
                                           QRegularExpression::CaseInsensitiveOption);
