@@ -2,6 +2,7 @@
 // status line, the store after many fetches, and how Live ends.
 #include "ShellFixture.h"
 #include "Simulator.h"
+#include "racefiles/ViewerModel.h"
 
 #include <QCheckBox>
 #include <QDir>
