@@ -137,12 +137,12 @@ TEST_F(LiveFetch, SavesOnlyWhatIsNewAndCountsTheNewRuns)
             extends << (p.isEmpty() ? QString() : QFileInfo(p).fileName());
         EXPECT_EQ(extends, c.extends);
         EXPECT_EQ(r.newRuns, c.newRuns);
-        for (int i = 0; i < saved.size(); ++i) {
+        for (const QString &name : saved) {
             const auto sent = std::find_if(c.device.begin(), c.device.end(), [&](const auto &d) {
-                return saved[i].startsWith(QString::fromLatin1(d.first));
+                return name.startsWith(QString::fromLatin1(d.first));
             });
             ASSERT_NE(sent, c.device.end());
-            EXPECT_EQ(stored(saved[i]).toStdString(), sent->second);
+            EXPECT_EQ(stored(name).toStdString(), sent->second);
         }
         // A second fetch of the same files brings nothing.
         const LiveReport again = fetchNewRaceFiles(s.link, store());

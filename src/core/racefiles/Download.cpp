@@ -185,7 +185,7 @@ Result<void> saveRaceFile(const QString &storeFolder, const QString &deviceName,
                           QByteArrayView bytes, DownloadReport &report)
 {
     const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
-    const Result<void> saved = saveWhole(target, bytes.data(), static_cast<int>(bytes.size()));
+    Result<void> saved = saveWhole(target, bytes.data(), static_cast<int>(bytes.size()));
     if (saved)
         report.saved.append(target);
     return saved;
