@@ -179,6 +179,14 @@ void FileWorkWindow::done(int result)
     QDialog::done(result);
 }
 
+void FileWorkWindow::addFiles(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    files->addNames(names);
+    workOverTickedFiles();
+}
+
 void FileWorkWindow::cancel()
 {
     if (!busy())

@@ -116,6 +116,9 @@ class FileWorkWindow : public QDialog
 
     // True while the work runs.
     bool busy() const { return m_work.busy(); }
+    // Race files that came into the folder while the window is open (Live download):
+    // listed ticked after the others, and the work runs again.
+    void addFiles(const QStringList &names);
     // Asks the work to stop soon; it ends showing that it was cancelled.
     void cancel();
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DiagnosticsWindow.h"
 #include "Dialogs.h"
+#include "FileWork.h"
 #include "LayoutPanel.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
@@ -18,6 +19,7 @@
 #include "racefiles/Merge.h"
 #include "racefiles/RaceFileStore.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace varrow::ui {
 
@@ -64,12 +67,13 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     setAutoFillBackground(true);
     setPanelColour(this, kYellow);
 
+    m_live = std::make_unique<LiveDownload>(m_session, [this] { return m_store.folder(); });
     buildConnectGroup();
     buildRaceDataGroup();
     buildSetupGroup();
     chainTabOrder({connectButton, setupButton, exitButton, deleteButton, downloadButton,
                    raceFileList, mergeButton, openButton, exportButton, statisticsButton,
-                   checkButton, diagnosticsButton, settingsButton});
+                   checkButton, liveSwitch, diagnosticsButton, settingsButton});
     addKeys();
 
     using S = TimingSystemSession;
@@ -224,6 +228,38 @@ void MainWindow::buildRaceDataGroup()
     downloadStatus->setFont(arial(13));
     downloadStatus->setAlignment(Qt::AlignCenter);
 
+    //: Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)
+    liveSwitch = new QCheckBox(tr("Li&ve"), raceDataGroup);
+    liveSwitch->setObjectName(QStringLiteral("liveSwitch"));
+    liveSwitch->setGeometry(15, 392, 85, 24);
+    liveSwitch->setFont(arial(15));
+    liveSwitch->setToolTip(tr("Download New Race Files by Themselves"));
+    nameControl(liveSwitch, tr("Live download"));
+    liveSwitch->setEnabled(false);
+    // What the last fetch brought and when the next one is due; empty before the first.
+    liveStatus = new StatusLine(tr("Live download"), raceDataGroup);
+    liveStatus->setObjectName(QStringLiteral("liveStatus"));
+    liveStatus->setGeometry(8, 420, 95, 80);
+    liveStatus->setFont(arial(12));
+    liveStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    liveStatus->setWordWrap(true);
+    QObject::connect(liveSwitch, &QCheckBox::toggled, this, [this](bool on) {
+        handle(this, [this, on] {
+            m_live->setOn(on);
+            showLiveSwitched(m_live->isOn()); // refused on a closed link
+        });
+    });
+    QObject::connect(m_live.get(), &LiveDownload::switched, this,
+                     [this](bool on) { showLiveSwitched(on); });
+    QObject::connect(m_live.get(), &LiveDownload::fetched, this,
+                     [this](const racefiles::LiveReport &report, const QDateTime &at) {
+                         handle(this, [&] { showLiveFetch(report, at); });
+                     });
+    QObject::connect(m_live.get(), &LiveDownload::failed, this,
+                     [this](const racefiles::LiveReport &report, const Failure &failure) {
+                         handle(this, [&] { showLiveFailure(report, failure); });
+                     });
+
     onClick(downloadButton, this, [this] { onDownloadClicked(); });
     onClick(deleteButton, this, [this] { onDeleteClicked(); });
     onClick(mergeButton, this, [this] { onMergeClicked(); });
@@ -285,6 +321,7 @@ void MainWindow::showLinkState(LinkState state)
     setupButton->setEnabled(!connected);
     for (QPushButton *b : {downloadButton, settingsButton, diagnosticsButton})
         b->setEnabled(connected);
+    liveSwitch->setEnabled(connected);
     // While the link is open Delete acts on the timing system.
     deleteButton->setToolTip(connected ? tr("Delete ALL Race Files from Halvex")
                                        : deleteLocalHint());
@@ -301,6 +338,8 @@ void MainWindow::showLinkState(LinkState state)
 
 void MainWindow::onConnectClicked()
 {
+    if (!settleLive())
+        return; // the fetch's time-out closed the link already
     if (!m_session.isOpen())
         connectSequence();
     else
@@ -338,7 +377,11 @@ void MainWindow::onExitClicked()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    handle(this, [this] { m_session.sayGoodbye(); });
+    handle(this, [this] {
+        m_live->setOn(false);
+        settleLive();
+        m_session.sayGoodbye();
+    });
     event->accept();
 }
 
@@ -366,12 +409,16 @@ void MainWindow::showLayout()
 
 void MainWindow::onSettingsClicked()
 {
+    if (!settleLive())
+        return;
     if (const Result<link::Settings> settings = m_session.readSettings(); !settings)
         react(settings.failure());
 }
 
 void MainWindow::onDiagnosticsClicked()
 {
+    if (!settleLive())
+        return;
     if (m_diagnostics)
         dialogs().runModal(*m_diagnostics);
 }
@@ -380,6 +427,8 @@ void MainWindow::onDiagnosticsClicked()
 
 void MainWindow::onDownloadClicked()
 {
+    if (!settleLive())
+        return;
     // The download holds the window for up to a minute: show how far it got, painted
     // between files without handling any input meanwhile.
     auto clearProgress = qScopeGuard([this] { downloadStatus->showStatus({}); });
@@ -408,6 +457,9 @@ void MainWindow::onDeleteClicked()
 {
     if (m_session.isOpen()) {
         if (!askYesNo(this, tr("Do You Want to Delete ALL Race Statistics File from the Halvex?")))
+            return;
+        // Live may have fetched while the question was open.
+        if (!settleLive())
             return;
         if (const Result<void> deleted = m_session.deleteAllOnDevice(); !deleted)
             react(deleted.failure());
@@ -551,6 +603,8 @@ void MainWindow::onStatisticsClicked()
 {
     StatisticsWindow window(m_store.listFolder(), m_store.names(), m_regional.decimalSeparator(),
                             m_store.listFolder(), this);
+    m_fileWorkWindow = &window;
+    auto forget = qScopeGuard([this] { m_fileWorkWindow = nullptr; });
     dialogs().runModal(window);
 }
 
@@ -559,7 +613,85 @@ void MainWindow::onCheckClicked()
     RunCheckWindow window(
         m_store.listFolder(), m_store.names(), m_regional.decimalSeparator(), m_store.listFolder(),
         [this](const QString &name, int viewerRow) { openRun(name, viewerRow); }, this);
+    m_fileWorkWindow = &window;
+    auto forget = qScopeGuard([this] { m_fileWorkWindow = nullptr; });
     dialogs().runModal(window);
+}
+
+// ---- Live download ---------------------------------------------------------------------
+
+bool MainWindow::settleLive()
+{
+    const bool wasOpen = m_session.isOpen();
+    m_session.finishLiveFetch();
+    return !wasOpen || m_session.isOpen();
+}
+
+void MainWindow::showLiveSwitched(bool on)
+{
+    const QSignalBlocker quiet(liveSwitch);
+    liveSwitch->setChecked(on);
+}
+
+void MainWindow::showLiveFetch(const racefiles::LiveReport &report, const QDateTime &at)
+{
+    takeInNewFiles(report);
+    const QString when = m_regional.longTime(at.time());
+    if (m_live->isOn() && m_live->nextFetchAt().isValid()) {
+        liveStatus->showStatus(
+            //: Live download's status line: what the last fetch brought (%n runs new to
+            //: the store, at the time %1) and when the next one is due (%2)
+            tr("%n new runs at %1; next at %2", nullptr, report.newRuns)
+                .arg(when, m_regional.longTime(m_live->nextFetchAt().time())));
+    } else {
+        //: Live download's status line once it is off: what the last fetch brought
+        liveStatus->showStatus(tr("%n new runs at %1", nullptr, report.newRuns).arg(when));
+    }
+}
+
+void MainWindow::showLiveFailure(const racefiles::LiveReport &report, const Failure &failure)
+{
+    takeInNewFiles(report);
+    //: Live download's status line after a fetch failed (%1: when); Live is off
+    liveStatus->showStatus(tr("Stopped at %1").arg(m_regional.longTime(QTime::currentTime())));
+    // The one box; after a time-out the link closes as after any exchange's.
+    react(failure);
+}
+
+void MainWindow::takeInNewFiles(const racefiles::LiveReport &report)
+{
+    const QStringList &saved = report.download.saved;
+    if (saved.isEmpty())
+        return;
+    // The operator's selection stays as it was, whatever came in beside it.
+    const QStringList selected = m_store.selectedNames();
+    const QString current = m_store.model()->nameAt(m_store.currentRow());
+    refreshList();
+    QItemSelectionModel *selection = m_store.selectionModel();
+    for (const QString &name : selected) {
+        const int row = m_store.model()->rowOf(name);
+        if (row >= 0)
+            selection->select(m_store.model()->index(row), QItemSelectionModel::Select);
+    }
+    if (const int row = m_store.model()->rowOf(current); row >= 0)
+        selection->setCurrentIndex(m_store.model()->index(row), QItemSelectionModel::NoUpdate);
+
+    QStringList names;
+    for (const QString &path : saved)
+        names << QFileInfo(path).fileName();
+    if (m_fileWorkWindow)
+        m_fileWorkWindow->addFiles(names);
+    // A viewer of a race file the timing system went on writing shows the newer version.
+    if (m_viewer && m_viewer->isVisible() && !m_viewer->shownPath().isEmpty()) {
+        const QString shown = QFileInfo(m_viewer->shownPath()).fileName();
+        for (qsizetype i = 0; i < report.extends.size(); ++i) {
+            if (QFileInfo(report.extends[i]).fileName() == shown) {
+                m_store.select(names[i]);
+                m_viewer->reload();
+                break;
+            }
+        }
+    }
 }
 
 void MainWindow::openRun(const QString &name, int viewerRow)

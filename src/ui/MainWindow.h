@@ -4,12 +4,14 @@
 #include "link/Settings.h"
 #include "platform/Regional.h"
 #include "platform/Result.h"
+#include "session/LiveDownload.h"
 #include "session/TimingSystemSession.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -23,6 +25,7 @@ namespace varrow::ui {
 
 class AutoLabel;
 class DiagnosticsWindow;
+class FileWorkWindow;
 class LayoutPanel;
 class PortSetupDialog;
 class RaceFileViewer;
@@ -77,6 +80,11 @@ class MainWindow : public QWidget
     QPushButton *statisticsButton, *checkButton;
     QListView *raceFileList; // shows the store's list and selection
     StatusLine *downloadStatus;
+    // Live download: the switch, enabled while connected, and what the last fetch
+    // brought and when the next is due.
+    QCheckBox *liveSwitch;
+    StatusLine *liveStatus;
+    LiveDownload &live() { return *m_live; }
 
     // Setup group: the settings readout.
     QGroupBox *setupGroup;
@@ -114,6 +122,17 @@ class MainWindow : public QWidget
     // Asks whether to delete the selected race file from the computer, and does.
     void deleteSelectedFile();
 
+    // Before an exchange of its own: waits for a running live fetch and hears its report.
+    // False when that report closed the link (the time-out box was shown).
+    bool settleLive();
+    // What Live's fetch brought: the list, the open windows and the status line follow.
+    void showLiveFetch(const racefiles::LiveReport &report, const QDateTime &at);
+    void showLiveFailure(const racefiles::LiveReport &report, const Failure &failure);
+    // New race files saved: the list reads the store again keeping what was selected,
+    // and an open viewer, statistics or run check takes them in.
+    void takeInNewFiles(const racefiles::LiveReport &report);
+    void showLiveSwitched(bool on);
+
     TimingSystemSession &m_session;
     racefiles::RaceFileStore &m_store;
     platform::Regional m_regional;
@@ -122,6 +141,9 @@ class MainWindow : public QWidget
     RaceFileViewer *m_viewer = nullptr;
     // Merge mode: the list takes several files, and the next Merge click merges them.
     bool m_mergeMode = false;
+    std::unique_ptr<LiveDownload> m_live;
+    // The statistics or run check window while it is open.
+    FileWorkWindow *m_fileWorkWindow = nullptr;
 };
 
 } // namespace varrow::ui

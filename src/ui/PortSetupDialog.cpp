@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace varrow::ui {
 
@@ -60,8 +61,34 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     onClick(cancelButton, this, [this] { onCancelClicked(); });
     setTabOrder(portEdit, saveButton);
     setTabOrder(saveButton, cancelButton);
+    addLiveIntervalRow();
     // Escape is no way out here, but the platform's Close key is, as the title bar's is.
     closeOnCloseKey(this);
+}
+
+void PortSetupDialog::addLiveIntervalRow()
+{
+    // A row of its own where the buttons were; they and the dialog's foot move down.
+    constexpr int kRow = 40;
+    const int y = saveButton->y();
+    setFixedSize(width(), height() + kRow);
+    for (QPushButton *b : {saveButton, cancelButton})
+        b->move(b->x(), b->y() + kRow);
+    //: Room: about 130 px at 100 % (bold 15 px Arial, the interval's field follows)
+    liveIntervalCaption = new AutoLabel(this, QStringLiteral("liveIntervalCaption"),
+                                        tr("Li&ve interval (s):"), 16, y + 3, arial(15, true));
+    liveIntervalEdit = new QSpinBox(this);
+    liveIntervalEdit->setObjectName(QStringLiteral("liveIntervalEdit"));
+    liveIntervalEdit->setGeometry(151, y, 97, 25);
+    liveIntervalEdit->setFont(arial(15));
+    liveIntervalEdit->setRange(TimingSystemSession::kLiveIntervalMin,
+                               TimingSystemSession::kLiveIntervalMax);
+    liveIntervalEdit->setValue(TimingSystemSession::kLiveIntervalDefault);
+    liveIntervalEdit->setToolTip(tr("Seconds between two fetches of Live download"));
+    nameControl(liveIntervalEdit, tr("Live interval in seconds"));
+    liveIntervalCaption->setBuddy(liveIntervalEdit);
+    setTabOrder(portEdit, liveIntervalEdit);
+    setTabOrder(liveIntervalEdit, saveButton);
 }
 
 void PortSetupDialog::showEvent(QShowEvent *event)
@@ -75,6 +102,7 @@ void PortSetupDialog::showKnownPort()
     // With no number known the field keeps whatever it held.
     if (m_session.portNumber() != 0)
         portEdit->setText(QString::number(m_session.portNumber()));
+    liveIntervalEdit->setValue(m_session.liveInterval());
     portEdit->setFocus();
 }
 
@@ -124,6 +152,7 @@ void PortSetupDialog::onSaveClicked()
         if (*number != 0)
             m_session.setPortNumber(*number);
     }
+    m_session.setLiveInterval(liveIntervalEdit->value());
     close();
 }
 

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace varrow {
 class TimingSystemSession;
@@ -25,6 +26,9 @@ class PortSetupDialog : public QDialog
     QLineEdit *portEdit;
     QPushButton *saveButton;
     QPushButton *cancelButton;
+    // How often Live download fetches, in seconds.
+    QLabel *liveIntervalCaption;
+    QSpinBox *liveIntervalEdit;
 
     // Typed characters: only backspace, tab and the digits reach the field.
     static bool acceptsKey(QChar key);
@@ -38,6 +42,8 @@ class PortSetupDialog : public QDialog
 
   private:
     void showKnownPort();
+    // The Live interval's row, put in above the buttons.
+    void addLiveIntervalRow();
 
     TimingSystemSession &m_session;
 };

@@ -154,6 +154,12 @@ void RaceFileViewer::showEvent(QShowEvent *event)
         handle(this, [this] { onActivate(); });
 }
 
+void RaceFileViewer::reload()
+{
+    m_rowToSelect = raceFileGrid->currentIndex().isValid() ? raceFileGrid->currentIndex().row() : 0;
+    onActivate();
+}
+
 void RaceFileViewer::onActivate()
 {
     // The arrow keys go through the runs at once.

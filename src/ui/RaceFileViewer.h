@@ -36,6 +36,10 @@ class RaceFileViewer : public QDialog
     // The next time the viewer is shown, the table's row `row` (counted from 1 after the
     // headings) is selected and scrolled to, instead of the table showing its top.
     void selectRowWhenShown(int row) { m_rowToSelect = row; }
+    // The file shown, empty before the first.
+    const QString &shownPath() const { return m_path; }
+    // Reads the store's selected file again while shown, the selected row kept.
+    void reload();
 
     QLabel *viewingCaption;
     AutoLabel *fileNameLabel;

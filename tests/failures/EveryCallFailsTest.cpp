@@ -18,8 +18,10 @@
 #include "Simulator.h"
 #include "StatisticsWindow.h"
 #include "racefiles/Download.h"
+#include "racefiles/LiveFetch.h"
 #include "racefiles/Merge.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -257,6 +259,58 @@ TEST(EveryCallFails, Download)
     sweep(op);
 }
 
+// Live's fetch into a store that holds one file as the timing system has it and an
+// earlier version of another: it reads the store to compare, then saves only the
+// extended file and the new one. Each is whole under its name or absent, the files
+// already there stay as they were, and no copy of the one already there appears.
+TEST(EveryCallFails, LiveFetch)
+{
+    const TempDir root;
+    const QString store = root.filePath("Varrow");
+    const QMap<QString, QByteArray> before{{"RACE1.txt", raceFile(3, "  101")},
+                                           {"RACE2.txt", raceFile(1, "  102")}};
+    const QMap<QString, QByteArray> sent{{"RACE1", raceFile(3, "  101")},
+                                         {"RACE2", raceFile(2, "  102")},
+                                         {"RACE3", raceFile(4, "  103")}};
+    const QMap<QString, QByteArray> saved{{"RACE2-1.txt", sent["RACE2"]},
+                                          {"RACE3.txt", sent["RACE3"]}};
+    sim::Scenario scenario;
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+        scenario.withFile(it.key().toStdString(), it.value().toStdString());
+    Operation op{.name = "live fetch of three files, one new and one extended", .armedPath = store};
+    op.prepare = [&] { resetFolder(store, before); };
+    int newRuns = 0;
+    op.run = [&] {
+        SimSession s(scenario);
+        EXPECT_TRUE(s.connect());
+        const racefiles::LiveReport r = racefiles::fetchNewRaceFiles(s.link, store);
+        newRuns = r.newRuns;
+        const Result<void> status = r.download.status();
+        return Ending{!status, status ? QString() : status.error()};
+    };
+    op.check = [&](const Ending &ending) {
+        const auto now = folderContents(store);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            EXPECT_EQ(now.value(it.key()), it.value())
+                << "changed or lost: " << it.key().toStdString();
+        }
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (before.contains(it.key()))
+                continue;
+            if (saved.contains(it.key())) {
+                EXPECT_EQ(it.value(), saved[it.key()]) << it.key().toStdString() << " is not whole";
+            } else {
+                ADD_FAILURE() << "left in the store: " << it.key().toStdString();
+            }
+        }
+        if (!ending.reported) {
+            EXPECT_EQ(now.size(), before.size() + saved.size()) << "done, but a file is missing";
+            EXPECT_EQ(newRuns, 2 + 8) << "one pair added to RACE2, four in RACE3";
+        }
+    };
+    sweep(op);
+}
+
 // Two race files of the store merged into a third: either nothing changed, or the merged
 // file is whole and each source is gone or named as still there.
 TEST(EveryCallFails, Merge)
@@ -366,6 +420,40 @@ class EveryCallFailsInTheWindow : public ShellFixture
     const QMap<QString, QByteArray> m_store{{"one.txt", raceFile(3, "  101")},
                                             {"two.txt", raceFile(2, "  377")}};
 };
+
+// A save of Live's that fails shows its box once and switches Live off: no fetch after
+// it, however often the interval passes, and nothing already in the store is lost.
+TEST_F(EveryCallFailsInTheWindow, LiveStopsAfterAFailedSaveWithOneBox)
+{
+    destroy();
+    liveSecond = std::chrono::milliseconds(10);
+    create();
+    sim::Simulator sim(sim::Scenario{}.withFile("NEW", raceFile(2, "  555").toStdString()));
+    session->setPortNumber(sim.portNumber());
+    session->setLiveInterval(5);
+    QTest::mouseClick(window->connectButton, Qt::LeftButton);
+    ASSERT_TRUE(session->isOpen());
+    {
+        const FailingCalls failing(storeFolder(), kWriteCall, 1, ENOSPC);
+        window->liveSwitch->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.messages.isEmpty(), 5000);
+        QTRY_VERIFY(!session->liveFetchRunning());
+        ASSERT_TRUE(failing.failed());
+    }
+    const std::size_t served = sim.servedCount(sim::Exchange::Download);
+    QTest::qWait(300); // six intervals, nothing failing now
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.texts().join("; ").toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Unable to write"))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(reason(ENOSPC)));
+    EXPECT_EQ(sim.servedCount(sim::Exchange::Download), served) << "Live went on";
+    EXPECT_FALSE(window->liveSwitch->isChecked());
+    EXPECT_TRUE(session->isOpen()) << "a failed save leaves the link open";
+    EXPECT_EQ(folderContents(storeFolder()), m_store);
+    // Switched on again, it saves the file.
+    window->liveSwitch->click();
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains("NEW.txt"), 5000);
+}
 
 // The main window's Export: the race file read, the CSV written.
 TEST_F(EveryCallFailsInTheWindow, Export)

@@ -218,7 +218,8 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     // platform's Close key is, and saves nothing.
     inside["portSetupDialog"] = [&](QDialog &shown) {
         EXPECT_EQ(focused(), "portEdit");
-        EXPECT_EQ(tabCycle(), (QStringList{"portEdit", "saveButton", "cancelButton"}));
+        EXPECT_EQ(tabCycle(),
+                  (QStringList{"portEdit", "liveIntervalEdit", "saveButton", "cancelButton"}));
         type("5");
         press(Qt::Key_Escape);
         EXPECT_TRUE(shown.isVisible());
@@ -230,10 +231,13 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     press(Qt::Key_Space);
     EXPECT_EQ(session->portNumber(), 0);
     EXPECT_EQ(focused(), "setupButton") << "the focus comes back to the main window";
-    // Again: the number typed over the 5 left in the field, Tab to Save, Space.
+    // Again: the number typed over the 5 left in the field, Tab past the Live interval to
+    // Save, Space.
     inside["portSetupDialog"] = [&](QDialog &shown) {
         press(Qt::Key_Backspace);
         type(QString::number(sim.portNumber()));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "liveIntervalEdit");
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), "saveButton");
         press(Qt::Key_Space);
@@ -249,11 +253,11 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     ASSERT_TRUE(session->isOpen()) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
     EXPECT_EQ(focused(), "exitButton");
-    // Download and Diagnostics are there while the link is open.
-    EXPECT_EQ(tabCycle(),
-              (QStringList{"exitButton", "deleteButton", "downloadButton", "raceFileList",
-                           "mergeButton", "openButton", "exportButton", "statisticsButton",
-                           "checkButton", "diagnosticsButton", "settingsButton", "connectButton"}));
+    // Download, Live and Diagnostics are there while the link is open.
+    EXPECT_EQ(tabCycle(), (QStringList{"exitButton", "deleteButton", "downloadButton",
+                                       "raceFileList", "mergeButton", "openButton", "exportButton",
+                                       "statisticsButton", "checkButton", "liveSwitch",
+                                       "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On");

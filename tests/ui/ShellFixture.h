@@ -174,7 +174,9 @@ class ShellFixture : public ::testing::Test
         env.inactivity = inactivity;
         env.regional = std::move(regional);
         env.now = [this] { return now; };
-        session = std::make_unique<TimingSystemSession>(env.session());
+        SessionEnvironment sessionEnv = env.session();
+        sessionEnv.liveSecond = liveSecond;
+        session = std::make_unique<TimingSystemSession>(sessionEnv);
         store = std::make_unique<racefiles::RaceFileStore>(env.documents);
         window = std::make_unique<ui::MainWindow>(*session, *store, env.regional);
         setup = std::make_unique<ui::PortSetupDialog>(*session, window.get());
@@ -209,6 +211,7 @@ class ShellFixture : public ::testing::Test
     ScriptedDialogs dialogs;
     QStringList ports;
     std::chrono::milliseconds inactivity{150};
+    std::chrono::milliseconds liveSecond{1000}; // of the Live interval
     QDateTime now{QDate(2019, 6, 15), QTime(14, 7, 9)};
     std::unique_ptr<TimingSystemSession> session;
     std::unique_ptr<racefiles::RaceFileStore> store;

@@ -2,12 +2,15 @@
 #include "StatisticsWindow.h"
 #include "Widgets.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -114,7 +117,11 @@ TEST_F(WindowTest, EveryControlHasANameThatSaysWhatItIs)
 {
     StatisticsWindow statistics(docs.path(), {}, u'.', docs.path(), window.get());
     const auto isControl = [](const QObject *o) {
-        return qobject_cast<const QPushButton *>(o) || qobject_cast<const QLabel *>(o)
+        // A spin box's text field is part of the spin box, not a control of its own.
+        if (qobject_cast<const QAbstractSpinBox *>(o->parent()))
+            return false;
+        return qobject_cast<const QPushButton *>(o) || qobject_cast<const QCheckBox *>(o)
+               || qobject_cast<const QLabel *>(o) || qobject_cast<const QAbstractSpinBox *>(o)
                || qobject_cast<const QLineEdit *>(o) || qobject_cast<const QListView *>(o)
                || qobject_cast<const QTableView *>(o) || qobject_cast<const QGroupBox *>(o)
                || qobject_cast<const QTabBar *>(o) || qobject_cast<const QProgressBar *>(o)
@@ -192,8 +199,11 @@ class SetupDialogTest : public test::ShellFixture
 TEST_F(SetupDialogTest, LaysOutItsControls)
 {
     EXPECT_EQ(setup->windowTitle(), "Setup");
-    EXPECT_EQ(setup->size(), QSize(291, 136));
+    // A row for the Live interval between the port number and the buttons.
+    EXPECT_EQ(setup->size(), QSize(291, 136 + 40));
     EXPECT_EQ(setup->portEdit->geometry(), QRect(151, 31, 97, 25));
+    EXPECT_EQ(setup->liveIntervalEdit->geometry(), QRect(151, 76, 97, 25));
+    EXPECT_EQ(setup->saveButton->geometry(), QRect(55, 116, 75, 37));
     EXPECT_EQ(setup->portEdit->maxLength(), 3);
     EXPECT_EQ(setup->portEdit->toolTip(), "Halvex COM Port");
     EXPECT_EQ(setup->saveButton->text(), "&Save");

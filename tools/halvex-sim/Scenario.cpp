@@ -1,9 +1,12 @@
 #include "Scenario.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <utility>
 
@@ -497,6 +500,145 @@ Scenario &Scenario::withoutFault(Exchange e)
 {
     faults.erase(e);
     return *this;
+}
+
+Scenario &Scenario::withRaceDay(std::chrono::milliseconds interval, int pairsPerFile)
+{
+    raceDay.interval = interval;
+    raceDay.pairsPerFile = pairsPerFile;
+    return *this;
+}
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+constexpr std::size_t kLargestFile = 999; // a three-digit size field
+constexpr std::size_t kTwoLaneRecordSize = 56;
+constexpr std::size_t kSingleLaneRecordSize = 35;
+
+std::string digits(long value, int width)
+{
+    std::string field = std::to_string(std::max(0L, value));
+    if (static_cast<int>(field.size()) < width)
+        field.insert(0, static_cast<std::size_t>(width) - field.size(), '0');
+    return field;
+}
+
+// The entries of the day, as the timing system writes them: right-aligned in five.
+constexpr std::array<std::string_view, 8> kEntries{"  101", "  214", "  377", "   58",
+                                                   "  612", "  845", " 1203", "   77"};
+
+// One lane's run as the timing system times it. The ET times the speed gives about the
+// same on one track whatever the car, so the run check finds nothing to flag.
+struct TimedLane
+{
+    std::string entry;
+    int dial = 0;  // hundredths
+    int rt = 0;    // thousandths, below zero for a red light
+    int et = 0;    // thousandths
+    int speed = 0; // hundredths of a mile per hour
+};
+
+TimedLane timeLane(std::mt19937 &random, std::size_t entry)
+{
+    TimedLane l;
+    l.entry = std::string(kEntries[entry % kEntries.size()]);
+    std::uniform_int_distribution<int> dial(950, 1250);
+    std::uniform_int_distribution<int> rt(390, 650);
+    std::uniform_int_distribution<int> offset(-40, 220);
+    std::uniform_int_distribution<int> foul(0, 19);
+    l.dial = dial(random);
+    l.rt = foul(random) == 0 ? -std::uniform_int_distribution<int>(1, 60)(random) : rt(random);
+    l.et = l.dial * 10 + offset(random);
+    l.speed = static_cast<int>(130'000'000L / l.et);
+    return l;
+}
+
+std::string rtField(int rt)
+{
+    return rt < 0 ? "-" + digits(-rt, 4) : digits(rt, 5);
+}
+
+// The pair's record with its winner and margin as the timing system decides them: a
+// red light loses, then a breakout, then the larger RT + ET - dial.
+std::string pairRecord(const TimedLane &left, const TimedLane &right)
+{
+    const auto result = [](const TimedLane &l) { return l.rt + l.et - l.dial * 10; };
+    const auto brokeOut = [](const TimedLane &l) { return l.et < l.dial * 10; };
+    char winner = ' ';
+    long margin = 0;
+    if (left.rt < 0 || right.rt < 0) {
+        if (!(left.rt < 0 && right.rt < 0))
+            winner = left.rt < 0 ? 'R' : 'L';
+    } else if (brokeOut(left) != brokeOut(right)) {
+        winner = brokeOut(left) ? 'R' : 'L';
+        margin = std::labs(result(left) - result(right));
+    } else if (brokeOut(left)) {
+        winner = left.dial * 10 - left.et < right.dial * 10 - right.et ? 'L' : 'R';
+        margin = std::labs(result(left) - result(right));
+    } else {
+        winner = result(left) <= result(right) ? 'L' : 'R';
+        margin = std::labs(result(left) - result(right));
+    }
+    const auto lane = [](char letter, const TimedLane &l) {
+        return racefile::Lane{
+            letter, l.entry, digits(l.dial, 4), rtField(l.rt), digits(l.speed, 5), digits(l.et, 5)};
+    };
+    return racefile::twoLaneRecord(lane('L', left), lane('R', right), winner, digits(margin, 5));
+}
+
+std::string singleRunRecord(const TimedLane &l, char laneLetter)
+{
+    const int et = l.et;
+    return racefile::singleLaneRecord(laneLetter, l.entry, rtField(l.rt), digits(l.rt + 60, 4),
+                                      digits(et * 155 / 1000, 5), digits(et * 65 / 100, 5),
+                                      digits(l.speed, 5), digits(et, 5));
+}
+
+} // namespace
+
+std::string Scenario::addRaceDayRun()
+{
+    const bool single = layoutCode == "S";
+    const std::size_t recordSize = single ? kSingleLaneRecordSize : kTwoLaneRecordSize;
+    const std::size_t fits = (kLargestFile - kHeaderSize) / recordSize;
+    const std::size_t perFile =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(raceDay.pairsPerFile, 1)), fits);
+
+    // The newest file takes the run when it is of this layout and has room.
+    RaceFile *newest = files.empty() ? nullptr : &files.back();
+    const auto holds = [&](const RaceFile &f) {
+        const bool fileSingle = ((f.content[5] - '0') & 1) != 0;
+        return fileSingle == single && (f.content.size() - kHeaderSize) % recordSize == 0
+                   ? (f.content.size() - kHeaderSize) / recordSize
+                   : perFile;
+    };
+    if (!newest || newest->content.size() < kHeaderSize || holds(*newest) >= perFile) {
+        RaceFile f;
+        for (;;) {
+            f.name = "RACE" + digits(raceDay.nextFile++, 2);
+            if (std::none_of(files.begin(), files.end(),
+                             [&](const RaceFile &g) { return g.name == f.name; }))
+                break;
+        }
+        // Speed and ET in use; every single-lane timing point.
+        f.content = single ? racefile::fileHeader(0, '1', '7', 'C')
+                           : racefile::fileHeader(0, '0', 'C', '0');
+        files.push_back(std::move(f));
+        newest = &files.back();
+    }
+
+    std::mt19937 random(0x7ace + static_cast<unsigned>(raceDay.added));
+    const std::size_t first = static_cast<std::size_t>(raceDay.added) * 2;
+    ++raceDay.added;
+    std::string &content = newest->content;
+    const std::size_t records = (content.size() - kHeaderSize) / recordSize + 1;
+    content +=
+        single ? singleRunRecord(timeLane(random, first), content[kHeaderSize] == 'R' ? 'R' : 'L')
+               : pairRecord(timeLane(random, first), timeLane(random, first + 3));
+    const int runs = static_cast<int>(single ? records : records * 2);
+    content.replace(0, kHeaderSize, racefile::fileHeader(runs, content[5], content[6], content[7]));
+    return newest->name;
 }
 
 Scenario Scenario::demo()

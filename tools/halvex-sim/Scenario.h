@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -85,6 +86,19 @@ struct DiagStatus
     std::uint8_t stage = 0;
 };
 
+// A race day: the timing system times a pair (a run on a single-lane track) every
+// `interval` and stores it in its newest race file, and starts a new file "RACE01",
+// "RACE02", ... once that one holds `pairsPerFile` (or when the newest file is of the
+// other layout). A race file may hold at most 999 bytes: 17 pairs or 28 single-lane
+// runs, so a larger `pairsPerFile` starts the new file there.
+struct RaceDay
+{
+    std::chrono::milliseconds interval{0}; // 0: no race day
+    int pairsPerFile = 8;
+    int nextFile = 1; // the number of the next file the race day starts
+    int added = 0;    // pairs or runs added so far; each one's times follow from it
+};
+
 class ScenarioError : public std::runtime_error
 {
   public:
@@ -114,6 +128,7 @@ struct Scenario
     bool diagLoop = false;                   // after the last entry start over (else repeat it)
     bool throttle = false;                   // pace replies at 115200 baud
     std::map<Exchange, Fault> faults;
+    RaceDay raceDay;
 
     static Scenario demo();
 
@@ -133,6 +148,13 @@ struct Scenario
     Scenario &withThrottle(bool on = true);
     Scenario &withFault(Exchange e, Fault f);
     Scenario &withoutFault(Exchange e);
+    // A pair or run every `interval`, a new file after `pairsPerFile` of them.
+    Scenario &withRaceDay(std::chrono::milliseconds interval, int pairsPerFile = 8);
+
+    // What the race day does every interval: times the next pair (two-lane layout) or
+    // run (single-lane) into the newest stored file, or into a new one. Returns the name
+    // of the file it went into.
+    std::string addRaceDayRun();
 
     // Parses the text format described in README.md; throws ScenarioError naming the line.
     static Scenario parse(std::string_view text);

@@ -102,6 +102,7 @@ Simulator::Simulator(Scenario scenario)
     constexpr std::string_view prefix = "/dev/pts/";
     m_portNumber = 900 + std::stoi(m_devicePath.substr(prefix.size()));
     m_thread = std::thread([this] { run(); });
+    m_raceDayThread = std::thread([this] { runRaceDay(); });
 }
 
 Simulator::~Simulator()
@@ -120,6 +121,10 @@ void Simulator::stop()
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_raceDayThread.joinable()) {
+        m_raceDayThread.join();
     }
     if (m_wake[1] >= 0) {
         const char wake = 1;
@@ -143,14 +148,20 @@ Scenario Simulator::scenario() const
 
 void Simulator::setScenario(Scenario scenario)
 {
-    std::lock_guard lock(m_mutex);
-    m_scenario = std::move(scenario);
+    {
+        std::lock_guard lock(m_mutex);
+        m_scenario = std::move(scenario);
+    }
+    m_changed.notify_all(); // the race day follows a new interval at once
 }
 
 void Simulator::update(const std::function<void(Scenario &)> &change)
 {
-    std::lock_guard lock(m_mutex);
-    change(m_scenario);
+    {
+        std::lock_guard lock(m_mutex);
+        change(m_scenario);
+    }
+    m_changed.notify_all();
 }
 
 State Simulator::state() const
@@ -662,6 +673,43 @@ void Simulator::handleDiagnostics(std::uint8_t byte)
     default:
         ignore(byte);
     }
+}
+
+void Simulator::runRaceDay()
+{
+    std::unique_lock lock(m_mutex);
+    std::chrono::milliseconds interval{0};
+    Clock::time_point due;
+    while (!m_stopping) {
+        // A changed interval starts counting from now.
+        if (m_scenario.raceDay.interval != interval) {
+            interval = m_scenario.raceDay.interval;
+            due = Clock::now() + interval;
+        }
+        if (interval <= std::chrono::milliseconds::zero()) {
+            m_changed.wait(lock);
+            continue;
+        }
+        if (Clock::now() >= due) {
+            m_scenario.addRaceDayRun();
+            due += interval;
+            m_changed.notify_all();
+            continue;
+        }
+        m_changed.wait_until(lock, due);
+    }
+}
+
+int Simulator::raceDayRuns() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_scenario.raceDay.added;
+}
+
+bool Simulator::waitForRaceDayRuns(int count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [&] { return m_scenario.raceDay.added >= count; });
 }
 
 std::string Simulator::downloadReply()

@@ -67,6 +67,9 @@ class Simulator
     std::size_t servedCount(Exchange what) const;
     std::optional<std::string> lastStamp() const;
     void clearRecording();
+    // The pairs (or runs) the race day has added so far, and a wait for more of them.
+    int raceDayRuns() const;
+    bool waitForRaceDayRuns(int count, std::chrono::milliseconds limit) const;
 
   private:
     enum class Input { Byte, Quiet, HungUp, Stopped };
@@ -83,6 +86,9 @@ class Simulator
     };
 
     void run();
+    // The race day's clock: adds a pair every interval the scenario sets, on a thread of
+    // its own so that it keeps time whatever the line does.
+    void runRaceDay();
     // Next byte from the program, or Quiet after `quiet` without one.
     Read next(std::optional<std::chrono::milliseconds> quiet);
     void pushBack(std::uint8_t byte) { m_pending.push_front(byte); }
@@ -114,6 +120,7 @@ class Simulator
     std::string m_devicePath;
     int m_portNumber = 0;
     std::thread m_thread;
+    std::thread m_raceDayThread;
 
     // Protocol thread only.
     std::deque<std::uint8_t> m_pending;

@@ -105,6 +105,12 @@ void Link::close()
     m_channel.reset();
 }
 
+void Link::moveToThread(QThread *thread)
+{
+    if (m_channel)
+        m_channel->moveToThread(thread);
+}
+
 QString Link::text(int from, int count) const
 {
     QString s;

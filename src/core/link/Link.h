@@ -51,6 +51,9 @@ class Link
     Result<void> receive(int count);
     // Closes the port if it is open.
     void close();
+    // Hands the open port to `thread`, which alone exchanges over the link until it hands
+    // it on. Called on the thread that uses it now.
+    void moveToThread(QThread *thread);
 
     // Every reply lands here, from index 0.
     std::span<std::uint8_t> buffer() { return m_buffer; }

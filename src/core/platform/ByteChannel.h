@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+class QThread;
+
 namespace varrow::platform {
 
 // One open serial line, byte by byte. The timing system's protocol has no framing,
@@ -21,6 +23,10 @@ class ByteChannel
     // Returns false only once `wait` has passed, also when the line is gone, so a
     // caller waiting for a reply never spins.
     virtual bool readByte(std::uint8_t &out, std::chrono::milliseconds wait) = 0;
+
+    // Hands the channel to `thread`, which alone uses it from then on. Called on the
+    // thread that uses it now. A channel tied to no thread ignores it.
+    virtual void moveToThread(QThread *thread) { (void)thread; }
 };
 
 } // namespace varrow::platform

@@ -124,6 +124,11 @@ void SerialPort::writeByte(std::uint8_t byte)
     }
 }
 
+void SerialPort::moveToThread(QThread *thread)
+{
+    m_port->moveToThread(thread);
+}
+
 bool SerialPort::readByte(std::uint8_t &out, std::chrono::milliseconds wait)
 {
     const auto deadline = Clock::now() + wait;

@@ -30,6 +30,9 @@ class SerialPort final : public ByteChannel
 
     void writeByte(std::uint8_t byte) override;
     bool readByte(std::uint8_t &out, std::chrono::milliseconds wait) override;
+    // The port's notifiers belong to the thread that uses it: no other thread's event
+    // loop may read from the line meanwhile.
+    void moveToThread(QThread *thread) override;
 
   private:
     SerialPort(std::unique_ptr<QSerialPort> port, int lockFd);

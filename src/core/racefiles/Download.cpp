@@ -97,19 +97,19 @@ QString freeTargetPath(const QString &storeFolder, const QString &name)
     return candidate;
 }
 
-DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
-                                 const DownloadProgress &progress)
+DownloadReport receiveRaceFiles(link::Link &link, const ReceivedFile &received,
+                                const DownloadProgress &progress)
 {
     DownloadReport result;
     // Every piece of the reply has a fixed length and nothing frames it: each receive
     // must ask for exactly the bytes the timing system sends next, or the rest of the
     // download is read out of step.
     const auto receive = [&](int count) {
-        const Result<void> received = link.receive(count);
-        if (received)
+        const Result<void> got = link.receive(count);
+        if (got)
             return true;
         result.outcome = DownloadReport::Outcome::NoResponse;
-        result.message = received.error();
+        result.message = got.error();
         return false;
     };
 
@@ -169,17 +169,37 @@ DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
         if (*size > 0 && !receive(*size))
             return result;
 
-        const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
-        const Result<void> saved =
-            saveWhole(target, reinterpret_cast<const char *>(link.buffer().data()), *size);
-        if (!saved) {
+        const Result<void> kept = received(
+            deviceName, QByteArrayView(reinterpret_cast<const char *>(link.buffer().data()), *size),
+            result);
+        if (!kept) {
             result.outcome = DownloadReport::Outcome::WriteError;
-            result.message = saved.error();
+            result.message = kept.error();
             return result;
         }
-        result.saved.append(target);
     }
     return result;
+}
+
+Result<void> saveRaceFile(const QString &storeFolder, const QString &deviceName,
+                          QByteArrayView bytes, DownloadReport &report)
+{
+    const QString target = freeTargetPath(storeFolder, safeFileName(deviceName));
+    Result<void> saved = saveWhole(target, bytes.data(), static_cast<int>(bytes.size()));
+    if (saved)
+        report.saved.append(target);
+    return saved;
+}
+
+DownloadReport downloadRaceFiles(link::Link &link, const QString &storeFolder,
+                                 const DownloadProgress &progress)
+{
+    return receiveRaceFiles(
+        link,
+        [&](const QString &deviceName, QByteArrayView bytes, DownloadReport &report) {
+            return saveRaceFile(storeFolder, deviceName, bytes, report);
+        },
+        progress);
 }
 
 Result<void> DownloadReport::status() const

@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,21 @@ struct DownloadReport
 
 // Called before each announced file with its number (from 1) and the total.
 using DownloadProgress = std::function<void(int current, int total)>;
+
+// What becomes of one race file received whole: `deviceName` as the timing system names
+// it, `bytes` its content. A failure stops the download as a WriteError with its text.
+using ReceivedFile =
+    std::function<Result<void>(const QString &deviceName, QByteArrayView bytes, DownloadReport &)>;
+
+// The download exchange: asks for every race file the timing system holds and hands each
+// one received whole to `received`. Every other outcome is the download's.
+DownloadReport receiveRaceFiles(link::Link &link, const ReceivedFile &received,
+                                const DownloadProgress &progress = {});
+
+// Saves `bytes` as a race file under the first free name for `deviceName` in
+// `storeFolder` (see below) and adds its path to the report's saved files.
+Result<void> saveRaceFile(const QString &storeFolder, const QString &deviceName,
+                          QByteArrayView bytes, DownloadReport &report);
 
 // Fetches every race file the timing system holds into `storeFolder`, the store, and
 // leaves the timing system's copies in place. Each file is saved byte for byte under

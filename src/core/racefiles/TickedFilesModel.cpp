@@ -6,6 +6,17 @@
 
 namespace varrow::racefiles {
 
+void TickedFilesModel::addNames(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    const int first = static_cast<int>(m_files.size());
+    beginInsertRows({}, first, first + static_cast<int>(names.size()) - 1);
+    for (const QString &name : names)
+        m_files.push_back(File{name, true});
+    endInsertRows();
+}
+
 TickedFilesModel::TickedFilesModel(QString folder, const QStringList &names, QObject *parent)
     : QAbstractListModel(parent)
     , m_folder(std::move(folder))

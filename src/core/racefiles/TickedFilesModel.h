@@ -16,6 +16,9 @@ class TickedFilesModel final : public QAbstractListModel
   public:
     TickedFilesModel(QString folder, const QStringList &names, QObject *parent = nullptr);
 
+    // Adds the files `names` at the end, ticked.
+    void addNames(const QStringList &names);
+
     // The full paths of the ticked files, in the list's order.
     QStringList tickedPaths() const;
 

@@ -6,6 +6,9 @@
 #include "link/Protocol.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
 
 namespace varrow {
 
@@ -25,7 +28,54 @@ TimingSystemSession::TimingSystemSession(SessionEnvironment env, QObject *parent
 {
 }
 
-TimingSystemSession::~TimingSystemSession() = default;
+TimingSystemSession::~TimingSystemSession()
+{
+    // No report is wanted any more; the worker only has to end.
+    if (m_liveThread)
+        m_liveThread->wait();
+}
+
+bool TimingSystemSession::startLiveFetch(const QString &storeFolder)
+{
+    if (!m_link.isOpen() || m_liveThread)
+        return false;
+    const int fetch = ++m_liveFetch;
+    QThread *home = thread();
+    m_liveThread.reset(QThread::create([this, storeFolder, home, fetch] {
+        m_liveReport = racefiles::fetchNewRaceFiles(m_link, storeFolder);
+        // The port goes back before the report: the window's thread may use it the
+        // moment it hears of the end.
+        m_link.moveToThread(home);
+        QMetaObject::invokeMethod(
+            this, [this, fetch] { endLiveFetch(fetch); }, Qt::QueuedConnection);
+    }));
+    m_liveThread->setObjectName(QStringLiteral("Live download"));
+    m_link.moveToThread(m_liveThread.get());
+    m_liveThread->start();
+    return true;
+}
+
+void TimingSystemSession::finishLiveFetch()
+{
+    endLiveFetch(m_liveFetch);
+}
+
+void TimingSystemSession::endLiveFetch(int fetch)
+{
+    // A report handed over already (by a wait) is not handed over again.
+    if (fetch != m_liveFetch || !m_liveThread)
+        return;
+    m_liveThread->wait();
+    m_liveThread.reset();
+    const racefiles::LiveReport report = std::move(m_liveReport);
+    m_liveReport = {};
+    emit liveFetchEnded(report);
+}
+
+void TimingSystemSession::setLiveInterval(int seconds)
+{
+    m_liveInterval = std::clamp(seconds, kLiveIntervalMin, kLiveIntervalMax);
+}
 
 Result<int> TimingSystemSession::discoverPort() const
 {
@@ -52,6 +102,7 @@ void TimingSystemSession::announceState(LinkState state)
 
 Result<void> TimingSystemSession::connect()
 {
+    finishLiveFetch();
     if (m_link.portNumber() == 0) {
         const Result<int> found = discoverPort();
         if (!found)
@@ -84,11 +135,13 @@ Result<void> TimingSystemSession::connect()
 
 Result<void> TimingSystemSession::disconnect()
 {
+    finishLiveFetch();
     return link::disconnectExchange(m_link);
 }
 
 void TimingSystemSession::sayGoodbye()
 {
+    finishLiveFetch();
     if (!m_link.isOpen())
         return;
     // A goodbye only: the reply is not examined and nothing is shown.
@@ -98,9 +151,11 @@ void TimingSystemSession::sayGoodbye()
 
 void TimingSystemSession::close()
 {
+    finishLiveFetch();
     m_link.close();
     m_layout.reset();
     m_status.reset();
+    m_diagnosticsRunning = false;
     m_state = LinkState::Closed;
     // Announced every time: the windows refresh their closed display after any time-out.
     emit stateChanged(LinkState::Closed);
@@ -108,6 +163,7 @@ void TimingSystemSession::close()
 
 Result<link::Layout> TimingSystemSession::readLayout()
 {
+    finishLiveFetch();
     Result<link::Layout> layout = link::readLayout(m_link);
     if (!layout)
         return layout;
@@ -120,6 +176,7 @@ Result<link::Layout> TimingSystemSession::readLayout()
 
 Result<link::Settings> TimingSystemSession::readSettings()
 {
+    finishLiveFetch();
     const Result<QByteArray> reply = link::readSettings(m_link);
     if (!reply)
         return reply.failure();
@@ -139,22 +196,27 @@ Result<link::Settings> TimingSystemSession::readSettings()
 racefiles::DownloadReport TimingSystemSession::download(const QString &storeFolder,
                                                         const racefiles::DownloadProgress &progress)
 {
+    finishLiveFetch();
     return racefiles::downloadRaceFiles(m_link, storeFolder, progress);
 }
 
 Result<void> TimingSystemSession::deleteAllOnDevice()
 {
+    finishLiveFetch();
     return racefiles::deleteAllOnDevice(m_link);
 }
 
 void TimingSystemSession::startDiagnostics()
 {
+    finishLiveFetch();
     m_status.reset();
+    m_diagnosticsRunning = true;
     m_link.send(link::protocol::kDiagnosticsStart);
 }
 
 Result<diag::Status> TimingSystemSession::pollStatus()
 {
+    finishLiveFetch();
     Result<diag::Status> status = diag::pollStatus(m_link);
     if (status)
         m_status = *status;
@@ -165,7 +227,9 @@ Result<diag::Status> TimingSystemSession::pollStatus()
 
 void TimingSystemSession::endDiagnostics()
 {
+    finishLiveFetch();
     m_status.reset();
+    m_diagnosticsRunning = false;
     m_link.send(link::protocol::kDiagnosticsEnd);
 }
 

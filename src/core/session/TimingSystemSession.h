@@ -7,6 +7,7 @@
 #include "platform/PortDiscovery.h"
 #include "platform/Result.h"
 #include "racefiles/Download.h"
+#include "racefiles/LiveFetch.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -14,7 +15,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QThread;
 
 namespace varrow {
 
@@ -26,6 +30,8 @@ struct SessionEnvironment
     std::chrono::milliseconds inactivity = link::Link::kInactivity;
     link::Link::Opener opener; // empty: open real serial ports
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // How long one second of the Live interval lasts; tests make it short.
+    std::chrono::milliseconds liveSecond{1000};
 };
 
 enum class LinkState {
@@ -38,8 +44,9 @@ enum class LinkState {
 
 // The one link to the timing system and everything it told us: firmware version, serial
 // number, connect time, the decoded layout and settings. It performs every exchange;
-// the windows call it and follow its signals. Exchanges are synchronous and never
-// overlap: they run inside the handler that asks for them.
+// the windows call it and follow its signals. Exchanges never overlap: they run inside
+// the handler that asks for them, except Live's fetch, which runs on a worker thread that
+// holds the link until it ends; every other exchange first waits for it.
 class TimingSystemSession : public QObject
 {
     Q_OBJECT
@@ -105,6 +112,29 @@ class TimingSystemSession : public QObject
     // a poll that went unanswered, once diagnostics ended and while the link is closed.
     const std::optional<diag::Status> &status() const { return m_status; }
 
+    // Live download: starts one fetch of the race files new to `storeFolder`
+    // (racefiles::fetchNewRaceFiles) on a worker thread, which holds the link until the
+    // fetch ends; the window's thread goes on answering meanwhile. The report arrives by
+    // liveFetchEnded on this object's thread. False, and nothing starts, while the link is
+    // closed or a fetch runs.
+    bool startLiveFetch(const QString &storeFolder);
+    bool liveFetchRunning() const { return m_liveThread != nullptr; }
+    // Waits for a running live fetch to end and hands its report over (liveFetchEnded)
+    // before it returns; nothing when none runs. Every other exchange calls it first.
+    void finishLiveFetch();
+    // True while the diagnostics window polls the timing system.
+    bool diagnosticsRunning() const { return m_diagnosticsRunning; }
+
+    // How often Live fetches, in seconds: in memory only, like the port number.
+    static constexpr int kLiveIntervalDefault = 20;
+    static constexpr int kLiveIntervalMin = 5;
+    static constexpr int kLiveIntervalMax = 300;
+    int liveInterval() const { return m_liveInterval; }
+    // The interval as time passes.
+    std::chrono::milliseconds liveIntervalTime() const { return m_liveInterval * m_env.liveSecond; }
+    // Taken within kLiveIntervalMin to kLiveIntervalMax.
+    void setLiveInterval(int seconds);
+
     link::Link &link() { return m_link; }
 
   signals:
@@ -114,6 +144,7 @@ class TimingSystemSession : public QObject
     void serialNumberReceived(const QString &serialNumber);
     void layoutChanged(const varrow::link::Layout &layout);
     void settingsChanged(const varrow::link::Settings &settings);
+    void liveFetchEnded(const varrow::racefiles::LiveReport &report);
 
   private:
     // Announces the link's state if it differs from the last one announced.
@@ -130,6 +161,14 @@ class TimingSystemSession : public QObject
     std::optional<link::Panel> m_lastKind;                   // of the last valid layout
     link::Settings m_settings;
     std::optional<diag::Status> m_status;
+    bool m_diagnosticsRunning = false;
+
+    // Hands over the report of live fetch `fetch`, if it is the one running.
+    void endLiveFetch(int fetch);
+    std::unique_ptr<QThread> m_liveThread; // while a live fetch runs
+    int m_liveFetch = 0;                   // the number of the latest live fetch
+    racefiles::LiveReport m_liveReport;    // written by the worker, read after it ended
+    int m_liveInterval = kLiveIntervalDefault;
 };
 
 } // namespace varrow
