@@ -121,13 +121,15 @@ void BM_RunCopiesSingleLane(benchmark::State &state)
         std::copy(n.begin(), n.end(), records.begin() + qsizetype(r) * kSingleRecordSize + 20);
     }
     const auto *data = reinterpret_cast<const std::uint8_t *>(records.constData());
-    const QByteArray header("050001" "7C");
+    const QByteArray header("050001"
+                            "7C");
     std::size_t held = 0;
     for (auto _ : state) {
         RunCopies copies;
         for (int r = 0; r < kRuns; ++r) {
             if (r % kPerFile == 0)
-                copies.beginFile(decodeHeader(reinterpret_cast<const std::uint8_t *>(header.data())));
+                copies.beginFile(
+                    decodeHeader(reinterpret_cast<const std::uint8_t *>(header.data())));
             benchmark::DoNotOptimize(copies.isCopy(data + qsizetype(r) * kSingleRecordSize));
         }
         held = copies.bytesHeld();

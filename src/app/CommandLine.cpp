@@ -145,7 +145,8 @@ class Arguments
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
+        m_parser.addOptions(
+            {m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
         m_parser.addPositionalArgument(
             //: The name of the arguments after the options, in the help's list of them
             QCoreApplication::translate("varrow::app::CommandLine", "files"),

@@ -355,9 +355,8 @@ TEST_F(RunCheckTest, MarginFlagsARecordedMarginThatTheTimesDoNotGive)
     // More than half of a file's judged pairs off: another rule, noted once. Exactly half
     // are still flagged. The files' pairs differ from each other's (a pair an earlier file
     // holds is judged there, not again).
-    const std::vector<Pair> otherRule = {pairOf(left, right, 'L', 169),
-                                         pairOf(left, right, 'L', 171),
-                                         pairOf(left, right, 'L', 68)};
+    const std::vector<Pair> otherRule = {
+        pairOf(left, right, 'L', 169), pairOf(left, right, 'L', 171), pairOf(left, right, 'L', 68)};
     const std::vector<Pair> half = {pairOf(left, right, 'L', 170), pairOf(left, right, 'L', 170),
                                     pairOf(left, right, 'L', 69), pairOf(left, right, 'L', 71)};
     const CheckResult r = check({{"A.txt", twoLaneFile('8', pairs)},

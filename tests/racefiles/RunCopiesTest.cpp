@@ -4,15 +4,16 @@
 // statistics, the chart's runs and the run check; and RunCopies itself on many files.
 #include "racefiles/RunCopies.h"
 
-#include "analysis/RunCheck.h"
-#include "analysis/Statistics.h"
 #include "RaceFileBuilder.h"
 #include "TempDir.h"
+#include "analysis/RunCheck.h"
+#include "analysis/Statistics.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <ostream>
 
 using namespace varrow::racefiles;
 using namespace varrow::test;
@@ -22,8 +23,8 @@ namespace {
 // Single-lane, MPH, every timing point installed; `mode` '5' for KPH.
 QByteArray singleFile(const QList<SingleRun> &runs, char mode = '1')
 {
-    QByteArray bytes = raceHeader(QByteArray::number(runs.size()).rightJustified(5, '0'), mode,
-                                  '7', 'C');
+    QByteArray bytes =
+        raceHeader(QByteArray::number(runs.size()).rightJustified(5, '0'), mode, '7', 'C');
     for (const SingleRun &run : runs)
         bytes += singleLaneRecord(run);
     return bytes;
@@ -31,8 +32,8 @@ QByteArray singleFile(const QList<SingleRun> &runs, char mode = '1')
 
 QByteArray twoLaneFile(const QList<Pair> &pairs)
 {
-    QByteArray bytes = raceHeader(QByteArray::number(2 * pairs.size()).rightJustified(5, '0'),
-                                  '0', 'C', '0');
+    QByteArray bytes =
+        raceHeader(QByteArray::number(2 * pairs.size()).rightJustified(5, '0'), '0', 'C', '0');
     for (const Pair &pair : pairs)
         bytes += twoLaneRecord(pair);
     return bytes;
@@ -74,10 +75,10 @@ const std::vector<StoreCase> &storeCases()
 {
     static const std::vector<StoreCase> cases{
         {"a two-lane download saved again counts each pair once",
-         {{"RACE01.txt", twoLaneFile({pair("00007", "00011", "09876"),
-                                      pair("00011", "00007", "09912")})},
-          {"RACE01-1.txt", twoLaneFile({pair("00007", "00011", "09876"),
-                                        pair("00011", "00007", "09912")})}},
+         {{"RACE01.txt",
+           twoLaneFile({pair("00007", "00011", "09876"), pair("00011", "00007", "09912")})},
+          {"RACE01-1.txt",
+           twoLaneFile({pair("00007", "00011", "09876"), pair("00011", "00007", "09912")})}},
          {"00007:2", "00011:2"},
          2,
          4},
@@ -122,6 +123,13 @@ const std::vector<StoreCase> &storeCases()
          {"00101:3", "00214:1"},
          2,
          4},
+        {"the file holding a run most often decides however the files come",
+         {{"A.txt", singleFile({r1, r1, r1})},
+          {"B.txt", singleFile({r1})},
+          {"C.txt", singleFile({r1, r1, r3})}},
+         {"00101:3", "00214:1"},
+         3,
+         4},
         {"equal bytes in a KPH file and an MPH file are two runs",
          {{"mph.txt", singleFile({r1})}, {"kph.txt", singleFile({r1}, '5')}},
          {"00101:1", "00101:1"},
@@ -129,6 +137,11 @@ const std::vector<StoreCase> &storeCases()
          2},
     };
     return cases;
+}
+
+void PrintTo(const StoreCase &c, std::ostream *out)
+{
+    *out << c.name;
 }
 
 class RunCopiesStore : public ::testing::TestWithParam<StoreCase>

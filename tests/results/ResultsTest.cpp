@@ -450,9 +450,11 @@ TEST(RaceResults, ADownloadSavedAgainIsListedButCountedOnce)
 {
     const TempDir dir;
     const QByteArray pairs = pairsFile();
-    const QByteArray extended = pairs + bytesOf(rf::twoLaneRecord(
-                                    {'L', "  377", "1125", "00468", "11720", "11310"},
-                                    {'R', "  101", "0950", "00496", "13000", "09000"}, 'R', "00100"));
+    const QByteArray extended =
+        pairs
+        + bytesOf(rf::twoLaneRecord({'L', "  377", "1125", "00468", "11720", "11310"},
+                                    {'R', "  101", "0950", "00496", "13000", "09000"}, 'R',
+                                    "00100"));
     QByteArray header = extended.left(8);
     header.replace(0, 5, "00008");
     const QStringList paths = dir.writeFiles({{"RACE01.txt", pairs},
@@ -492,9 +494,8 @@ TEST(RaceResults, ADownloadSavedAgainIsListedButCountedOnce)
             marks << pair.toObject()["copy"].toBool();
         copies << marks;
     }
-    EXPECT_EQ(copies, (QList<QList<bool>>{{false, false, false},
-                                          {true, true, true},
-                                          {true, true, true, false}}));
+    EXPECT_EQ(copies, (QList<QList<bool>>{
+                          {false, false, false}, {true, true, true}, {true, true, true, false}}));
 }
 
 } // namespace

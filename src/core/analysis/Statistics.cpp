@@ -178,8 +178,8 @@ unsigned lanesKept(std::span<const RunPlace> places, std::size_t &next, std::int
 // With `copies`, the runs counted in an earlier file of the same RunCopies are not visited.
 template <typename Visit>
 bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_token &stop,
-                  std::vector<SkippedFile> &skipped, const RunsLeftOut &leftOut,
-                  RunCopies *copies, Visit &visit)
+                  std::vector<SkippedFile> &skipped, const RunsLeftOut &leftOut, RunCopies *copies,
+                  Visit &visit)
 {
     const QString name = QFileInfo(path).fileName();
     const auto skip = [&](const QString &reason) { skipped.push_back({name, reason}); };
@@ -252,8 +252,7 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                    && file.error() == QFileDevice::NoError;
         }
         if (!read)
-            skipped.push_back({QFileInfo(paths[i]).fileName(),
-                               cannotBeRead(file.errorString())});
+            skipped.push_back({QFileInfo(paths[i]).fileName(), cannotBeRead(file.errorString())});
         else if (!forEachRunOf(paths[i], bytes, stop, skipped, leftOut, &runCopies, visit))
             return done(false);
         if (progress)

@@ -128,8 +128,8 @@ class RunsLeftOut
 };
 
 // Reads the race files at `paths` (never writes them) and sums up each entry's runs,
-// each run once however many of the files hold it (RunCopies.h), except those in `leftOut`. A stop request ends the work soon, with `cancelled` set and
-// the figures incomplete.
+// each run once however many of the files hold it (RunCopies.h), except those in `leftOut`. A stop
+// request ends the work soon, with `cancelled` set and the figures incomplete.
 Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop = {},
                              const StatisticsProgress &progress = {},
                              const RunsLeftOut &leftOut = {});

@@ -354,8 +354,7 @@ void writeFlags(Html &html, const QList<const RunFlag *> &flags)
 
 // The best of each entry in the file, as the statistics count them: the runs an earlier
 // file holds count there.
-void writeSummary(Html &html, const RaceResults &results, const ResultsFile &file,
-                  QChar separator)
+void writeSummary(Html &html, const RaceResults &results, const ResultsFile &file, QChar separator)
 {
     const Statistics stats = computeStatistics(file.path, file.bytes, results.copies);
     if (stats.entries.empty())
@@ -419,8 +418,8 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
                          "operator, not a verdict."),
                      "</p>\n");
     if (!copies.empty()) {
-        const auto copied = static_cast<int>(std::min<std::size_t>(
-            twoLane ? copies.size() / 2 : copies.size(), INT_MAX));
+        const auto copied = static_cast<int>(
+            std::min<std::size_t>(twoLane ? copies.size() / 2 : copies.size(), INT_MAX));
         html.element("<p class=\"note\">",
                      //: A race file's runs that an earlier file on the results page holds
                      QCoreApplication::translate("varrow::output::ResultsPage",
@@ -453,7 +452,8 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
         html.raw("<tr");
         if (win || !flags.isEmpty() || copy) {
             html.raw(" class=\"");
-            html.raw(win ? (flags.isEmpty() ? "win" : "win flag") : (flags.isEmpty() ? "" : "flag"));
+            html.raw(win ? (flags.isEmpty() ? "win" : "win flag")
+                         : (flags.isEmpty() ? "" : "flag"));
             if (copy)
                 html.raw(win || !flags.isEmpty() ? " copy" : "copy");
             html.raw("\"");

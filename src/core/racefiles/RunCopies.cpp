@@ -151,9 +151,9 @@ QString runCopiesText(std::int64_t copies)
                                            "once");
     //: Under the statistics and the run check, and on the command line: runs that several
     //: race files hold (a download saved again, a merged file beside its sources)
-    return QCoreApplication::translate("varrow::racefiles::RunCopies",
-                                       "%n runs appear in more than one file and are counted once",
-                                       nullptr, static_cast<int>(std::min<std::int64_t>(copies, INT_MAX)));
+    return QCoreApplication::translate(
+        "varrow::racefiles::RunCopies", "%n runs appear in more than one file and are counted once",
+        nullptr, static_cast<int>(std::min<std::int64_t>(copies, INT_MAX)));
 }
 
 } // namespace varrow::racefiles
