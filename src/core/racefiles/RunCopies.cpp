@@ -41,9 +41,11 @@ std::uint64_t hashOf(std::uint8_t kind, const std::uint8_t *record, int size)
     return h;
 }
 
+// What a slot keeps of the hash: enough to pass over almost every other run without its
+// bytes, and its place in a table of any size, so that growing reads no bytes again.
 std::uint32_t tagOf(std::uint64_t hash)
 {
-    return static_cast<std::uint32_t>(hash);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 } // namespace
@@ -90,7 +92,7 @@ bool RunCopies::isCopy(const std::uint8_t *record)
 RunCopies::Run &RunCopies::find(const std::uint8_t *record, std::uint64_t hash)
 {
     const std::uint32_t tag = tagOf(hash);
-    std::size_t i = static_cast<std::size_t>(hash >> 32) & m_mask;
+    std::size_t i = tag & m_mask;
     for (; m_slots[i].index != 0; i = (i + 1) & m_mask) {
         if (m_slots[i].hash != tag)
             continue;
@@ -122,16 +124,16 @@ RunCopies::Run &RunCopies::find(const std::uint8_t *record, std::uint64_t hash)
 
 void RunCopies::rehash(std::size_t capacity)
 {
-    m_slots.assign(capacity, {});
+    std::vector<Slot> old(capacity);
+    old.swap(m_slots);
     m_mask = capacity - 1;
-    for (std::size_t index = 0; index < m_runs.size(); ++index) {
-        const std::uint8_t *bytes = bytesOf(m_runs[index]);
-        const int size = (bytes[0] & 1) != 0 ? kDualRecordSize : kSingleRecordSize;
-        const std::uint64_t hash = hashOf(bytes[0], bytes + 1, size);
-        std::size_t i = static_cast<std::size_t>(hash >> 32) & m_mask;
+    for (const Slot &slot : old) {
+        if (slot.index == 0)
+            continue;
+        std::size_t i = slot.hash & m_mask;
         while (m_slots[i].index != 0)
             i = (i + 1) & m_mask;
-        m_slots[i] = {tagOf(hash), static_cast<std::uint32_t>(index + 1)};
+        m_slots[i] = slot;
     }
 }
 

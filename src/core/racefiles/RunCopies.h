@@ -69,7 +69,7 @@ class RunCopies
     std::size_t m_blockUsed = 0;
     // A season's million distinct runs: in blocks, never copied as they grow.
     std::deque<Run> m_runs;
-    // Index + 1 into m_runs, 0 for a free slot; each beside the run's hash for a quick test.
+    // Index + 1 into m_runs, 0 for a free slot; each beside what it keeps of the run's hash.
     struct Slot
     {
         std::uint32_t hash = 0;
