@@ -82,7 +82,9 @@ BENCHMARK(BM_EntryRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RunCopies(benchmark::State &state)
 {
     QByteArray bytes;
+    std::vector<std::uint8_t> copy;
     std::size_t held = 0;
+    (void)store(); // made before the timing
     for (auto _ : state) {
         RunCopies copies;
         for (const QString &path : store().paths) {
@@ -94,10 +96,9 @@ void BM_RunCopies(benchmark::State &state)
             bytes.resize(f.size());
             f.read(bytes.data(), bytes.size());
             const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-            copies.beginFile(decodeHeader(data));
-            for (qsizetype at = kHeaderSize; at + kDualRecordSize <= bytes.size();
-                 at += kDualRecordSize)
-                benchmark::DoNotOptimize(copies.isCopy(data + at));
+            copies.readFile(decodeHeader(data), data + kHeaderSize,
+                            (bytes.size() - kHeaderSize) / kDualRecordSize, copy);
+            benchmark::DoNotOptimize(copy.data());
         }
         if (copies.copies() != 0) {
             state.SkipWithError("the season's runs are all distinct");
@@ -126,11 +127,11 @@ void BM_RunCopiesSingleLane(benchmark::State &state)
     std::size_t held = 0;
     for (auto _ : state) {
         RunCopies copies;
-        for (int r = 0; r < kRuns; ++r) {
-            if (r % kPerFile == 0)
-                copies.beginFile(
-                    decodeHeader(reinterpret_cast<const std::uint8_t *>(header.data())));
-            benchmark::DoNotOptimize(copies.isCopy(data + qsizetype(r) * kSingleRecordSize));
+        std::vector<std::uint8_t> copy;
+        for (int r = 0; r < kRuns; r += kPerFile) {
+            copies.readFile(decodeHeader(reinterpret_cast<const std::uint8_t *>(header.data())),
+                            data + qsizetype(r) * kSingleRecordSize, kPerFile, copy);
+            benchmark::DoNotOptimize(copy.data());
         }
         held = copies.bytesHeld();
     }

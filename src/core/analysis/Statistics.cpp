@@ -207,13 +207,14 @@ bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_
     }
     const std::span<const RunPlace> left = leftOut.in(path);
     std::size_t nextLeft = 0;
+    thread_local std::vector<std::uint8_t> copy;
     if (copies)
-        copies->beginFile(header);
+        copies->readFile(header, data + kHeaderSize, counted, copy);
     for (qsizetype r = 0; r < counted; ++r) {
         if (r % kStopCheckRecords == 0 && stop.stop_requested())
             return false;
         const std::uint8_t *rec = data + kHeaderSize + r * size;
-        if (copies && copies->isCopy(rec))
+        if (copies && copy[static_cast<std::size_t>(r)] != 0)
             continue;
         const unsigned keep = left.empty() ? 3 : lanesKept(left, nextLeft, r);
         visitRecord(rec, rules, keep, visit);

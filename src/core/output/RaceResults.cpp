@@ -33,15 +33,16 @@ RunsLeftOut copiesOf(const std::vector<ResultsFile> &files)
 {
     RunsLeftOut copies;
     RunCopies runCopies;
+    std::vector<std::uint8_t> copy;
     for (const ResultsFile &file : files) {
         const auto *data = reinterpret_cast<const std::uint8_t *>(file.bytes.constData());
         const Header header = decodeHeader(data);
         const int size = recordSize(header.mode);
         const std::int64_t body = file.bytes.size() - kHeaderSize;
         const std::int64_t read = std::min(body / size, recordsShown(header, body));
-        runCopies.beginFile(header);
+        runCopies.readFile(header, data + kHeaderSize, read, copy);
         for (std::int64_t r = 0; r < read; ++r) {
-            if (!runCopies.isCopy(data + kHeaderSize + r * size))
+            if (copy[static_cast<std::size_t>(r)] == 0)
                 continue;
             copies.add(file.path, {r, 0});
             if (!isSingleLane(header.mode))

@@ -72,7 +72,32 @@ const std::uint8_t *RunCopies::bytesOf(const Run &run) const
 
 bool RunCopies::isCopy(const std::uint8_t *record)
 {
-    Run &run = find(record, hashOf(m_kind, record, m_recordSize));
+    return isCopy(record, hashOf(m_kind, record, m_recordSize));
+}
+
+void RunCopies::readFile(const Header &header, const std::uint8_t *records, std::int64_t count,
+                         std::vector<std::uint8_t> &copy)
+{
+    beginFile(header);
+    const auto n = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+    const auto size = static_cast<std::size_t>(m_recordSize);
+    // A season's table is larger than the caches: each run's slot is asked for a few runs
+    // before it is needed, so that the waits overlap.
+    constexpr std::size_t kAhead = 8;
+    m_hashes.resize(n);
+    for (std::size_t r = 0; r < n; ++r)
+        m_hashes[r] = hashOf(m_kind, records + r * size, m_recordSize);
+    copy.assign(n, 0);
+    for (std::size_t r = 0; r < n; ++r) {
+        if (r + kAhead < n)
+            __builtin_prefetch(&m_slots[tagOf(m_hashes[r + kAhead]) & m_mask]);
+        copy[r] = isCopy(records + r * size, m_hashes[r]) ? 1 : 0;
+    }
+}
+
+bool RunCopies::isCopy(const std::uint8_t *record, std::uint64_t hash)
+{
+    Run &run = find(record, hash);
     if (run.file != m_file) {
         // The first time this file holds it: what the file it was last seen in held counts
         // from now on.

@@ -40,6 +40,11 @@ class RunCopies
     // Whether the next record of the file (in file order) is a copy of a run counted in an
     // earlier file. `record` holds the file's record size.
     bool isCopy(const std::uint8_t *record);
+    // The next file given, whole: its `count` records from `records` on, of `header`'s layout
+    // and unit. `copy` gets one element per record, nonzero for a copy. Quicker than asking
+    // record by record: the table is looked into a few records ahead.
+    void readFile(const Header &header, const std::uint8_t *records, std::int64_t count,
+                  std::vector<std::uint8_t> &copy);
     // The copies found so far, across the files.
     std::int64_t copies() const { return m_copies; }
     // The memory it holds: the arena's blocks, the runs and the table.
@@ -56,6 +61,7 @@ class RunCopies
         std::uint32_t file;        // the file it was last seen in, + 1
     };
 
+    bool isCopy(const std::uint8_t *record, std::uint64_t hash);
     const std::uint8_t *bytesOf(const Run &run) const;
     Run &find(const std::uint8_t *record, std::uint64_t hash);
     void rehash(std::size_t capacity);
@@ -77,6 +83,7 @@ class RunCopies
     };
     std::vector<Slot> m_slots;
     std::size_t m_mask = 0;
+    std::vector<std::uint64_t> m_hashes; // the file at hand's
 };
 
 // "%n runs appear in more than one file and are counted once", for the windows and the
