@@ -5,6 +5,7 @@
 // and read the medians.
 #include "SeasonStore.h"
 #include "analysis/Statistics.h"
+#include "racefiles/RunCopies.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -74,6 +75,69 @@ void BM_EntryRuns(benchmark::State &state)
         benchmark::DoNotOptimize(entryRuns(store().paths, entry, SpeedUnit::Mph));
 }
 BENCHMARK(BM_EntryRuns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every run counted once: the season's records through RunCopies alone (each distinct, so
+// every one is kept), as the figures read them; the memory it holds as a counter. Beside
+// BM_PlainRead it is the part of BM_Statistics that finding the copies takes.
+void BM_RunCopies(benchmark::State &state)
+{
+    QByteArray bytes;
+    std::vector<std::uint8_t> copy;
+    std::size_t held = 0;
+    (void)store(); // made before the timing
+    for (auto _ : state) {
+        RunCopies copies;
+        for (const QString &path : store().paths) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                state.SkipWithError("cannot read the store");
+                return;
+            }
+            bytes.resize(f.size());
+            f.read(bytes.data(), bytes.size());
+            const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+            copies.readFile(decodeHeader(data), data + kHeaderSize,
+                            (bytes.size() - kHeaderSize) / kDualRecordSize, copy);
+            benchmark::DoNotOptimize(copy.data());
+        }
+        if (copies.copies() != 0) {
+            state.SkipWithError("the season's runs are all distinct");
+            return;
+        }
+        held = copies.bytesHeld();
+    }
+    state.counters["MiB held"] = double(held) / (1 << 20);
+}
+BENCHMARK(BM_RunCopies)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The larger case: 1,000,000 distinct single-lane records (35 bytes each) in 200 files of
+// 5,000, from memory.
+void BM_RunCopiesSingleLane(benchmark::State &state)
+{
+    constexpr int kRuns = 1000000;
+    constexpr int kPerFile = 5000;
+    QByteArray records(qsizetype(kRuns) * kSingleRecordSize, ' ');
+    for (int r = 0; r < kRuns; ++r) {
+        const QByteArray n = QByteArray::number(r).rightJustified(10, '0');
+        std::copy(n.begin(), n.end(), records.begin() + qsizetype(r) * kSingleRecordSize + 20);
+    }
+    const auto *data = reinterpret_cast<const std::uint8_t *>(records.constData());
+    const QByteArray header("050001"
+                            "7C");
+    std::size_t held = 0;
+    for (auto _ : state) {
+        RunCopies copies;
+        std::vector<std::uint8_t> copy;
+        for (int r = 0; r < kRuns; r += kPerFile) {
+            copies.readFile(decodeHeader(reinterpret_cast<const std::uint8_t *>(header.data())),
+                            data + qsizetype(r) * kSingleRecordSize, kPerFile, copy);
+            benchmark::DoNotOptimize(copy.data());
+        }
+        held = copies.bytesHeld();
+    }
+    state.counters["MiB held"] = double(held) / (1 << 20);
+}
+BENCHMARK(BM_RunCopiesSingleLane)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The table the window shows, every cell rendered.
 void BM_TableCells(benchmark::State &state)

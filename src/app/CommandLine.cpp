@@ -15,6 +15,7 @@
 #include "racefiles/Format.h"
 #include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
+#include "racefiles/RunCopies.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -144,7 +145,8 @@ class Arguments
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
+        m_parser.addOptions(
+            {m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
         m_parser.addPositionalArgument(
             //: The name of the arguments after the options, in the help's list of them
             QCoreApplication::translate("varrow::app::CommandLine", "files"),
@@ -365,6 +367,14 @@ QString skippedText(const racefiles::SkippedFile &skipped)
         .arg(skipped.name, skipped.reason);
 }
 
+// How many runs several of the files hold and were counted once, on standard error beside
+// the files passed over: the output itself stays the table, the CSV or the file written.
+void printCopies(std::int64_t copies)
+{
+    if (copies > 0)
+        printError(racefiles::runCopiesText(copies));
+}
+
 // The statistics table of each speed unit the files hold (miles per hour first; files of
 // both units are counted apart, one table each). What was not counted is listed on
 // standard error as the window lists it; the status is then 1, though the table of the
@@ -399,6 +409,7 @@ int writeStatistics(const Request &r)
 
     for (const racefiles::SkippedFile &skipped : stats.skipped)
         printError(skippedText(skipped));
+    printCopies(stats.copies);
     const int status = stats.skipped.empty() ? kExitDone : kExitFileFailure;
 
     if (r.output.isEmpty())
@@ -430,6 +441,7 @@ int writeCheck(const Request &r)
         racefiles::checkRuns(r.raceFiles, platform::Regional().decimalSeparator());
     for (const racefiles::SkippedFile &skipped : check.skipped())
         printError(skippedText(skipped));
+    printCopies(check.copies);
     const int status = check.unreadable.empty() ? kExitDone : kExitFileFailure;
 
     if (!r.output.isEmpty()) {
@@ -474,6 +486,7 @@ int writeResults(const Request &r)
     for (const racefiles::UnreadFile &file : results.unread)
         printError(QCoreApplication::translate("varrow::app::CommandLine", "Skipped: %1 (%2)")
                        .arg(file.skipped.name, file.skipped.reason));
+    printCopies(results.check.copies);
     const Result<void> written = page
                                      ? racefiles::writeResultsPageFile(r.output, results, separator)
                                      : racefiles::writeRaceJsonFile(r.output, results);

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Widgets.h"
 #include "analysis/Statistics.h"
+#include "racefiles/RunCopies.h"
 #include "racefiles/TickedFilesModel.h"
 
 #include <QCoreApplication>
@@ -107,6 +108,7 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     , progress(new QProgressBar)
     , cancelButton(windowButton(QStringLiteral("cancelButton"), tr("Ca&ncel")))
     , status(new QLabel)
+    , copiesNote(new QLabel)
     , exportButton(windowButton(QStringLiteral("exportButton"), tr("&Export")))
     , closeButton(windowButton(QStringLiteral("closeButton"), tr("Cl&ose")))
     , m_folder(folder)
@@ -131,6 +133,9 @@ FileWorkWindow::FileWorkWindow(const QString &folder, const QStringList &names,
     nameControl(progress, tr("Progress"));
     cancelButton->hide();
     status->setObjectName(QStringLiteral("status"));
+    copiesNote->setObjectName(QStringLiteral("copiesNote"));
+    copiesNote->setWordWrap(true);
+    copiesNote->hide();
     exportButton->setToolTip(tr("Save the Table as a CSV File"));
     exportButton->setEnabled(false);
 
@@ -162,6 +167,7 @@ void FileWorkWindow::layOut(QLayout *findings, std::initializer_list<QPushButton
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addWidget(copiesNote);
     layout->addLayout(bottom);
 }
 
@@ -239,6 +245,12 @@ void FileWorkWindow::showSkipped(const std::vector<racefiles::SkippedFile> &file
         skippedList->addItem(tr("Skipped: %1 (%2)").arg(f.name, f.reason));
     }
     skippedList->setVisible(!files.empty());
+}
+
+void FileWorkWindow::showCopies(std::int64_t copies)
+{
+    copiesNote->setText(racefiles::runCopiesText(copies));
+    copiesNote->setVisible(copies > 0);
 }
 
 QString FileWorkWindow::runsText(qint64 runs)

@@ -129,6 +129,8 @@ class FileWorkWindow : public QDialog
     QProgressBar *progress;
     QPushButton *cancelButton;
     QLabel *status;
+    // How many runs of the files were counted once as copies; hidden while there are none.
+    QLabel *copiesNote;
     QPushButton *exportButton;
     QPushButton *closeButton;
 
@@ -172,6 +174,8 @@ class FileWorkWindow : public QDialog
     QStringList tickedPaths() const;
     // Lists `files` in skippedList, each with the reason.
     void showSkipped(const std::vector<racefiles::SkippedFile> &files);
+    // Says in copiesNote that `copies` runs several files hold were counted once.
+    void showCopies(std::int64_t copies);
 
     // Asks where to save a file of `extension` and has `write` write it there; a failure
     // is shown as every window shows one.

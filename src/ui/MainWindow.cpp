@@ -31,8 +31,29 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace varrow::ui {
+
+namespace {
+
+// The race file list sets a file whose bytes another file of the store holds in italics;
+// its tooltip and its description for screen readers name that file.
+class CopyMarkingDelegate final : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(racefiles::RaceFileListModel::kSameBytesAsRole).toString().isEmpty())
+            option->font.setItalic(true);
+    }
+};
+
+} // namespace
 
 // The link state panel's words, the same at start-up and after every change.
 QString MainWindow::linkStateText(bool connected)
@@ -208,6 +229,7 @@ void MainWindow::buildRaceDataGroup()
     raceFileList = new QListView(raceDataGroup);
     raceFileList->setObjectName(QStringLiteral("raceFileList"));
     raceFileList->setModel(m_store.model());
+    raceFileList->setItemDelegate(new CopyMarkingDelegate(raceFileList));
     QItemSelectionModel *ownSelection = raceFileList->selectionModel();
     raceFileList->setSelectionModel(m_store.selectionModel());
     delete ownSelection;

@@ -113,6 +113,7 @@ void RunCheckWindow::showResult()
         trackList->addItem(racefiles::noTrackFindingText());
 
     showSkipped(m_result.skipped());
+    showCopies(m_result.copies);
 
     m_model->setFlags(m_result.flags);
     fitDetailColumn();

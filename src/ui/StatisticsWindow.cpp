@@ -135,6 +135,7 @@ void StatisticsWindow::finished(Counted counted)
         m_leftOut = {};
         m_countedPaths.clear();
         showSkipped({});
+        showCopies(0);
         showUnit();
         status->setText(tr("Cancelled: no figures shown. Check or uncheck a file to count again."));
         showOutcome(false);
@@ -146,6 +147,7 @@ void StatisticsWindow::finished(Counted counted)
     const bool both = m_statistics.has(SpeedUnit::Mph) && m_statistics.has(SpeedUnit::Kph);
     unitTabs->setVisible(both);
     showSkipped(m_statistics.skipped);
+    showCopies(m_statistics.copies);
     showUnit();
 
     const qint64 runs =

@@ -165,4 +165,34 @@ TEST_F(StoreListTest, TheSelectedFileIsTheCurrentOneWhileItIsSelected)
     EXPECT_TRUE(store.selectedNames().isEmpty());
 }
 
+TEST_F(StoreListTest, AFileWithAnotherFilesBytesIsMarkedAndKeepsItsName)
+{
+    const QString folder = "Dunmarrow/Halvex/Varrow/";
+    docs.writeFile(folder + "RACE01.txt", "00002100abc");
+    docs.writeFile(folder + "RACE01-1.txt", "00002100abc"); // a download saved again
+    docs.writeFile(folder + "RACE01-2.txt", "00002100abd"); // one byte apart, the same size
+    docs.writeFile(folder + "RACE02.txt", "00002100abcd");
+    docs.writeFile(folder + "RACE03.txt", "00002100abc");
+    ASSERT_TRUE(store.refresh());
+    const QStringList names{"RACE01-1.txt", "RACE01-2.txt", "RACE01.txt", "RACE02.txt",
+                            "RACE03.txt"};
+    EXPECT_EQ(shown(store), names);
+    QStringList marks;
+    for (int r = 0; r < store.model()->rowCount(); ++r) {
+        const QString tip = store.model()->data(row(r), Qt::ToolTipRole).toString();
+        EXPECT_EQ(store.model()->data(row(r), Qt::AccessibleDescriptionRole).toString(), tip);
+        EXPECT_EQ(store.model()->data(row(r), RaceFileListModel::kSameBytesAsRole).toString(),
+                  store.model()->sameBytesAs(r));
+        marks << tip;
+    }
+    EXPECT_EQ(marks, (QStringList{"Same bytes as RACE01.txt", "", "Same bytes as RACE01-1.txt", "",
+                                  "Same bytes as RACE01-1.txt"}));
+
+    // Marked files are found and selected by their names; none is changed or removed.
+    store.select("RACE03.txt");
+    EXPECT_EQ(store.selectedName(), "RACE03.txt");
+    EXPECT_EQ(docs.readFile(folder + "RACE01-1.txt"), "00002100abc");
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files).size(), names.size());
+}
+
 } // namespace

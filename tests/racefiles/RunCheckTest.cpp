@@ -259,12 +259,17 @@ TEST_F(RunCheckTest, SpeedFlagsAProductMoreThanFifteenPerCentFromTheFilesMedian)
         example.push_back(single(entryNo(20 + i), 10200, 13000));
     example.push_back(single(entryNo(29), 10200, 15314));
 
-    // Seven runs with ET and speed are too few to judge; eight are enough.
-    std::vector<SingleRun> seven;
-    for (int i = 1; i <= 6; ++i)
-        seven.push_back(single(entryNo(30 + i), 10000, 13000));
-    seven.push_back(single(entryNo(37), 10000, 20000));
-    std::vector<SingleRun> eight = seven;
+    // Seven runs with ET and speed are too few to judge; eight are enough. The eight are
+    // other entries' runs, not copies of the seven: a copy is checked where it is counted.
+    const auto sevenFrom = [](int firstEntry) {
+        std::vector<SingleRun> runs;
+        for (int i = 1; i <= 6; ++i)
+            runs.push_back(single(entryNo(firstEntry + i), 10000, 13000));
+        runs.push_back(single(entryNo(firstEntry + 7), 10000, 20000));
+        return runs;
+    };
+    const std::vector<SingleRun> seven = sevenFrom(50);
+    std::vector<SingleRun> eight = sevenFrom(30);
     eight.push_back(single(entryNo(38), 10000, 13000));
 
     // Eight runs: the median is the mean of the middle two, 1200 and 1400. 1496 lies 15.1 %
@@ -348,11 +353,12 @@ TEST_F(RunCheckTest, MarginFlagsARecordedMarginThatTheTimesDoNotGive)
         pairOf(left, right, ' ', 99999),
     };
     // More than half of a file's judged pairs off: another rule, noted once. Exactly half
-    // are still flagged.
-    const std::vector<Pair> otherRule = {pairOf(left, right, 'L', 170),
-                                         pairOf(left, right, 'L', 170), pairOf(left, right, 'L')};
+    // are still flagged. The files' pairs differ from each other's (a pair an earlier file
+    // holds is judged there, not again).
+    const std::vector<Pair> otherRule = {
+        pairOf(left, right, 'L', 169), pairOf(left, right, 'L', 171), pairOf(left, right, 'L', 68)};
     const std::vector<Pair> half = {pairOf(left, right, 'L', 170), pairOf(left, right, 'L', 170),
-                                    pairOf(left, right, 'L'), pairOf(left, right, 'L')};
+                                    pairOf(left, right, 'L', 69), pairOf(left, right, 'L', 71)};
     const CheckResult r = check({{"A.txt", twoLaneFile('8', pairs)},
                                  {"B.txt", twoLaneFile('8', otherRule)},
                                  {"C.txt", twoLaneFile('8', half)}});

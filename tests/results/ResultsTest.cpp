@@ -627,4 +627,59 @@ TEST(RaceJson, CarriesTheRunCheckAndWhatWasLeftOut)
     EXPECT_EQ(shortFile["shortLastRecord"].toString(), QString::fromLatin1(shortLast.mid(8 + 35)));
 }
 
+// A download saved again: the page and the JSON list its runs with their file, but count
+// them once. Its summary and the entries' bests come from the first file alone, its rows are
+// marked as copies, and both say how many runs were counted once.
+TEST(RaceResults, ADownloadSavedAgainIsListedButCountedOnce)
+{
+    const TempDir dir;
+    const QByteArray pairs = pairsFile();
+    const QByteArray extended =
+        pairs
+        + bytesOf(rf::twoLaneRecord({'L', "  377", "1125", "00468", "11720", "11310"},
+                                    {'R', "  101", "0950", "00496", "13000", "09000"}, 'R',
+                                    "00100"));
+    QByteArray header = extended.left(8);
+    header.replace(0, 5, "00008");
+    const QStringList paths = dir.writeFiles({{"RACE01.txt", pairs},
+                                              {"RACE01-1.txt", pairs},
+                                              {"RACE01-2.txt", header + extended.mid(8)}});
+
+    const QByteArray page = pageOf(paths, u'.');
+    const QList<PageTable> summaries = pageTables(page, "summary");
+    ASSERT_EQ(summaries.size(), 2) << "the identical copy has no runs of its own to sum up";
+    ASSERT_EQ(summaries[0].rows.size(), 2);
+    EXPECT_EQ(summaries[0].rows[0].cells.mid(0, 2), (QStringList{"  101", "3"}));
+    EXPECT_EQ(summaries[0].rows[1].cells.mid(0, 2), (QStringList{"  214", "3"}));
+    ASSERT_EQ(summaries[1].rows.size(), 2); // the extended copy's one new pair
+    EXPECT_EQ(summaries[1].rows[0].cells.mid(0, 2), (QStringList{"  101", "1"}));
+    EXPECT_EQ(summaries[1].rows[1].cells.mid(0, 2), (QStringList{"  377", "1"}));
+    const QList<PageTable> runs = pageTables(page, "runs");
+    ASSERT_EQ(runs.size(), 3);
+    ASSERT_EQ(runs[1].rows.size(), 6);
+    for (const PageRow &row : runs[1].rows)
+        EXPECT_TRUE(row.classes.split(u' ').contains("copy")) << row.classes.toStdString();
+    ASSERT_EQ(runs[2].rows.size(), 8);
+    for (qsizetype r = 0; r < 8; ++r)
+        EXPECT_EQ(runs[2].rows[r].classes.split(u' ').contains("copy"), r < 6) << r;
+    for (const PageRow &row : runs[0].rows)
+        EXPECT_FALSE(row.classes.split(u' ').contains("copy"));
+    EXPECT_TRUE(QString::fromUtf8(page).contains(
+        "6 runs appear in more than one file and are counted once"));
+
+    const QJsonObject json = jsonOf(paths, dir.filePath("data.json"));
+    EXPECT_EQ(json["runsCountedOnce"].toInt(-1), 6);
+    const QJsonArray files = json["files"].toArray();
+    ASSERT_EQ(files.size(), 3);
+    QList<QList<bool>> copies;
+    for (const auto &file : files) {
+        QList<bool> marks;
+        for (const auto &pair : file.toObject()["pairs"].toArray())
+            marks << pair.toObject()["copy"].toBool();
+        copies << marks;
+    }
+    EXPECT_EQ(copies, (QList<QList<bool>>{
+                          {false, false, false}, {true, true, true}, {true, true, true, false}}));
+}
+
 } // namespace

@@ -528,6 +528,39 @@ TEST_F(CommandLineTest, StatsAsAlignedTextOrCsvWithWhatWasNotCounted)
     EXPECT_EQ(dir.readFile("C.txt"), statstore::speedOnlyFile());
 }
 
+// A two-lane file and the same file downloaded again: each run counts once in --stats,
+// --check and --json, and standard error says how many were counted once (status 0: nothing
+// went wrong).
+TEST_F(CommandLineTest, ADownloadSavedAgainCountsEachRunOnce)
+{
+    dir.writeFile("pairs-1.txt", pairsFile());
+    const QStringList both{path("pairs.txt"), path("pairs-1.txt")};
+    const QByteArray said = "3 runs appear in more than one file and are counted once\n";
+
+    const Finished once = run({"--stats", path("pairs.txt")});
+    const Finished twice = run(QStringList{"--stats"} + both);
+    EXPECT_EQ(twice.status, 0) << twice.err.toStdString();
+    EXPECT_EQ(readTable(twice.out), readTable(once.out));
+    const QList<QStringList> table = readTable(twice.out);
+    ASSERT_EQ(table.size(), 3) << twice.out.toStdString();
+    // Runs, wins and losses of each entry: one file's.
+    EXPECT_EQ(table[1].mid(0, 4), (QStringList{"  101", "3", "1", "2"}));
+    EXPECT_EQ(table[2].mid(0, 4), (QStringList{"  214", "3", "2", "1"}));
+    EXPECT_EQ(twice.err, said);
+    EXPECT_EQ(once.err, "");
+
+    const Finished check = run(QStringList{"--check"} + both);
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, run({"--check", path("pairs.txt")}).out);
+    EXPECT_EQ(check.err, said);
+
+    const Finished json = run(QStringList{"--json", path("data.json")} + both);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, said);
+    EXPECT_TRUE(dir.readFile("data.json").contains("\"runsCountedOnce\":3"));
+    EXPECT_EQ(dir.readFile("pairs-1.txt"), pairsFile()) << "no race file is changed";
+}
+
 // A comma-separated file as a spreadsheet reads it: fields in double quotes may hold
 // commas, line ends and doubled double quotes; CR LF ends each line.
 QList<QStringList> readCsv(const QByteArray &bytes)

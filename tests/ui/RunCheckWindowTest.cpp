@@ -132,6 +132,29 @@ TEST_F(RunCheckWindowTest, ShowsTheTrackFindingsAndTheFlaggedRunsOfTheTickedFile
     });
 }
 
+// A file downloaded again is checked once: its runs raise no flag a second time, and the
+// window says how many were counted once.
+TEST_F(RunCheckWindowTest, ADownloadSavedAgainIsCheckedOnceAndIsSaid)
+{
+    docs.writeFile("Dunmarrow/Halvex/Varrow/pairs-1.txt", store::pairsFile());
+    ASSERT_TRUE(store->refresh());
+    withWindow([&](RunCheckWindow &w) {
+        EXPECT_EQ(texts(*w.fileList),
+                  (QStringList{"notes.txt", "pairs-1.txt", "pairs.txt", "single.txt"}));
+        // pairs-1.txt comes first in the list: its runs are checked, pairs.txt's are copies.
+        QList<QStringList> expected = store::kExpectedRows;
+        for (QStringList &row : expected) {
+            if (row[0] == "pairs.txt")
+                row[0] = "pairs-1.txt";
+        }
+        EXPECT_EQ(rows(*w.table), expected);
+        EXPECT_EQ(texts(*w.trackList), QStringList{store::kTrackFinding});
+        EXPECT_EQ(w.status->text(), "17 runs checked in 3 files: 4 flagged");
+        EXPECT_TRUE(w.copiesNote->isVisible());
+        EXPECT_EQ(w.copiesNote->text(), "3 runs appear in more than one file and are counted once");
+    });
+}
+
 TEST_F(RunCheckWindowTest, HeadingsSortTheTable)
 {
     withWindow([&](RunCheckWindow &w) {

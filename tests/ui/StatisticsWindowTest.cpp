@@ -381,4 +381,32 @@ TEST_F(StatisticsWindowTest, SaveChartWritesThePictureOfTheEntryShown)
     });
 }
 
+// A two-lane file downloaded twice: the list marks the copy, each entry counts the runs of one
+// file, and the window says how many runs were counted once until the copy is unticked.
+TEST_F(StatisticsWindowTest, ADownloadSavedAgainCountsEachRunOnceAndIsSaid)
+{
+    replaceStore({{"RACE01.txt", store::twoLaneFile()}, {"RACE01-1.txt", store::twoLaneFile()}});
+    const QAbstractItemModel *list = window->raceFileList->model();
+    EXPECT_EQ(list->data(list->index(0, 0)).toString(), "RACE01-1.txt");
+    EXPECT_EQ(list->data(list->index(0, 0), Qt::ToolTipRole).toString(),
+              "Same bytes as RACE01.txt");
+    EXPECT_EQ(list->data(list->index(1, 0), Qt::AccessibleDescriptionRole).toString(),
+              "Same bytes as RACE01-1.txt");
+    withWindow([&](StatisticsWindow &w) {
+        EXPECT_EQ(column(*w.table, 0), (QStringList{"  101", "  214", "  377"}));
+        EXPECT_EQ(column(*w.table, 1), (QStringList{"3", "2", "1"})); // runs
+        EXPECT_EQ(column(*w.table, 2), (QStringList{"2", "0", "0"})); // wins
+        EXPECT_TRUE(w.copiesNote->isVisible());
+        EXPECT_EQ(w.copiesNote->text(), "3 runs appear in more than one file and are counted once");
+        const QCPGraph *rt = graph(*w.chart->findChild<QCustomPlot *>(), "RT");
+        ASSERT_NE(rt, nullptr);
+        EXPECT_EQ(rt->dataCount(), 3) << "the chart shows entry 101's runs once";
+
+        test::setTick(*w.fileList, 0, Qt::Unchecked);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 10000);
+        EXPECT_EQ(column(*w.table, 1), (QStringList{"3", "2", "1"}));
+        EXPECT_FALSE(w.copiesNote->isVisible());
+    });
+}
+
 } // namespace

@@ -98,6 +98,8 @@ struct CheckResult
     // run count (the viewer does not show them), a short last record.
     std::vector<SkippedFile> notChecked;
     std::int64_t runsChecked = 0;
+    // Runs not checked again because an earlier file given holds them (RunCopies.h).
+    std::int64_t copies = 0;
     bool cancelled = false;
 
     // The runs of the flags, for figures that leave them out: a flagged pair leaves out
@@ -111,8 +113,9 @@ struct CheckResult
 // Called after each file with the number of files done and the number given.
 using CheckProgress = std::function<void(int done, int total)>;
 
-// Reads the race files at `paths` (never writes them) and checks their runs, the texts'
-// numbers with `decimalSeparator`. A stop request ends the work soon, with `cancelled`
+// Reads the race files at `paths` (never writes them) and checks their runs, each run once
+// however many of the files hold it (RunCopies.h), the texts' numbers with
+// `decimalSeparator`. A stop request ends the work soon, with `cancelled`
 // set and the findings incomplete.
 CheckResult checkRuns(const QStringList &paths, QChar decimalSeparator,
                       const std::stop_token &stop = {}, const CheckProgress &progress = {});

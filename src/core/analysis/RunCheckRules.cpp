@@ -2,6 +2,7 @@
 
 #include "analysis/RunCheckTexts.h"
 #include "racefiles/Format.h"
+#include "racefiles/RunCopies.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -727,6 +728,8 @@ class Checker::Judging
 
     CheckResult &m_result;
     RunIndex m_index;
+    RunCopies m_copies;
+    std::vector<std::uint8_t> m_copy; // which records of the file at hand are copies
     Findings m_findings;
     SpeedJudge m_speed;
     MarginJudge m_margin;
@@ -750,10 +753,15 @@ bool Checker::Judging::checkFile(CheckedFile file, const std::uint8_t *data, std
     const CheckedFile &f = m_index.addFile(std::move(file));
 
     const std::int64_t checked = std::min(whole, shown);
+    m_copies.readFile(header, data + kHeaderSize, checked, m_copy);
     for (std::int64_t r = 0; r < checked; ++r) {
         if (r % kStopCheckRecords == 0 && stop.stop_requested())
             return false;
         const std::uint8_t *rec = data + kHeaderSize + r * recordBytes;
+        // A run an earlier file holds was checked there: its flags would stand twice, and
+        // the rules across the files would weigh it twice.
+        if (m_copy[static_cast<std::size_t>(r)] != 0)
+            continue;
         if (!f.twoLane) {
             checkLane(f, readSingleLane(f, rec), r);
             continue;
@@ -767,6 +775,7 @@ bool Checker::Judging::checkFile(CheckedFile file, const std::uint8_t *data, std
         checkLane(f, left, r);
         checkLane(f, right, r);
     }
+    m_result.copies = m_copies.copies();
     m_speed.judgeFile(m_findings, f);
     m_margin.judgeFile(m_findings, f);
 

@@ -4,6 +4,7 @@
 #include "racefiles/FilePaths.h"
 #include "racefiles/Format.h"
 #include "racefiles/RaceFileCheck.h"
+#include "racefiles/RunCopies.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -174,9 +175,11 @@ unsigned lanesKept(std::span<const RunPlace> places, std::size_t &next, std::int
 
 // Calls visit(run) for every counted run of one race file read (`bytes`), but those in
 // `leftOut`, and reports what it does not count in `skipped`. Returns false when stopped.
+// With `copies`, the runs counted in an earlier file of the same RunCopies are not visited.
 template <typename Visit>
 bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_token &stop,
-                  std::vector<SkippedFile> &skipped, const RunsLeftOut &leftOut, Visit &visit)
+                  std::vector<SkippedFile> &skipped, const RunsLeftOut &leftOut, RunCopies *copies,
+                  Visit &visit)
 {
     const QString name = QFileInfo(path).fileName();
     const auto skip = [&](const QString &reason) { skipped.push_back({name, reason}); };
@@ -204,11 +207,17 @@ bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_
     }
     const std::span<const RunPlace> left = leftOut.in(path);
     std::size_t nextLeft = 0;
+    thread_local std::vector<std::uint8_t> copy;
+    if (copies)
+        copies->readFile(header, data + kHeaderSize, counted, copy);
     for (qsizetype r = 0; r < counted; ++r) {
         if (r % kStopCheckRecords == 0 && stop.stop_requested())
             return false;
+        const std::uint8_t *rec = data + kHeaderSize + r * size;
+        if (copies && copy[static_cast<std::size_t>(r)] != 0)
+            continue;
         const unsigned keep = left.empty() ? 3 : lanesKept(left, nextLeft, r);
-        visitRecord(data + kHeaderSize + r * size, rules, keep, visit);
+        visitRecord(rec, rules, keep, visit);
     }
     if (afterRunCount > 0)
         skip(afterRunCountText(afterRunCount));
@@ -219,16 +228,23 @@ bool forEachRunOf(const QString &path, const QByteArray &bytes, const std::stop_
 
 // Calls visit(run) for every counted run of the files, in file order, but those in
 // `leftOut`, and reports what it does not count in `skipped`. Returns false when stopped.
+// A run that several files hold is visited once (RunCopies.h); `copies` says how many were
+// passed over.
 template <typename Visit>
 bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                 std::vector<SkippedFile> &skipped, const StatisticsProgress &progress,
-                const RunsLeftOut &leftOut, Visit &&visit)
+                const RunsLeftOut &leftOut, std::int64_t &copies, Visit &&visit)
 {
+    RunCopies runCopies;
+    const auto done = [&](bool whole) {
+        copies = runCopies.copies();
+        return whole;
+    };
     QByteArray bytes;
     const int total = static_cast<int>(paths.size());
     for (int i = 0; i < total; ++i) {
         if (stop.stop_requested())
-            return false;
+            return done(false);
         QFile file(paths[i]);
         bool read = file.open(QIODevice::ReadOnly);
         if (read) {
@@ -237,14 +253,13 @@ bool forEachRun(const QStringList &paths, const std::stop_token &stop,
                    && file.error() == QFileDevice::NoError;
         }
         if (!read)
-            skipped.push_back({QFileInfo(paths[i]).fileName(),
-                               cannotBeRead(file.errorString())});
-        else if (!forEachRunOf(paths[i], bytes, stop, skipped, leftOut, visit))
-            return false;
+            skipped.push_back({QFileInfo(paths[i]).fileName(), cannotBeRead(file.errorString())});
+        else if (!forEachRunOf(paths[i], bytes, stop, skipped, leftOut, &runCopies, visit))
+            return done(false);
         if (progress)
             progress(i + 1, total);
     }
-    return true;
+    return done(true);
 }
 
 std::uint64_t keyOf(const std::uint8_t *entry, SpeedUnit unit)
@@ -497,7 +512,7 @@ Statistics computeStatistics(const QStringList &paths, const std::stop_token &st
     Statistics result;
     EntryTable table;
     const bool done =
-        forEachRun(paths, stop, result.skipped, progress, leftOut,
+        forEachRun(paths, stop, result.skipped, progress, leftOut, result.copies,
                    [&](const Run &run) { addRun(table.at(run.entry, run.unit), run); });
     result.cancelled = !done;
     result.entries = table.take();
@@ -505,12 +520,13 @@ Statistics computeStatistics(const QStringList &paths, const std::stop_token &st
     return result;
 }
 
-Statistics computeStatistics(const QString &path, const QByteArray &bytes)
+Statistics computeStatistics(const QString &path, const QByteArray &bytes,
+                             const RunsLeftOut &leftOut)
 {
     Statistics result;
     EntryTable table;
     auto add = [&](const Run &run) { addRun(table.at(run.entry, run.unit), run); };
-    forEachRunOf(path, bytes, {}, result.skipped, {}, add);
+    forEachRunOf(path, bytes, {}, result.skipped, leftOut, nullptr, add);
     result.entries = table.take();
     std::sort(result.entries.begin(), result.entries.end(), entryBefore);
     return result;
@@ -521,7 +537,8 @@ std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry,
 {
     std::vector<EntryRun> runs;
     std::vector<SkippedFile> skipped;
-    forEachRun(paths, stop, skipped, {}, leftOut, [&](const Run &run) {
+    std::int64_t copies = 0;
+    forEachRun(paths, stop, skipped, {}, leftOut, copies, [&](const Run &run) {
         if (run.unit != unit || !std::equal(entry.begin(), entry.end(), run.entry))
             return;
         EntryRun r;

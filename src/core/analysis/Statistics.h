@@ -86,6 +86,8 @@ struct Statistics
     std::vector<EntryFigures> entries;
     // Files, or parts of files, that were not counted, in the order of the paths given.
     std::vector<SkippedFile> skipped;
+    // Runs not counted again because an earlier file given holds them (RunCopies.h).
+    std::int64_t copies = 0;
     bool cancelled = false;
 
     // The units of the counted runs; with both, each unit's figures stand apart.
@@ -126,15 +128,16 @@ class RunsLeftOut
 };
 
 // Reads the race files at `paths` (never writes them) and sums up each entry's runs,
-// except those in `leftOut`. A stop request ends the work soon, with `cancelled` set and
-// the figures incomplete.
+// each run once however many of the files hold it (RunCopies.h), except those in `leftOut`. A stop
+// request ends the work soon, with `cancelled` set and the figures incomplete.
 Statistics computeStatistics(const QStringList &paths, const std::stop_token &stop = {},
                              const StatisticsProgress &progress = {},
                              const RunsLeftOut &leftOut = {});
 
 // The figures of one race file already read: its path as given and its bytes as they are
-// on the disk.
-Statistics computeStatistics(const QString &path, const QByteArray &bytes);
+// on the disk; the runs in `leftOut` (by that path) are not counted.
+Statistics computeStatistics(const QString &path, const QByteArray &bytes,
+                             const RunsLeftOut &leftOut = {});
 
 // One run of an entry, for its chart.
 struct EntryRun
@@ -146,7 +149,8 @@ struct EntryRun
 };
 
 // The runs of one entry in one unit, in file order (the files in the order of `paths`,
-// in each record the left lane first), under the same rules as computeStatistics.
+// in each record the left lane first), under the same rules as computeStatistics: a run
+// that several files hold is shown once, where it is counted.
 std::vector<EntryRun> entryRuns(const QStringList &paths, const EntryKey &entry, SpeedUnit unit,
                                 const std::stop_token &stop = {}, const RunsLeftOut &leftOut = {});
 

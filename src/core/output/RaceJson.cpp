@@ -5,8 +5,10 @@
 #include "racefiles/OutputFile.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -133,6 +135,7 @@ class FileJson
         , m_twoLane(!isSingleLane(m_header.mode))
         , m_runFlags(results.runFlags(file.path))
         , m_pairFlags(results.pairFlags(file.path))
+        , m_copies(results.copies.in(file.path))
     {
     }
 
@@ -182,6 +185,13 @@ class FileJson
     }
 
   private:
+    // Whether an earlier file given holds the record: it is counted there.
+    void writeCopy(std::int64_t record)
+    {
+        m_json.nextKey("copy");
+        m_json.boolean(std::binary_search(m_copies.begin(), m_copies.end(), RunPlace{record, 0}));
+    }
+
     // The number the viewer shows for the run, or the pair of a two-lane record.
     std::optional<std::int64_t> number(std::int64_t record) const
     {
@@ -344,6 +354,8 @@ class FileJson
         }
         j.raw(',');
         flags(flagsAt(m_runFlags, placeKey(record, lane)));
+        if (!m_twoLane)
+            writeCopy(record);
         j.raw('}');
     }
 
@@ -373,6 +385,7 @@ class FileJson
         j.boolean(isFoul(rec));
         j.raw(',');
         flags(flagsAt(m_pairFlags, record));
+        writeCopy(record);
         j.raw('}');
     }
 
@@ -383,6 +396,7 @@ class FileJson
     bool m_twoLane;
     QHash<qint64, QList<const RunFlag *>> m_runFlags;
     QHash<qint64, QList<const RunFlag *>> m_pairFlags;
+    std::span<const RunPlace> m_copies;
     std::int64_t m_shown = 0;
     std::int64_t m_firstNumber = 0;
     std::int64_t m_numberedPairs = 0;
@@ -394,6 +408,9 @@ Result<void> writeRaceJson(QIODevice &out, const RaceResults &results)
 {
     Json j(out);
     j.raw("{\"format\":\"varrow-connect race data\",\"version\":1,\n");
+    j.key("runsCountedOnce");
+    j.integer(results.check.copies);
+    j.raw(",\n");
     j.key("files");
     j.raw("[\n");
     for (std::size_t i = 0; i < results.files.size(); ++i) {

@@ -39,6 +39,11 @@ struct RaceResults
     std::vector<ResultsFile> files; // the race files read, in the order given
     std::vector<UnreadFile> unread; // the files left out, in the order given
     CheckResult check;              // the run check of `files`, all together
+    // The runs of `files` that an earlier file holds (RunCopies.h), both lanes of a pair: the
+    // page and the JSON list them with their file, and count them where they are counted.
+    RunsLeftOut copies;
+
+    bool isCopy(const QString &path, std::int64_t record) const;
 
     // The run check's flags of a file: for a single-lane run or a lane of a pair, by its
     // place (record, lane); a pair's own flags (margin, winner) by its record.

@@ -6,6 +6,7 @@
 #include "output/TextOut.h"
 #include "platform/Program.h"
 #include "racefiles/OutputFile.h"
+#include "racefiles/RunCopies.h"
 #include "racefiles/ViewerModel.h"
 
 #include <QBuffer>
@@ -16,7 +17,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -108,10 +112,11 @@ void writeFlags(Html &html, const QList<const RunFlag *> &flags)
     }
 }
 
-// The best of each entry in the file, as the statistics count them.
-void writeSummary(Html &html, const ResultsFile &file, QChar separator)
+// The best of each entry in the file, as the statistics count them: the runs an earlier
+// file holds count there.
+void writeSummary(Html &html, const RaceResults &results, const ResultsFile &file, QChar separator)
 {
-    const Statistics stats = computeStatistics(file.path, file.bytes);
+    const Statistics stats = computeStatistics(file.path, file.bytes, results.copies);
     if (stats.entries.empty())
         return;
     const SpeedUnit unit = stats.entries.front().unit;
@@ -159,6 +164,7 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
     const bool flagged = !runFlags.isEmpty() || !pairFlags.isEmpty();
     const bool twoLane = model.dual();
     const int runCount = model.rowCount() - 1;
+    const std::span<const RunPlace> copies = results.copies.in(file.path);
 
     html.element(
         "<h3>",
@@ -171,6 +177,17 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
                          "\u2691 marks a run the run check flagged: a question for the "
                          "operator, not a verdict."),
                      "</p>\n");
+    if (!copies.empty()) {
+        const auto copied = static_cast<int>(
+            std::min<std::size_t>(twoLane ? copies.size() / 2 : copies.size(), INT_MAX));
+        html.element("<p class=\"note\">",
+                     //: A race file's runs that an earlier file on the results page holds
+                     QCoreApplication::translate("varrow::output::ResultsPage",
+                                                 "%n of these runs appear in an earlier file and "
+                                                 "are counted there.",
+                                                 nullptr, copied),
+                     "</p>\n");
+    }
     html.raw(R"(<div class="wrap runs-wrap"><noscript><table class="runs"><thead><tr>)");
     for (const int column : columns)
         html.element("<th scope=\"col\">", model.cellText(0, column), "</th>");
@@ -188,10 +205,15 @@ bool writeRuns(Html &html, const RaceResults &results, const ResultsFile &file, 
             flags += runFlags.value(placeKey(record, lane));
         }
         const bool win = model.isWinnerRow(row);
+        const bool copy = !copies.empty()
+                          && std::binary_search(copies.begin(), copies.end(), RunPlace{record, 0});
         html.raw("<tr");
-        if (win || !flags.isEmpty()) {
+        if (win || !flags.isEmpty() || copy) {
             html.raw(" class=\"");
-            html.raw(win ? (flags.isEmpty() ? "win" : "win flag") : "flag");
+            html.raw(win ? (flags.isEmpty() ? "win" : "win flag")
+                         : (flags.isEmpty() ? "" : "flag"));
+            if (copy)
+                html.raw(win || !flags.isEmpty() ? " copy" : "copy");
             html.raw("\"");
         }
         html.raw(">");
@@ -275,6 +297,8 @@ void writeHead(Html &html, QChar separator, bool live)
 
 void writeTrackAndSkipped(Html &html, const RaceResults &results)
 {
+    if (const QString copies = runCopiesText(results.check.copies); !copies.isEmpty())
+        html.element("<p class=\"note copies\">", copies, "</p>\n");
     if (!results.unread.empty()) {
         html.raw("<ul class=\"note\">\n");
         for (const UnreadFile &file : results.unread)

@@ -12,10 +12,17 @@ class RaceFileListModel final : public QAbstractListModel
     Q_OBJECT
 
   public:
+    // Another file with the same bytes as a row's, for views that mark copies.
+    static constexpr int kSameBytesAsRole = Qt::UserRole + 1;
+
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces every row: whatever was current or selected is gone.
-    void setNames(QStringList names);
+    // Replaces every row: whatever was current or selected is gone. `sameBytesAs` holds, for
+    // each row, the name of another row whose file holds the same bytes, else an empty text
+    // (none given: no file is another's copy).
+    void setNames(QStringList names, QStringList sameBytesAs = {});
+    // Another file with the same bytes as `row`'s, or an empty text.
+    QString sameBytesAs(int row) const;
     const QStringList &names() const { return m_names; }
     // The name of `row`, or an empty text when there is no such row.
     QString nameAt(int row) const;
@@ -28,6 +35,7 @@ class RaceFileListModel final : public QAbstractListModel
 
   private:
     QStringList m_names;
+    QStringList m_sameBytesAs;
 };
 
 } // namespace varrow::racefiles

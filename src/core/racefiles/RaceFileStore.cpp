@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace varrow::racefiles {
 
@@ -125,12 +128,51 @@ Result<QStringList> RaceFileStore::list() const
     return m_listFolder.isEmpty() ? QStringList() : listRaceFiles(m_listFolder);
 }
 
+QStringList sameBytesAs(const QString &folder, const QStringList &names)
+{
+    QStringList other(names.size());
+    // Only files of one size can hold the same bytes: the others are never read.
+    QHash<qint64, QList<qsizetype>> bySize;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        bySize[QFileInfo(QDir(folder).filePath(names[i])).size()].append(i);
+    for (const QList<qsizetype> &rows : std::as_const(bySize)) {
+        if (rows.size() < 2)
+            continue;
+        // The files of each distinct content, in the list's order.
+        std::vector<std::pair<QByteArray, QList<qsizetype>>> groups;
+        for (const qsizetype row : rows) {
+            QFile file(QDir(folder).filePath(names[row]));
+            if (!file.open(QIODevice::ReadOnly))
+                continue; // a file that cannot be read is marked as nothing
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                continue;
+            const auto same = std::find_if(groups.begin(), groups.end(),
+                                           [&](const auto &group) { return group.first == bytes; });
+            if (same != groups.end())
+                same->second.append(row);
+            else
+                groups.push_back({bytes, {row}});
+        }
+        // Which of them was saved first says nothing about which to keep: each names the
+        // first of the others.
+        for (const auto &[bytes, group] : groups) {
+            if (group.size() < 2)
+                continue;
+            for (const qsizetype row : group)
+                other[row] = names[group[row == group[0] ? 1 : 0]];
+        }
+    }
+    return other;
+}
+
 Result<void> RaceFileStore::refresh()
 {
     Result<QStringList> names = list();
     // A new list drops the current file and the selection with the rows they were on.
     m_selection.clear();
-    m_model.setNames(names ? *names : QStringList());
+    m_model.setNames(names ? *names : QStringList(),
+                     names ? sameBytesAs(m_listFolder, *names) : QStringList());
     if (!names)
         return names.failure();
     return {};

@@ -31,6 +31,11 @@ Result<QStringList> listRaceFiles(const QString &folder);
 // The full path of `name` in `folder`, native separators; empty when no file is named.
 QString selectedFilePath(const QString &folder, const QString &name);
 
+// For each of the race files `names` in `folder`, the name of another one that holds exactly
+// the same bytes (the first of them in the order given), else an empty text. Only files of
+// equal size are read, and a file that cannot be read is no one's copy.
+QStringList sameBytesAs(const QString &folder, const QStringList &names);
+
 // Deletes a race file of the store. A Runtime failure "Unable to delete PATH: REASON" when
 // it stays.
 Result<void> deleteRaceFile(const QString &path);
