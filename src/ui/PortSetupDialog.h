@@ -23,6 +23,11 @@ class PortSetupDialog : public QDialog
 
     QLabel *portCaption;
     QLineEdit *portEdit;
+    // The port the shared results are served on (kept while the program runs).
+    QLabel *sharePortCaption;
+    QLineEdit *sharePortEdit;
+    quint16 sharePort() const { return m_sharePort; }
+    static constexpr int kLowestSharePort = 1024; // below: ports the system reserves
     QPushButton *saveButton;
     QPushButton *cancelButton;
 
@@ -40,6 +45,7 @@ class PortSetupDialog : public QDialog
     void showKnownPort();
 
     TimingSystemSession &m_session;
+    quint16 m_sharePort;
 };
 
 } // namespace varrow::ui
