@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev   # the toolkit and its serial module
   libqcustomplot-dev                          # the statistics chart (QCustomPlot)
+  libmicrohttpd-dev                           # the results server on the track's network
   qt6-l10n-tools qt6-translations-l10n        # lupdate/lrelease; Qt's own translations
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
