@@ -60,8 +60,10 @@ struct Reply
     bool resource = false;  // one of the routes: carries the caching and security headers
 };
 
-// The served resources as one immutable snapshot.
+// The served resources as one immutable snapshot, with their ETags and the page's
+// Content-Security-Policy (the hashes of its own inline style and script).
 class Snapshot;
+std::shared_ptr<const Snapshot> makeSnapshot(const racefiles::SharedResults &content);
 
 // Answers a request against `snapshot` (may be null: nothing published yet is 503).
 Reply answer(const Snapshot *snapshot, const QByteArray &method, const QByteArray &target,
@@ -82,6 +84,12 @@ class ShareServer
     // Starts listening on `address` and `port` (0: a free port the system picks). The
     // failure's text says why (the port is in use, the address is not this computer's...).
     Result<void> start(const QHostAddress &address, quint16 port);
+    // Starts without a listening socket: connections come only through addConnection()
+    // (the fuzz target and tests hand it one end of a socket pair).
+    Result<void> startWithoutListening();
+    // Serves an already connected socket as if it came from `peer` (IPv4); the server
+    // closes it. False when it was not taken.
+    bool addConnection(int socket, const QHostAddress &peer);
     void stop();
     bool isRunning() const;
     quint16 port() const;
