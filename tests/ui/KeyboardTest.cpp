@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTest>
 #include <map>
 
@@ -212,13 +214,14 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     EXPECT_EQ(focused(), "connectButton");
     EXPECT_EQ(tabCycle(), (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
                                        "raceFileList", "mergeButton", "openButton", "exportButton",
-                                       "statisticsButton", "checkButton", "settingsButton"}));
+                                       "statisticsButton", "checkButton", "shareButton", "settingsButton"}));
 
     // The port setup: Tab to Setup, Space presses it. Escape is no way out of it; the
     // platform's Close key is, and saves nothing.
     inside["portSetupDialog"] = [&](QDialog &shown) {
         EXPECT_EQ(focused(), "portEdit");
-        EXPECT_EQ(tabCycle(), (QStringList{"portEdit", "saveButton", "cancelButton"}));
+        EXPECT_EQ(tabCycle(),
+                  (QStringList{"portEdit", "sharePortEdit", "saveButton", "cancelButton"}));
         type("5");
         press(Qt::Key_Escape);
         EXPECT_TRUE(shown.isVisible());
@@ -234,6 +237,8 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     inside["portSetupDialog"] = [&](QDialog &shown) {
         press(Qt::Key_Backspace);
         type(QString::number(sim.portNumber()));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "sharePortEdit");
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), "saveButton");
         press(Qt::Key_Space);
@@ -253,7 +258,7 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     EXPECT_EQ(tabCycle(),
               (QStringList{"exitButton", "deleteButton", "downloadButton", "raceFileList",
                            "mergeButton", "openButton", "exportButton", "statisticsButton",
-                           "checkButton", "diagnosticsButton", "settingsButton", "connectButton"}));
+                           "checkButton", "shareButton", "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On");
@@ -549,3 +554,40 @@ TEST_F(KeyboardTest, RunCheckOpensTheViewerAtAFlaggedRun)
 }
 
 } // namespace
+
+// The results shared from the keyboard: Alt+A opens the window and shares, Tab goes round
+// its controls, the letters choose what is shared and stop and start, Escape and the
+// platform's Close key close it, and the results stay shared.
+TEST_F(KeyboardTest, ResultsSharedAndStoppedFromTheKeyboard)
+{
+    putFiles({{"pairs.txt", store::pairsFile()}});
+    {
+        QTcpServer probe; // a port free now for the share port
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        setup->sharePortEdit->setText(QString::number(probe.serverPort()));
+    }
+    setup->onSaveClicked();
+    alt('a');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(share.get()));
+    ASSERT_TRUE(share->isSharing()) << dialogs.texts().join("; ").toStdString();
+    share->addressBox->setFocus();
+    // The radio buttons are one stop (the chosen one); the disabled list and Start none.
+    EXPECT_EQ(tabCycle(), (QStringList{"addressBox", "todayChoice", "stopButton", "closeButton"}));
+    alt('f');
+    EXPECT_TRUE(share->tickedChoice->isChecked());
+    EXPECT_TRUE(share->fileList->isEnabled());
+    alt('o');
+    EXPECT_FALSE(share->isSharing());
+    alt('s');
+    EXPECT_TRUE(share->isSharing());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(share->isSharing()) << "closing the window stops nothing";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    alt('a');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(share.get()));
+    press(QKeySequence::Close);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
+}
