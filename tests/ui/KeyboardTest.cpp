@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTcpServer>
