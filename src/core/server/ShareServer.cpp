@@ -408,7 +408,8 @@ MHD_Daemon *startDaemon(ShareServer::State *state, unsigned flags, int listenSoc
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t(limits.connectionMemory), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t(limits.idleTimeout.count()), nullptr},
         {MHD_OPTION_STRICT_FOR_CLIENT, 1, nullptr},
-        {MHD_OPTION_UNESCAPE_CALLBACK, intptr_t(0), reinterpret_cast<void *>(&keepEscapes)},
+        // In the options table a callback goes in the value, its argument in the pointer.
+        {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&keepEscapes), nullptr},
     };
     if (listenSocket >= 0)
         options.push_back({MHD_OPTION_LISTEN_SOCKET, listenSocket, nullptr});
