@@ -118,6 +118,21 @@ class RawConnection
             bytes.append(buffer, n);
         }
     }
+    // What arrives within `wait`; empty when the server closed or nothing came.
+    QByteArray readSome(std::chrono::milliseconds wait)
+    {
+        char buffer[65536];
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, int(wait.count())) <= 0)
+            return {};
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            m_closed = true;
+            return {};
+        }
+        return QByteArray(buffer, n);
+    }
+
     // Whether the last read ended because the server closed (or reset) the connection.
     bool closedByServer() const { return m_closed; }
 
