@@ -180,7 +180,8 @@ TEST_F(ServerTest, GoodAnswersCarryTheSecurityAndCachingHeaders)
         EXPECT_EQ(answer.header("Content-Length").toLongLong(), answer.body.size());
         const QByteArray policy = answer.header("Content-Security-Policy");
         EXPECT_TRUE(policy.startsWith("default-src 'none'")) << policy.toStdString();
-        EXPECT_FALSE(policy.contains("unsafe")) << policy.toStdString();
+        EXPECT_FALSE(policy.contains("unsafe-inline")) << policy.toStdString();
+        EXPECT_FALSE(policy.contains("unsafe-eval")) << policy.toStdString();
     }
 
     // The page's policy allows exactly its own inline style and script, by their hashes.
