@@ -73,6 +73,25 @@ QList<QByteArray> inlineBlocks(const QByteArray &page, const QByteArray &tag)
     return blocks;
 }
 
+// The values of the page's style="..." attributes (the page writes them with double quotes
+// and no character references).
+QList<QByteArray> styleAttributes(const QByteArray &page)
+{
+    QList<QByteArray> values;
+    const QByteArray open = " style=\"";
+    qsizetype at = 0;
+    while ((at = page.indexOf(open, at)) >= 0) {
+        const qsizetype start = at + open.size();
+        const qsizetype end = page.indexOf('"', start);
+        if (end < 0)
+            break;
+        if (!values.contains(page.mid(start, end - start)))
+            values.append(page.mid(start, end - start));
+        at = end + 1;
+    }
+    return values;
+}
+
 QByteArray pagePolicy(const QByteArray &page)
 {
     auto sources = [&page](const QByteArray &tag) {
@@ -81,7 +100,14 @@ QByteArray pagePolicy(const QByteArray &page)
             list += ' ' + sha256Source(block);
         return list.isEmpty() ? QByteArray(" 'none'") : list;
     };
+    // A style attribute is allowed by its exact value's hash alone ('unsafe-hashes' names
+    // that mechanism: no other attribute value and no event handler passes).
+    QByteArray attributes;
+    for (const QByteArray &value : styleAttributes(page))
+        attributes += ' ' + sha256Source(value);
     return "default-src 'none'; script-src" + sources("script") + "; style-src" + sources("style")
+           + (attributes.isEmpty() ? QByteArray("; style-src-attr 'none'")
+                                   : "; style-src-attr 'unsafe-hashes'" + attributes)
            + "; connect-src 'self'; img-src data:; base-uri 'none'; form-action 'none';"
              " frame-ancestors 'none'";
 }
@@ -408,7 +434,8 @@ MHD_Daemon *startDaemon(ShareServer::State *state, unsigned flags, int listenSoc
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t(limits.connectionMemory), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, intptr_t(limits.idleTimeout.count()), nullptr},
         {MHD_OPTION_STRICT_FOR_CLIENT, 1, nullptr},
-        {MHD_OPTION_UNESCAPE_CALLBACK, intptr_t(0), reinterpret_cast<void *>(&keepEscapes)},
+        // In the options table a callback goes in the value, its argument in the pointer.
+        {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&keepEscapes), nullptr},
     };
     if (listenSocket >= 0)
         options.push_back({MHD_OPTION_LISTEN_SOCKET, listenSocket, nullptr});
