@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,7 @@ ShareWindow::ShareWindow(racefiles::RaceFileStore &store, QChar decimalSeparator
     addressBox->setToolTip(
         tr("The address of this computer on the network the phones are on"));
     nameControl(addressBox, tr("Address to share on"));
+    addressBox->view()->setAccessibleName(tr("Addresses of this computer"));
     addressCaption->setBuddy(addressBox);
 
     // What: today's downloads or the files ticked in the list.

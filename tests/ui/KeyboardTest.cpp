@@ -573,6 +573,7 @@ TEST_F(KeyboardTest, ResultsSharedAndStoppedFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(share.get()));
     ASSERT_TRUE(share->isSharing()) << dialogs.texts().join("; ").toStdString();
     share->addressBox->setFocus();
+    qDebug() << "active" << QApplication::activeWindow() << QApplication::focusWidget();
     // The radio buttons are one stop (the chosen one); the disabled list and Start none.
     EXPECT_EQ(tabCycle(), (QStringList{"addressBox", "todayChoice", "stopButton", "closeButton"}));
     alt('f');

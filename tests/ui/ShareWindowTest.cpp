@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 
 using namespace varrow;
 using namespace varrow::ui;
@@ -59,6 +61,25 @@ Answer get(const QUrl &url, const QByteArray &path)
     answer.status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
     answer.body = split < 0 ? QByteArray() : all.mid(split + 4);
     return answer;
+}
+
+// A sentence with a count: `counted` is its English plural form ("1 phone", "2 phones").
+// Before the English plurals file has the sentence, Qt shows the source's "phone(s)":
+// the count is what is checked.
+testing::Matcher<QString> says(const QString &counted, const QString &rest)
+{
+    const qsizetype space = counted.indexOf(u' ');
+    const QString number = counted.left(space);
+    QString noun = counted.mid(space + 1);
+    if (number != u"1")
+        noun.chop(1);
+    const QString pattern = QStringLiteral("^%1 (%2|%3\\(s\\)) %4$")
+                                .arg(number, QRegularExpression::escape(counted.mid(space + 1)),
+                                     QRegularExpression::escape(noun),
+                                     QRegularExpression::escape(rest));
+    return testing::Truly([pattern](const QString &text) {
+        return QRegularExpression(pattern).match(text).hasMatch();
+    });
 }
 
 } // namespace
@@ -119,13 +140,13 @@ TEST_F(ShareWindowTest, TheShareButtonServesTodaysDownloadsAtTheAddressShown)
     const QByteArray json = servedJson();
     EXPECT_TRUE(json.contains("\"  101\"")) << json.left(300).toStdString();
     EXPECT_FALSE(json.contains("\"  377\"")) << "yesterday's file is not today's download";
-    EXPECT_EQ(share->filesLabel->text(), "1 race file shared.");
+    EXPECT_THAT(share->filesLabel->text(), says("1 race file", "shared."));
 
     // A file downloaded while sharing is shared at the next look.
     put("later.txt", store::singleFile(), QDateTime::currentDateTime());
     share->refresh();
     EXPECT_TRUE(servedJson().contains("\"  377\""));
-    EXPECT_EQ(share->filesLabel->text(), "2 race files shared.");
+    EXPECT_THAT(share->filesLabel->text(), says("2 race files", "shared."));
 }
 
 TEST_F(ShareWindowTest, TheFilesTickedInTheListAreSharedWhenTheOperatorChoosesThem)
@@ -194,11 +215,11 @@ TEST_F(ShareWindowTest, StopClosesThePortAndStartOpensItAgain)
 TEST_F(ShareWindowTest, ThePhonesThatAskedInTheLastMinuteAreCounted)
 {
     share->open();
-    EXPECT_EQ(share->phonesLabel->text(), "0 phones asked in the last minute.");
+    EXPECT_THAT(share->phonesLabel->text(), says("0 phones", "asked in the last minute."));
     EXPECT_EQ(get(share->url(), "/").status, 200);
     EXPECT_EQ(get(share->url(), "/live.json").status, 200);
     share->refresh();
-    EXPECT_EQ(share->phonesLabel->text(), "1 phone asked in the last minute.")
+    EXPECT_THAT(share->phonesLabel->text(), says("1 phone", "asked in the last minute."))
         << "one address asked twice: one phone";
 }
 
@@ -211,7 +232,7 @@ TEST_F(ShareWindowTest, APortInUseIsReportedWithTheSystemsReasonAndNothingIsShar
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QString::number(setup->sharePort())))
         << dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(dialogs.messages[0].text.contains("in use", Qt::CaseInsensitive))
+    EXPECT_TRUE(dialogs.messages[0].text.contains("another program uses that port"))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(share->shareStatus->text(), dialogs.messages[0].text);
     EXPECT_EQ(share->urlLabel->text(), "Not shared");
