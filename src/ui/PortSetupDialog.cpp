@@ -52,8 +52,9 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     sharePortEdit->setObjectName(QStringLiteral("sharePortEdit"));
     sharePortEdit->setGeometry(151, 66, 97, 25);
     sharePortEdit->setFont(arial(15));
-    sharePortEdit->setToolTip(
-        tr("The port phones reach the shared results on (%1 to %2)").arg(kLowestSharePort).arg(65535));
+    sharePortEdit->setToolTip(tr("The port phones reach the shared results on (%1 to %2)")
+                                  .arg(kLowestSharePort)
+                                  .arg(65535));
     nameControl(sharePortEdit, tr("Share port number"));
     sharePortEdit->setMaxLength(5);
     sharePortEdit->installEventFilter(this);
@@ -135,9 +136,9 @@ void PortSetupDialog::onSaveClicked()
     // The share port first: a wrong one keeps the dialog open with nothing saved.
     const Result<int> share = parseInt(sharePortEdit->text());
     if (!share || *share < kLowestSharePort || *share > 65535) {
-        errorBox(this, tr("The share port must be a number from %1 to %2.")
-                           .arg(kLowestSharePort)
-                           .arg(65535));
+        errorBox(
+            this,
+            tr("The share port must be a number from %1 to %2.").arg(kLowestSharePort).arg(65535));
         sharePortEdit->setFocus();
         return;
     }

@@ -9,8 +9,8 @@
 namespace varrow::ui {
 
 // The program's windows as it starts: the main window, and the port setup, the
-// diagnostics, the viewer and the Share results window its buttons show (children of it, so they go first). Each
-// takes its texts in the language installed when it is made.
+// diagnostics, the viewer and the Share results window its buttons show (children of it, so they go
+// first). Each takes its texts in the language installed when it is made.
 struct ProgramWindows
 {
     ProgramWindows(TimingSystemSession &session, racefiles::RaceFileStore &store,

@@ -9,6 +9,7 @@
 #include "racefiles/TickedFilesModel.h"
 #include "server/ShareFeed.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QAbstractItemView>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -43,8 +43,7 @@ ShareWindow::ShareWindow(racefiles::RaceFileStore &store, QChar decimalSeparator
     addressCaption->setObjectName(QStringLiteral("addressCaption"));
     addressBox = new QComboBox(this);
     addressBox->setObjectName(QStringLiteral("addressBox"));
-    addressBox->setToolTip(
-        tr("The address of this computer on the network the phones are on"));
+    addressBox->setToolTip(tr("The address of this computer on the network the phones are on"));
     nameControl(addressBox, tr("Address to share on"));
     addressBox->view()->setAccessibleName(tr("Addresses of this computer"));
     addressCaption->setBuddy(addressBox);
@@ -165,7 +164,8 @@ ShareWindow::ShareWindow(racefiles::RaceFileStore &store, QChar decimalSeparator
         });
     });
     m_refresh.setInterval(kRefreshInterval);
-    QObject::connect(&m_refresh, &QTimer::timeout, this, [this] { handle(this, [this] { refresh(); }); });
+    QObject::connect(&m_refresh, &QTimer::timeout, this,
+                     [this] { handle(this, [this] { refresh(); }); });
     closeOnCloseKey(this);
 }
 
@@ -226,11 +226,10 @@ void ShareWindow::onStartClicked()
         return;
     }
     m_feed = std::make_unique<server::ShareFeed>(m_server, m_decimalSeparator);
-    QObject::connect(m_feed.get(), &server::ShareFeed::failed, this,
-                     [this](const QString &text) {
-                         m_problem = text;
-                         showSharing();
-                     });
+    QObject::connect(m_feed.get(), &server::ShareFeed::failed, this, [this](const QString &text) {
+        m_problem = text;
+        showSharing();
+    });
     QObject::connect(m_feed.get(), &server::ShareFeed::published, this, [this] {
         m_problem.clear();
         showSharing();
@@ -297,9 +296,10 @@ void ShareWindow::relistFiles()
     auto files = std::make_unique<racefiles::TickedFilesModel>(folder, names);
     for (int r = 0; r < files->rowCount(); ++r) {
         const QString name = names[r];
-        const bool tick = known.contains(name)
-                              ? !unticked.contains(name)
-                              : today.contains(QDir::toNativeSeparators(QDir(folder).filePath(name)));
+        const bool tick =
+            known.contains(name)
+                ? !unticked.contains(name)
+                : today.contains(QDir::toNativeSeparators(QDir(folder).filePath(name)));
         if (!tick)
             files->setData(files->index(r), Qt::Unchecked, Qt::CheckStateRole);
     }
@@ -313,8 +313,8 @@ void ShareWindow::shareChosenFiles()
 {
     if (!m_feed)
         return;
-    QStringList chosen = todayChoice->isChecked() || !m_files ? todaysFiles()
-                                                              : m_files->tickedPaths();
+    QStringList chosen =
+        todayChoice->isChecked() || !m_files ? todaysFiles() : m_files->tickedPaths();
     if (m_handedOver && chosen == m_shared)
         return;
     m_handedOver = true;
@@ -334,8 +334,8 @@ void ShareWindow::showSharing()
         const QString address = m_server.url().toString();
         urlLabel->setText(address);
         qrCode->setText(address);
-        phonesLabel->setText(tr("%n phone(s) asked in the last minute.", "",
-                                m_server.phonesLastMinute()));
+        phonesLabel->setText(
+            tr("%n phone(s) asked in the last minute.", "", m_server.phonesLastMinute()));
         filesLabel->setText(tr("%n race file(s) shared.", "", static_cast<int>(m_shared.size())));
         shareStatus->showStatus(m_problem.isEmpty()
                                     ? tr("Phones on this network open the address above or "

@@ -15,18 +15,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 using namespace varrow;
@@ -214,9 +215,10 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     });
     ASSERT_LE(sim.portNumber(), 999) << "the port field takes three digits";
     EXPECT_EQ(focused(), "connectButton");
-    EXPECT_EQ(tabCycle(), (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
-                                       "raceFileList", "mergeButton", "openButton", "exportButton",
-                                       "statisticsButton", "checkButton", "shareButton", "settingsButton"}));
+    EXPECT_EQ(tabCycle(),
+              (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
+                           "raceFileList", "mergeButton", "openButton", "exportButton",
+                           "statisticsButton", "checkButton", "shareButton", "settingsButton"}));
 
     // The port setup: Tab to Setup, Space presses it. Escape is no way out of it; the
     // platform's Close key is, and saves nothing.
@@ -257,10 +259,10 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     EXPECT_EQ(window->linkStatePanel->text(), "Connected");
     EXPECT_EQ(focused(), "exitButton");
     // Download and Diagnostics are there while the link is open.
-    EXPECT_EQ(tabCycle(),
-              (QStringList{"exitButton", "deleteButton", "downloadButton", "raceFileList",
-                           "mergeButton", "openButton", "exportButton", "statisticsButton",
-                           "checkButton", "shareButton", "diagnosticsButton", "settingsButton", "connectButton"}));
+    EXPECT_EQ(tabCycle(), (QStringList{"exitButton", "deleteButton", "downloadButton",
+                                       "raceFileList", "mergeButton", "openButton", "exportButton",
+                                       "statisticsButton", "checkButton", "shareButton",
+                                       "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
     EXPECT_EQ(window->settingLabel(link::Setting::Printer)->text(), "On");
@@ -570,10 +572,13 @@ TEST_F(KeyboardTest, ResultsSharedAndStoppedFromTheKeyboard)
     }
     setup->onSaveClicked();
     alt('a');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(share.get()));
+    ASSERT_TRUE(share->isVisible());
+    // The window system gives the keyboard to the window just shown; the offscreen
+    // platform leaves that to the test.
+    share->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == share.get(); }));
     ASSERT_TRUE(share->isSharing()) << dialogs.texts().join("; ").toStdString();
     share->addressBox->setFocus();
-    qDebug() << "active" << QApplication::activeWindow() << QApplication::focusWidget();
     // The radio buttons are one stop (the chosen one); the disabled list and Start none.
     EXPECT_EQ(tabCycle(), (QStringList{"addressBox", "todayChoice", "stopButton", "closeButton"}));
     alt('f');
@@ -586,10 +591,12 @@ TEST_F(KeyboardTest, ResultsSharedAndStoppedFromTheKeyboard)
     press(Qt::Key_Escape);
     EXPECT_FALSE(share->isVisible());
     EXPECT_TRUE(share->isSharing()) << "closing the window stops nothing";
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     alt('a');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(share.get()));
+    ASSERT_TRUE(share->isVisible());
+    share->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == share.get(); }));
     press(QKeySequence::Close);
     EXPECT_FALSE(share->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();

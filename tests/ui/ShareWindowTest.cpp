@@ -7,13 +7,13 @@
 #include "ShellFixture.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,10 +73,10 @@ testing::Matcher<QString> says(const QString &counted, const QString &rest)
     QString noun = counted.mid(space + 1);
     if (number != u"1")
         noun.chop(1);
-    const QString pattern = QStringLiteral("^%1 (%2|%3\\(s\\)) %4$")
-                                .arg(number, QRegularExpression::escape(counted.mid(space + 1)),
-                                     QRegularExpression::escape(noun),
-                                     QRegularExpression::escape(rest));
+    const QString pattern =
+        QStringLiteral("^%1 (%2|%3\\(s\\)) %4$")
+            .arg(number, QRegularExpression::escape(counted.mid(space + 1)),
+                 QRegularExpression::escape(noun), QRegularExpression::escape(rest));
     return testing::Truly([pattern](const QString &text) {
         return QRegularExpression(pattern).match(text).hasMatch();
     });
@@ -253,9 +253,9 @@ TEST_F(ShareWindowTest, SetupTakesASharePortFrom1024To65535)
         QString typed;
         bool taken;
     };
-    for (const Case &c : {Case{"1024", true}, Case{"65535", true}, Case{"8080", true},
-                          Case{"1023", false}, Case{"65536", false}, Case{"", false},
-                          Case{"0", false}}) {
+    for (const Case &c :
+         {Case{"1024", true}, Case{"65535", true}, Case{"8080", true}, Case{"1023", false},
+          Case{"65536", false}, Case{"", false}, Case{"0", false}}) {
         SCOPED_TRACE(c.typed.toStdString());
         setup->show();
         setup->sharePortEdit->setText(c.typed);
@@ -267,7 +267,8 @@ TEST_F(ShareWindowTest, SetupTakesASharePortFrom1024To65535)
             EXPECT_FALSE(setup->isVisible());
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1);
-            EXPECT_EQ(dialogs.messages[0].text, "The share port must be a number from 1024 to 65535.");
+            EXPECT_EQ(dialogs.messages[0].text,
+                      "The share port must be a number from 1024 to 65535.");
             EXPECT_NE(setup->sharePort(), c.typed.toUShort());
             EXPECT_TRUE(setup->isVisible());
         }

@@ -7,8 +7,8 @@
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
-#include "ShareWindow.h"
 #include "ScriptedDialogs.h"
+#include "ShareWindow.h"
 #include "TempDir.h"
 #include "Widgets.h"
 #include "racefiles/RaceFileStore.h"
@@ -184,12 +184,14 @@ class ShellFixture : public ::testing::Test
         window->setSecondaryWindows(setup.get(), diagnostics.get(), viewer.get());
         // The results are shared on this computer alone, on the port set in Setup.
         ui::ShareNetwork network;
-        network.addresses = [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; };
+        network.addresses = [] {
+            return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+        };
         network.defaultAddress = [] { return QHostAddress(QHostAddress::LocalHost); };
         network.today = [] { return QDate::currentDate(); };
         share = std::make_unique<ui::ShareWindow>(
-            *store, env.regional.decimalSeparator(), [this] { return setup->sharePort(); },
-            network, window.get());
+            *store, env.regional.decimalSeparator(), [this] { return setup->sharePort(); }, network,
+            window.get());
         window->setShareWindow(share.get());
     }
 
