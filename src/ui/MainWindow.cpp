@@ -572,7 +572,7 @@ void MainWindow::onShareClicked()
 {
     // Not modal: the operator goes on downloading while the results are shared.
     if (m_share)
-        m_share->open();
+        m_share->openAndShare();
 }
 
 void MainWindow::openRun(const QString &name, int viewerRow)

@@ -189,7 +189,7 @@ void ShareWindow::fillAddresses()
     addressBox->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-void ShareWindow::open()
+void ShareWindow::openAndShare()
 {
     // The computer may have joined a network since: its addresses are read afresh, the
     // one in use kept while sharing.
@@ -276,7 +276,7 @@ void ShareWindow::relistFiles()
     QStringList names;
     if (!folder.isEmpty()) {
         if (Result<QStringList> listed = racefiles::listRaceFiles(folder))
-            names = std::move(*listed);
+            names = std::move(listed).value();
     }
     if (m_files && names == m_listed)
         return;

@@ -60,7 +60,7 @@ class ShareWindow : public QDialog
     ~ShareWindow() override;
 
     // Shows the window and starts sharing when it is not sharing already.
-    void open();
+    void openAndShare();
 
     bool isSharing() const;
     QUrl url() const;

@@ -151,7 +151,7 @@ TEST_F(ShareWindowTest, TheShareButtonServesTodaysDownloadsAtTheAddressShown)
 
 TEST_F(ShareWindowTest, TheFilesTickedInTheListAreSharedWhenTheOperatorChoosesThem)
 {
-    share->open();
+    share->openAndShare();
     ASSERT_TRUE(share->isSharing());
     EXPECT_FALSE(share->fileList->isEnabled());
     QTest::mouseClick(share->tickedChoice, Qt::LeftButton);
@@ -175,7 +175,7 @@ TEST_F(ShareWindowTest, TheQrCodeReadsBackAsTheAddressAndTellsAScreenReaderSo)
 {
     const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
     ASSERT_FALSE(zbarimg.isEmpty()) << "zbar-tools is not installed (scripts/setup.sh)";
-    share->open();
+    share->openAndShare();
     ASSERT_TRUE(share->isSharing());
     QTemporaryDir scratch;
     const QString picture = scratch.filePath("code.png");
@@ -197,7 +197,7 @@ TEST_F(ShareWindowTest, TheQrCodeReadsBackAsTheAddressAndTellsAScreenReaderSo)
 
 TEST_F(ShareWindowTest, StopClosesThePortAndStartOpensItAgain)
 {
-    share->open();
+    share->openAndShare();
     const QUrl url = share->url();
     ASSERT_TRUE(get(url, "/").connected);
     QTest::mouseClick(share->stopButton, Qt::LeftButton);
@@ -214,7 +214,7 @@ TEST_F(ShareWindowTest, StopClosesThePortAndStartOpensItAgain)
 
 TEST_F(ShareWindowTest, ThePhonesThatAskedInTheLastMinuteAreCounted)
 {
-    share->open();
+    share->openAndShare();
     EXPECT_THAT(share->phonesLabel->text(), says("0 phones", "asked in the last minute."));
     EXPECT_EQ(get(share->url(), "/").status, 200);
     EXPECT_EQ(get(share->url(), "/live.json").status, 200);
