@@ -9,8 +9,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev   # the toolkit and its serial module
   libqcustomplot-dev                          # the statistics chart (QCustomPlot)
+  libqrcodegencpp-dev                         # the shared results' QR code (MIT)
+  libmicrohttpd-dev                           # the results server on the track's network
   qt6-l10n-tools qt6-translations-l10n        # lupdate/lrelease; Qt's own translations
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
+  zbar-tools                                  # reads the QR code back in its test (LGPL, tests only)
   clang libclang-rt-14-dev                    # the fuzz targets (libFuzzer)
   clang-tidy python3                          # the static checks (scripts/tidy.py)
   fonts-liberation                            # Arial-compatible metrics for the windows

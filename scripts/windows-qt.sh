@@ -45,8 +45,9 @@ qt_upstream=${qt_upstream%%-*}
 # Options that shape the library. The wintab headers are not in Debian's source
 # (no tablet events); OpenGL off needs INPUT_opengl=no as well or the Windows platform
 # plugin still wants dynamic GL; DirectWrite 3 leaves unresolved symbols in static links.
-# Only the modules the program uses are built: Core, Gui, Widgets, Print Support and Test
-# (no Network, Sql, Concurrent, Xml, D-Bus, OpenGL). Text is drawn by the GDI font engine,
+# Only the modules the program uses are built: Core, Gui, Widgets, Print Support, Network
+# (this computer's addresses for the shared results, never TLS: the server is plain HTTP on
+# the track's network) and Test (no Sql, Concurrent, Xml, D-Bus, OpenGL). Text is drawn by the GDI font engine,
 # the Windows platform's default: Direct2D (a second Windows platform plugin) and
 # DirectWrite go together, as the print support's font path needs DirectWrite's engine
 # whenever DirectWrite is on. Of the image formats only PNG (the chart's pictures) and ICO
@@ -66,7 +67,8 @@ qt_options=(
   -DFEATURE_static_runtime=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no
-  -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=ON
+  -DFEATURE_ssl=OFF -DFEATURE_openssl=OFF -DFEATURE_schannel=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF

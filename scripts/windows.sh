@@ -25,6 +25,12 @@ echo "== windows: Qt ready in $((SECONDS - t0)) s ($VARROW_WINDOWS_QT)"
 # only reads it.
 VARROW_QCUSTOMPLOT_SOURCE=$(scripts/windows-qcustomplot.sh | tail -1)
 export VARROW_QCUSTOMPLOT_SOURCE
+# The results server's library, built for Windows once into the cache, and the QR code
+# generator's source, compiled into the program: the installer stays one program.
+VARROW_MICROHTTPD_PREFIX=$(scripts/windows-microhttpd.sh | tail -1)
+export VARROW_MICROHTTPD_PREFIX
+VARROW_QRCODEGEN_SOURCE=$(scripts/windows-qrcodegen.sh | tail -1)
+export VARROW_QRCODEGEN_SOURCE
 
 t1=$SECONDS
 cmake --preset windows >/dev/null

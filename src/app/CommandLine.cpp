@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ServeCommand.h"
 #include "SlipsCommand.h"
 #include "SystemArguments.h"
 #include "analysis/RunCheck.h"
@@ -16,6 +17,7 @@
 #include "racefiles/OutputFile.h"
 #include "racefiles/RaceFileCheck.h"
 #include "racefiles/RunCopies.h"
+#include "server/ShareServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -115,6 +117,28 @@ class Arguments
                      "of every run as recorded and as a number, with the winner, the margin, "
                      "the fouls, the breakouts and the run check's flags."),
                  QStringLiteral("data"))
+        //: Help of --serve
+        , m_serve(QStringLiteral("serve"),
+                  QCoreApplication::translate(
+                      "varrow::app::CommandLine",
+                      "Shares the results page and the race data of the race files (or of "
+                      "the race files in a folder, new ones included) with phones on this "
+                      "network, read-only, until Ctrl+C."))
+        //: Help of --port
+        , m_port(QStringLiteral("port"),
+                 QCoreApplication::translate("varrow::app::CommandLine",
+                                             "The port --serve listens on (default: %1).")
+                     .arg(server::kDefaultSharePort),
+                 //: The value of --port in the help: --port <port>
+                 QCoreApplication::translate("varrow::app::CommandLine", "port"))
+        //: Help of --address
+        , m_address(QStringLiteral("address"),
+                    QCoreApplication::translate(
+                        "varrow::app::CommandLine",
+                        "The address of this computer --serve listens on (default: the one "
+                        "on the default route)."),
+                    //: The value of --address in the help: --address <address>
+                    QCoreApplication::translate("varrow::app::CommandLine", "address"))
         //: Help of --language: %1 lists the language codes, %2 the environment variable
         , m_language(
               QStringLiteral("language"),
@@ -141,20 +165,24 @@ class Arguments
                 "  varrow-connect --stats RACEFILE... [--csv OUT.csv]\n"
                 "  varrow-connect --check RACEFILE... [--csv OUT.csv]\n"
                 "  varrow-connect --html OUT.html RACEFILE...\n"
-                "  varrow-connect --json OUT.json RACEFILE..."));
+                "  varrow-connect --json OUT.json RACEFILE...\n"
+                "  varrow-connect --serve [--port N] [--address A] FOLDER|RACEFILE...\n\n"
+                "Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be "
+                "read or written, 2 wrong arguments, 3 --serve could not start (the port is "
+                "in use, the address is not this computer's)."));
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         m_parser.addHelpOption();
         m_parser.addVersionOption();
-        m_parser.addOptions(
-            {m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_language});
+        m_parser.addOptions({m_csv, m_slips, m_paper, m_stats, m_check, m_html, m_json, m_serve,
+                             m_port, m_address, m_language});
         m_parser.addPositionalArgument(
             //: The name of the arguments after the options, in the help's list of them
             QCoreApplication::translate("varrow::app::CommandLine", "files"),
             //: Help of the arguments after the options
             QCoreApplication::translate(
                 "varrow::app::CommandLine",
-                "OUT.csv, OUT.pdf or the race files of --stats, --check, --html and "
-                "--json."),
+                "OUT.csv, OUT.pdf, the race files of --stats, --check, --html and "
+                "--json, or the folder or race files of --serve."),
             //: The arguments after the options in the help's first line: keep the brackets and
             //: the dots
             QCoreApplication::translate("varrow::app::CommandLine", "[files...]"));
@@ -187,22 +215,50 @@ class Arguments
         const bool check = m_parser.isSet(m_check);
         const bool html = m_parser.isSet(m_html);
         const bool json = m_parser.isSet(m_json);
+        const bool serve = m_parser.isSet(m_serve);
         const bool tables = stats || check; // their --csv names the output
-        if (!csv && !slips && !tables && !html && !json && files.isEmpty()
+        if (!csv && !slips && !tables && !html && !json && !serve && files.isEmpty()
             && m_parser.isSet(m_language)) {
             r.work = Request::Work::Window;
             return {r, {}};
         }
-        if (int(csv && !tables) + int(slips) + int(stats) + int(check) + int(html) + int(json) != 1)
+        if (int(csv && !tables) + int(slips) + int(stats) + int(check) + int(html) + int(json)
+                + int(serve)
+            != 1)
             return {std::nullopt,
                     QCoreApplication::translate("varrow::app::CommandLine",
                                                 "Give one of --csv, --slips, --stats, --check, "
-                                                "--html and --json.")};
+                                                "--html, --json and --serve.")};
+        if ((m_parser.isSet(m_port) || m_parser.isSet(m_address)) && !serve)
+            return {std::nullopt,
+                    QCoreApplication::translate("varrow::app::CommandLine",
+                                                "--port and --address go with --serve only.")};
         if (m_parser.isSet(m_paper) && !slips)
             return {std::nullopt, QCoreApplication::translate("varrow::app::CommandLine",
                                                               "--paper goes with --slips only.")};
 
-        if (html || json) {
+        if (serve) {
+            r.work = Request::Work::Serve;
+            r.raceFiles = files;
+            if (files.isEmpty())
+                return {std::nullopt,
+                        QCoreApplication::translate("varrow::app::CommandLine",
+                                                    "--serve takes a folder or one race file "
+                                                    "or more.")};
+            r.port = server::kDefaultSharePort;
+            if (m_parser.isSet(m_port)) {
+                bool ok = false;
+                const uint port = m_parser.value(m_port).toUInt(&ok);
+                if (!ok || port > 65535)
+                    return {std::nullopt,
+                            QCoreApplication::translate("varrow::app::CommandLine",
+                                                        "'%1' is not a port: give a number from "
+                                                        "0 to 65535.")
+                                .arg(m_parser.value(m_port))};
+                r.port = quint16(port);
+            }
+            r.address = m_parser.value(m_address);
+        } else if (html || json) {
             r.work = html ? Request::Work::Html : Request::Work::Json;
             r.output = m_parser.value(html ? m_html : m_json);
             r.raceFiles = files;
@@ -260,6 +316,9 @@ class Arguments
     QCommandLineOption m_check;
     QCommandLineOption m_html;
     QCommandLineOption m_json;
+    QCommandLineOption m_serve;
+    QCommandLineOption m_port;
+    QCommandLineOption m_address;
     QCommandLineOption m_language;
 };
 
@@ -587,6 +646,8 @@ int runCommandLine(int argc, char **argv)
         return writeResults(r);
     case Request::Work::Slips:
         return writeSlipsCommand(r);
+    case Request::Work::Serve:
+        return serveCommand(r);
     case Request::Work::Window:
         break; // main starts the window for these arguments (readStart)
     }

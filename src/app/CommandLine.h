@@ -17,11 +17,14 @@ namespace varrow::app {
 struct Request
 {
     // Window: nothing but a language was asked for (--language), the window starts in it.
-    enum class Work { Help, Version, Csv, Slips, Stats, Check, Html, Json, Window } work = Work::Help;
+    enum class Work { Help, Version, Csv, Slips, Stats, Check, Html, Json, Serve, Window } work =
+        Work::Help;
     QString raceFile;
-    QStringList raceFiles; // --stats, --check, --html, --json
+    QStringList raceFiles; // --stats, --check, --html, --json; --serve: a folder or files
     QString output;        // empty: standard output (CSV only)
     QString paper;         // --slips: as given, empty for the regional settings' paper
+    quint16 port = 0;      // --serve
+    QString address;       // --serve: as given, empty for the one on the default route
 };
 
 // What the program was started for: the window, in the language asked for (empty: the one

@@ -9,6 +9,7 @@
 #include "RaceFileViewer.h"
 #include "RunCheckWindow.h"
 #include "SettingsReadout.h"
+#include "ShareWindow.h"
 #include "StatisticsWindow.h"
 #include "Widgets.h"
 #include "diag/Squares.h"
@@ -94,7 +95,7 @@ MainWindow::MainWindow(TimingSystemSession &session, racefiles::RaceFileStore &s
     buildSetupGroup();
     chainTabOrder({connectButton, setupButton, exitButton, deleteButton, downloadButton,
                    raceFileList, mergeButton, openButton, exportButton, statisticsButton,
-                   checkButton, liveSwitch, diagnosticsButton, settingsButton});
+                   checkButton, liveSwitch, shareButton, diagnosticsButton, settingsButton});
     addKeys();
 
     using S = TimingSystemSession;
@@ -224,6 +225,10 @@ void MainWindow::buildRaceDataGroup()
     //: Room: about 70 px at 100 % (a 78 px button)
     checkButton = pushButton(raceDataGroup, QStringLiteral("checkButton"), tr("C&heck"),
                              QRect(15, 318, 78, 40), tr("Check the Runs of the Race Files"));
+    //: Room: about 70 px at 100 % (a 78 px button)
+    shareButton = pushButton(raceDataGroup, QStringLiteral("shareButton"), tr("Sh&are"),
+                             QRect(15, 433, 78, 40),
+                             tr("Share the Results with Phones on the Track's Network"));
     // The list shows the store's files, and what the operator selects in it is the
     // store's selection.
     raceFileList = new QListView(raceDataGroup);
@@ -289,6 +294,7 @@ void MainWindow::buildRaceDataGroup()
     onClick(exportButton, this, [this] { onExportClicked(); });
     onClick(statisticsButton, this, [this] { onStatisticsClicked(); });
     onClick(checkButton, this, [this] { onCheckClicked(); });
+    onClick(shareButton, this, [this] { onShareClicked(); });
 }
 
 void MainWindow::buildSetupGroup()
@@ -714,6 +720,13 @@ void MainWindow::takeInNewFiles(const racefiles::LiveReport &report)
             }
         }
     }
+}
+
+void MainWindow::onShareClicked()
+{
+    // Not modal: the operator goes on downloading while the results are shared.
+    if (m_share)
+        m_share->openAndShare();
 }
 
 void MainWindow::openRun(const QString &name, int viewerRow)

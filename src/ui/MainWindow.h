@@ -30,6 +30,7 @@ class LayoutPanel;
 class PortSetupDialog;
 class RaceFileViewer;
 class SettingsReadout;
+class ShareWindow;
 
 // The main window: the Connect group with the link and the track layout, the Race Data
 // group with the store's race files, the Setup group with the timing system's settings.
@@ -46,6 +47,8 @@ class MainWindow : public QWidget
     // The secondary windows the Setup, Diagnostics and Open buttons show.
     void setSecondaryWindows(PortSetupDialog *setup, DiagnosticsWindow *diagnostics,
                              RaceFileViewer *viewer);
+    // The window the Share button shows.
+    void setShareWindow(ShareWindow *share) { m_share = share; }
 
     // Handlers.
     void onConnectClicked();
@@ -60,6 +63,7 @@ class MainWindow : public QWidget
     void onExportClicked();
     void onStatisticsClicked();
     void onCheckClicked();
+    void onShareClicked();
     // Keys of the race file list.
     void onDeleteKey();
     void onSelectAllKey();
@@ -77,7 +81,7 @@ class MainWindow : public QWidget
     QGroupBox *raceDataGroup;
     AutoLabel *raceFilesHeading, *mergeHint;
     QPushButton *downloadButton, *deleteButton, *mergeButton, *openButton, *exportButton;
-    QPushButton *statisticsButton, *checkButton;
+    QPushButton *statisticsButton, *checkButton, *shareButton;
     QListView *raceFileList; // shows the store's list and selection
     StatusLine *downloadStatus;
     // Live download: the switch, enabled while connected, and what the last fetch
@@ -139,6 +143,7 @@ class MainWindow : public QWidget
     PortSetupDialog *m_setup = nullptr;
     DiagnosticsWindow *m_diagnostics = nullptr;
     RaceFileViewer *m_viewer = nullptr;
+    ShareWindow *m_share = nullptr;
     // Merge mode: the list takes several files, and the next Merge click merges them.
     bool m_mergeMode = false;
     std::unique_ptr<LiveDownload> m_live;

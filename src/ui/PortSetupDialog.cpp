@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Widgets.h"
 #include "platform/Numbers.h"
+#include "server/ShareServer.h"
 #include "session/TimingSystemSession.h"
 
 #include "Accessibility.h"
@@ -20,11 +21,12 @@ namespace varrow::ui {
 PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     : QDialog(parent, kDialogFlags)
     , m_session(session)
+    , m_sharePort(server::kDefaultSharePort)
 {
     setObjectName(QStringLiteral("portSetupDialog"));
     //: The title of the dialog that sets the communication port
     setWindowTitle(tr("Setup"));
-    setFixedSize(291, 136);
+    setFixedSize(291, 171);
     setFont(tahoma(11));
 
     // Sized to its text: with some fonts the caption needs a little more than 120 pixels.
@@ -43,10 +45,26 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     portEdit->installEventFilter(this);
     portCaption->setBuddy(portEdit);
 
+    // The shared results' port, under the timing system's.
+    //: Room: about 130 px at 100 % (bold 15 px Arial, the port number's field follows)
+    sharePortCaption = new AutoLabel(this, QStringLiteral("sharePortCaption"), tr("Share Port:"),
+                                     16, 69, arial(15, true));
+    sharePortEdit = new QLineEdit(this);
+    sharePortEdit->setObjectName(QStringLiteral("sharePortEdit"));
+    sharePortEdit->setGeometry(151, 66, 97, 25);
+    sharePortEdit->setFont(arial(15));
+    sharePortEdit->setToolTip(tr("The port phones reach the shared results on (%1 to %2)")
+                                  .arg(kLowestSharePort)
+                                  .arg(65535));
+    nameControl(sharePortEdit, tr("Share port number"));
+    sharePortEdit->setMaxLength(5);
+    sharePortEdit->installEventFilter(this);
+    sharePortCaption->setBuddy(sharePortEdit);
+
     const auto button = [this](const char *name, const QString &caption, int x) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, 76, 75, 37);
+        b->setGeometry(x, 111, 75, 37);
         b->setFont(arial(15));
         // Neither button answers Enter or Escape.
         b->setAutoDefault(false);
@@ -59,7 +77,8 @@ PortSetupDialog::PortSetupDialog(TimingSystemSession &session, QWidget *parent)
     cancelButton = button("cancelButton", tr("&Cancel"), 159);
     onClick(saveButton, this, [this] { onSaveClicked(); });
     onClick(cancelButton, this, [this] { onCancelClicked(); });
-    setTabOrder(portEdit, saveButton);
+    setTabOrder(portEdit, sharePortEdit);
+    setTabOrder(sharePortEdit, saveButton);
     setTabOrder(saveButton, cancelButton);
     addLiveIntervalRow();
     // Escape is no way out here, but the platform's Close key is, as the title bar's is.
@@ -87,7 +106,7 @@ void PortSetupDialog::addLiveIntervalRow()
     liveIntervalEdit->setToolTip(tr("Seconds between two fetches of Live download"));
     nameControl(liveIntervalEdit, tr("Live interval in seconds"));
     liveIntervalCaption->setBuddy(liveIntervalEdit);
-    setTabOrder(portEdit, liveIntervalEdit);
+    setTabOrder(sharePortEdit, liveIntervalEdit);
     setTabOrder(liveIntervalEdit, saveButton);
 }
 
@@ -103,6 +122,7 @@ void PortSetupDialog::showKnownPort()
     if (m_session.portNumber() != 0)
         portEdit->setText(QString::number(m_session.portNumber()));
     liveIntervalEdit->setValue(m_session.liveInterval());
+    sharePortEdit->setText(QString::number(m_sharePort));
     portEdit->setFocus();
 }
 
@@ -113,7 +133,7 @@ bool PortSetupDialog::acceptsKey(QChar key)
 
 bool PortSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == portEdit && event->type() == QEvent::KeyPress) {
+    if ((watched == portEdit || watched == sharePortEdit) && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Keys without a character (arrows, Delete), shortcuts such as paste and the way
         // out by Tab or Shift+Tab pass; every typed character the filter refuses, Enter
@@ -141,6 +161,15 @@ void PortSetupDialog::keyPressEvent(QKeyEvent *event)
 
 void PortSetupDialog::onSaveClicked()
 {
+    // The share port first: a wrong one keeps the dialog open with nothing saved.
+    const Result<int> share = parseInt(sharePortEdit->text());
+    if (!share || *share < kLowestSharePort || *share > 65535) {
+        errorBox(
+            this,
+            tr("The share port must be a number from %1 to %2.").arg(kLowestSharePort).arg(65535));
+        sharePortEdit->setFocus();
+        return;
+    }
     const QString text = portEdit->text();
     if (!text.isEmpty()) {
         const Result<int> number = parseInt(text);
@@ -153,6 +182,7 @@ void PortSetupDialog::onSaveClicked()
             m_session.setPortNumber(*number);
     }
     m_session.setLiveInterval(liveIntervalEdit->value());
+    m_sharePort = static_cast<quint16>(*share);
     close();
 }
 

@@ -24,6 +24,11 @@ class PortSetupDialog : public QDialog
 
     QLabel *portCaption;
     QLineEdit *portEdit;
+    // The port the shared results are served on (kept while the program runs).
+    QLabel *sharePortCaption;
+    QLineEdit *sharePortEdit;
+    quint16 sharePort() const { return m_sharePort; }
+    static constexpr int kLowestSharePort = 1024; // below: ports the system reserves
     QPushButton *saveButton;
     QPushButton *cancelButton;
     // How often Live download fetches, in seconds.
@@ -46,6 +51,7 @@ class PortSetupDialog : public QDialog
     void addLiveIntervalRow();
 
     TimingSystemSession &m_session;
+    quint16 m_sharePort;
 };
 
 } // namespace varrow::ui

@@ -8,8 +8,11 @@ ProgramWindows::ProgramWindows(TimingSystemSession &session, racefiles::RaceFile
     , setup(session, &main)
     , diagnostics(session, &main)
     , viewer(store, regional, &main)
+    , share(
+          store, regional.decimalSeparator(), [this] { return setup.sharePort(); }, {}, &main)
 {
     main.setSecondaryWindows(&setup, &diagnostics, &viewer);
+    main.setShareWindow(&share);
 }
 
 } // namespace varrow::ui

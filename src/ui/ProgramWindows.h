@@ -4,12 +4,13 @@
 #include "MainWindow.h"
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
+#include "ShareWindow.h"
 
 namespace varrow::ui {
 
 // The program's windows as it starts: the main window, and the port setup, the
-// diagnostics and the viewer its buttons show (children of it, so they go first). Each
-// takes its texts in the language installed when it is made.
+// diagnostics, the viewer and the Share results window its buttons show (children of it, so they go
+// first). Each takes its texts in the language installed when it is made.
 struct ProgramWindows
 {
     ProgramWindows(TimingSystemSession &session, racefiles::RaceFileStore &store,
@@ -19,6 +20,7 @@ struct ProgramWindows
     PortSetupDialog setup;
     DiagnosticsWindow diagnostics;
     RaceFileViewer viewer;
+    ShareWindow share;
 };
 
 } // namespace varrow::ui

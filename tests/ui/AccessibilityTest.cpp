@@ -253,8 +253,14 @@ TEST_F(AccessibilityTest, EveryWindowNamesItsControlsAndReadsEachSquaresBeamAndS
     check(window->openButton, false, 0);
     check(window->statisticsButton, false, 0);
     check(window->checkButton, false, 0);
+    // The Share results window is not modal: it shows beside the main window, its QR code
+    // named by the address it holds.
+    QTest::mouseClick(window->shareButton, Qt::LeftButton);
+    ASSERT_TRUE(share->isVisible());
+    checkWindow(share.get(), false, 0);
+    checked << share->objectName();
     EXPECT_EQ(checked, (QStringList{"portSetupDialog", "diagnosticsWindow", "raceFileViewer",
-                                    "statisticsWindow", "runCheckWindow"}));
+                                    "statisticsWindow", "runCheckWindow", "shareWindow"}));
 }
 
 TEST_F(AccessibilityTest, ADiagnosticsSquareAnnouncesItsBeamsChangeAndNothingElseDoes)

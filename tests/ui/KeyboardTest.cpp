@@ -15,14 +15,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 using namespace varrow;
@@ -210,16 +215,18 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     });
     ASSERT_LE(sim.portNumber(), 999) << "the port field takes three digits";
     EXPECT_EQ(focused(), "connectButton");
-    EXPECT_EQ(tabCycle(), (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
-                                       "raceFileList", "mergeButton", "openButton", "exportButton",
-                                       "statisticsButton", "checkButton", "settingsButton"}));
+    EXPECT_EQ(tabCycle(),
+              (QStringList{"connectButton", "setupButton", "exitButton", "deleteButton",
+                           "raceFileList", "mergeButton", "openButton", "exportButton",
+                           "statisticsButton", "checkButton", "shareButton", "settingsButton"}));
 
     // The port setup: Tab to Setup, Space presses it. Escape is no way out of it; the
     // platform's Close key is, and saves nothing.
     inside["portSetupDialog"] = [&](QDialog &shown) {
         EXPECT_EQ(focused(), "portEdit");
         EXPECT_EQ(tabCycle(),
-                  (QStringList{"portEdit", "liveIntervalEdit", "saveButton", "cancelButton"}));
+                  (QStringList{"portEdit", "sharePortEdit", "liveIntervalEdit", "saveButton",
+                               "cancelButton"}));
         type("5");
         press(Qt::Key_Escape);
         EXPECT_TRUE(shown.isVisible());
@@ -236,6 +243,8 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     inside["portSetupDialog"] = [&](QDialog &shown) {
         press(Qt::Key_Backspace);
         type(QString::number(sim.portNumber()));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), "sharePortEdit");
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), "liveIntervalEdit");
         press(Qt::Key_Tab);
@@ -256,7 +265,7 @@ TEST_F(KeyboardTest, TheLinkFromConnectToExit)
     // Download, Live and Diagnostics are there while the link is open.
     EXPECT_EQ(tabCycle(), (QStringList{"exitButton", "deleteButton", "downloadButton",
                                        "raceFileList", "mergeButton", "openButton", "exportButton",
-                                       "statisticsButton", "checkButton", "liveSwitch",
+                                       "statisticsButton", "checkButton", "liveSwitch", "shareButton",
                                        "diagnosticsButton", "settingsButton", "connectButton"}));
 
     // The settings, read again after the printer was switched off.
@@ -553,3 +562,46 @@ TEST_F(KeyboardTest, RunCheckOpensTheViewerAtAFlaggedRun)
 }
 
 } // namespace
+
+// The results shared from the keyboard: Alt+A opens the window and shares, Tab goes round
+// its controls, the letters choose what is shared and stop and start, Escape and the
+// platform's Close key close it, and the results stay shared.
+TEST_F(KeyboardTest, ResultsSharedAndStoppedFromTheKeyboard)
+{
+    putFiles({{"pairs.txt", store::pairsFile()}});
+    {
+        QTcpServer probe; // a port free now for the share port
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        setup->sharePortEdit->setText(QString::number(probe.serverPort()));
+    }
+    setup->onSaveClicked();
+    alt('a');
+    ASSERT_TRUE(share->isVisible());
+    // The window system gives the keyboard to the window just shown; the offscreen
+    // platform leaves that to the test.
+    share->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == share.get(); }));
+    ASSERT_TRUE(share->isSharing()) << dialogs.texts().join("; ").toStdString();
+    share->addressBox->setFocus();
+    // The radio buttons are one stop (the chosen one); the disabled list and Start none.
+    EXPECT_EQ(tabCycle(), (QStringList{"addressBox", "todayChoice", "stopButton", "closeButton"}));
+    alt('f');
+    EXPECT_TRUE(share->tickedChoice->isChecked());
+    EXPECT_TRUE(share->fileList->isEnabled());
+    alt('o');
+    EXPECT_FALSE(share->isSharing());
+    alt('s');
+    EXPECT_TRUE(share->isSharing());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(share->isSharing()) << "closing the window stops nothing";
+    window->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+    alt('a');
+    ASSERT_TRUE(share->isVisible());
+    share->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == share.get(); }));
+    press(QKeySequence::Close);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join("; ").toStdString();
+}

@@ -8,6 +8,7 @@
 #include "PortSetupDialog.h"
 #include "RaceFileViewer.h"
 #include "ScriptedDialogs.h"
+#include "ShareWindow.h"
 #include "TempDir.h"
 #include "Widgets.h"
 #include "racefiles/RaceFileStore.h"
@@ -183,6 +184,17 @@ class ShellFixture : public ::testing::Test
         diagnostics = std::make_unique<ui::DiagnosticsWindow>(*session, window.get());
         viewer = std::make_unique<ui::RaceFileViewer>(*store, env.regional, window.get());
         window->setSecondaryWindows(setup.get(), diagnostics.get(), viewer.get());
+        // The results are shared on this computer alone, on the port set in Setup.
+        ui::ShareNetwork network;
+        network.addresses = [] {
+            return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+        };
+        network.defaultAddress = [] { return QHostAddress(QHostAddress::LocalHost); };
+        network.today = [] { return QDate::currentDate(); };
+        share = std::make_unique<ui::ShareWindow>(
+            *store, env.regional.decimalSeparator(), [this] { return setup->sharePort(); }, network,
+            window.get());
+        window->setShareWindow(share.get());
     }
 
     void TearDown() override { destroy(); }
@@ -190,6 +202,7 @@ class ShellFixture : public ::testing::Test
     // The dialogs are children of the main window: they go first.
     void destroy()
     {
+        share.reset();
         viewer.reset();
         diagnostics.reset();
         setup.reset();
@@ -219,6 +232,7 @@ class ShellFixture : public ::testing::Test
     std::unique_ptr<ui::PortSetupDialog> setup;
     std::unique_ptr<ui::DiagnosticsWindow> diagnostics;
     std::unique_ptr<ui::RaceFileViewer> viewer;
+    std::unique_ptr<ui::ShareWindow> share;
 };
 
 } // namespace varrow::test

@@ -102,7 +102,9 @@ TEST_F(WindowTest, CaptionsAreNotCutOff)
 {
     window->show();
     for (auto *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || label == window->linkStatePanel)
+        // The secondary windows are children too; their own tests look at their captions.
+        if (label->text().isEmpty() || label == window->linkStatePanel
+            || label->window() != window.get())
             continue;
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_GE(label->width(), needed) << label->objectName().toStdString();
@@ -199,11 +201,13 @@ class SetupDialogTest : public test::ShellFixture
 TEST_F(SetupDialogTest, LaysOutItsControls)
 {
     EXPECT_EQ(setup->windowTitle(), "Setup");
-    // A row for the Live interval between the port number and the buttons.
-    EXPECT_EQ(setup->size(), QSize(291, 136 + 40));
+    // Rows for the share port and the Live interval between the port number and the buttons.
+    EXPECT_EQ(setup->size(), QSize(291, 171 + 40));
     EXPECT_EQ(setup->portEdit->geometry(), QRect(151, 31, 97, 25));
-    EXPECT_EQ(setup->liveIntervalEdit->geometry(), QRect(151, 76, 97, 25));
-    EXPECT_EQ(setup->saveButton->geometry(), QRect(55, 116, 75, 37));
+    EXPECT_EQ(setup->sharePortEdit->geometry(), QRect(151, 66, 97, 25));
+    EXPECT_EQ(setup->sharePortEdit->maxLength(), 5);
+    EXPECT_EQ(setup->liveIntervalEdit->geometry(), QRect(151, 111, 97, 25));
+    EXPECT_EQ(setup->saveButton->geometry(), QRect(55, 151, 75, 37));
     EXPECT_EQ(setup->portEdit->maxLength(), 3);
     EXPECT_EQ(setup->portEdit->toolTip(), "Halvex COM Port");
     EXPECT_EQ(setup->saveButton->text(), "&Save");
