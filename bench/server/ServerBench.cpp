@@ -83,9 +83,10 @@ struct Served
         for (; files < 10; ++files)
             addFile();
         process.start(QStringLiteral(VARROW_CONNECT_PROGRAM),
-                      {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--serve"),
-                       QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
-                       QStringLiteral("--port"), QStringLiteral("0"), dir.path()});
+                      {QStringLiteral("--language"), QStringLiteral("en"),
+                       QStringLiteral("--serve"), QStringLiteral("--address"),
+                       QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("0"),
+                       dir.path()});
         const QRegularExpression address(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/"));
         QString printed;
         for (int i = 0; i < 100 && port == 0; ++i) {
@@ -191,7 +192,8 @@ void phones(int seconds)
             HttpAnswer answer;
             const auto start = Clock::now();
             if (phone.ask("/live.json", first.header("ETag"), answer) == 304)
-                alone.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                alone.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
     const long rssStart = rssKb(pid);
@@ -217,13 +219,14 @@ void phones(int seconds)
             for (int p = t; p < kPhones; p += threads) {
                 const QByteArray from = "127.0." + QByteArray::number(2 + p / 200) + '.'
                                         + QByteArray::number(1 + p % 200);
-                mine.push_back({std::make_unique<Phone>(served.port, from), {}, {},
+                mine.push_back({std::make_unique<Phone>(served.port, from),
+                                {},
+                                {},
                                 begin + std::chrono::milliseconds(random() % 5000)});
             }
             for (;;) {
-                auto next = std::min_element(mine.begin(), mine.end(), [](auto &a, auto &b) {
-                    return a.due < b.due;
-                });
+                auto next = std::min_element(mine.begin(), mine.end(),
+                                             [](auto &a, auto &b) { return a.due < b.due; });
                 if (next->due >= end)
                     return;
                 std::this_thread::sleep_until(next->due);
@@ -239,9 +242,9 @@ void phones(int seconds)
                     HttpAnswer data;
                     const auto dataStart = Clock::now();
                     const int dataStatus = next->phone->ask("/results.json", next->dataTag, data);
-                    latencies[t].push_back(std::chrono::duration<double, std::milli>(
-                                               Clock::now() - dataStart)
-                                               .count());
+                    latencies[t].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - dataStart)
+                            .count());
                     if (dataStatus == 200)
                         next->dataTag = data.header("ETag"), ++fetched;
                     else if (dataStatus != 304)
@@ -294,7 +297,8 @@ void slow(int seconds)
             const auto start = Clock::now();
             const HttpAnswer answer = fetch(served.port, "/live.json", {}, "GET", "127.0.0.12");
             if (answer.status == 200)
-                times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                times.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             else
                 ++errors;
             std::this_thread::sleep_until(start + 200ms);

@@ -17,8 +17,18 @@ namespace varrow::app {
 struct Request
 {
     // Window: nothing but a language was asked for (--language), the window starts in it.
-    enum class Work { Help, Version, Csv, Slips, Stats, Check, Html, Json, Serve, Window } work =
-        Work::Help;
+    enum class Work {
+        Help,
+        Version,
+        Csv,
+        Slips,
+        Stats,
+        Check,
+        Html,
+        Json,
+        Serve,
+        Window
+    } work = Work::Help;
     QString raceFile;
     QStringList raceFiles; // --stats, --check, --html, --json; --serve: a folder or files
     QString output;        // empty: standard output (CSV only)

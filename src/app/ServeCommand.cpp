@@ -110,13 +110,11 @@ int serveCommand(const Request &r)
 
     server::ShareServer shareServer;
     server::ShareFeed feed(shareServer, platform::Regional().decimalSeparator());
-    QObject::connect(&feed, &server::ShareFeed::failed, [](const QString &text) {
-        printError(text);
-    });
+    QObject::connect(&feed, &server::ShareFeed::failed,
+                     [](const QString &text) { printError(text); });
     QObject::connect(&feed, &server::ShareFeed::published, [](const QStringList &files) {
-        printLine(QCoreApplication::translate("varrow::app::CommandLine",
-                                              "Sharing %n race file(s).", nullptr,
-                                              int(files.size())));
+        printLine(QCoreApplication::translate(
+            "varrow::app::CommandLine", "Sharing %n race file(s).", nullptr, int(files.size())));
     });
     // Ready before the first request can arrive.
     if (folder)

@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace varrow;
@@ -31,9 +31,9 @@ QByteArray raceFile(const std::string &entry)
 quint16 startServing(QProcess &process, const QStringList &arguments)
 {
     process.setProgram(QStringLiteral(VARROW_CONNECT_PROGRAM));
-    process.setArguments(QStringList{QStringLiteral("--language"), QStringLiteral("en"),
-                                     QStringLiteral("--serve")}
-                         + arguments);
+    process.setArguments(
+        QStringList{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--serve")}
+        + arguments);
     process.start();
     EXPECT_TRUE(process.waitForStarted());
     const QRegularExpression address(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/"));
@@ -55,9 +55,9 @@ TEST(ServeCommand, ServesAFolderPicksUpNewFilesAndEndsOnCtrlC)
     TempDir dir;
     dir.writeFile(QStringLiteral("RACE01.txt"), raceFile("  101"));
     QProcess process;
-    const quint16 port = startServing(
-        process, {QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                  QStringLiteral("0"), dir.path()});
+    const quint16 port =
+        startServing(process, {QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("--port"), QStringLiteral("0"), dir.path()});
     ASSERT_NE(port, 0);
 
     const HttpAnswer first = fetch(port, "/results.json");
@@ -88,9 +88,9 @@ TEST(ServeCommand, SigTermEndsItToo)
     TempDir dir;
     const QStringList files = dir.writeFiles({{QStringLiteral("A.txt"), raceFile("  101")}});
     QProcess process;
-    const quint16 port = startServing(
-        process, {QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                  QStringLiteral("0"), files.constFirst()});
+    const quint16 port =
+        startServing(process, {QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("--port"), QStringLiteral("0"), files.constFirst()});
     ASSERT_NE(port, 0);
     EXPECT_TRUE(fetch(port, "/").body.contains("A.txt"));
     process.terminate();
@@ -115,17 +115,34 @@ TEST(ServeCommand, RefusesWhatItCannotServe)
     const QString takenPort = QString::number(taken.serverPort());
     const std::vector<Refusal> cases{
         {"no files", {QStringLiteral("--serve")}, 2},
-        {"a port beyond the range", {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("70000"), files[0]}, 2},
-        {"a port that is no number", {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("web"), files[0]}, 2},
-        {"an address that is none", {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("track.local"), files[0]}, 2},
-        {"--port without --serve", {QStringLiteral("--html"), dir.filePath(QStringLiteral("o.html")), QStringLiteral("--port"), QStringLiteral("80"), files[0]}, 2},
-        {"a port in use", {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), takenPort, files[0]}, 3},
-        {"an address of another computer", {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("192.0.2.7"), QStringLiteral("--port"), QStringLiteral("0"), files[0]}, 3},
+        {"a port beyond the range",
+         {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("70000"), files[0]},
+         2},
+        {"a port that is no number",
+         {QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("web"), files[0]},
+         2},
+        {"an address that is none",
+         {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("track.local"),
+          files[0]},
+         2},
+        {"--port without --serve",
+         {QStringLiteral("--html"), dir.filePath(QStringLiteral("o.html")),
+          QStringLiteral("--port"), QStringLiteral("80"), files[0]},
+         2},
+        {"a port in use",
+         {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+          QStringLiteral("--port"), takenPort, files[0]},
+         3},
+        {"an address of another computer",
+         {QStringLiteral("--serve"), QStringLiteral("--address"), QStringLiteral("192.0.2.7"),
+          QStringLiteral("--port"), QStringLiteral("0"), files[0]},
+         3},
     };
     for (const Refusal &c : cases) {
         QProcess process;
         process.start(QStringLiteral(VARROW_CONNECT_PROGRAM),
-                      QStringList{QStringLiteral("--language"), QStringLiteral("en")} + c.arguments);
+                      QStringList{QStringLiteral("--language"), QStringLiteral("en")}
+                          + c.arguments);
         ASSERT_TRUE(process.waitForFinished(10000)) << c.what;
         EXPECT_EQ(process.exitCode(), c.status) << c.what;
         EXPECT_FALSE(process.readAllStandardError().isEmpty()) << c.what;

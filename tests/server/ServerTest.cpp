@@ -164,9 +164,9 @@ TEST_F(ServerTest, GoodAnswersCarryTheSecurityAndCachingHeaders)
         QByteArray target;
         QByteArray type;
     };
-    for (const Resource &r : {Resource{"/", "text/html; charset=utf-8"},
-                              Resource{"/results.json", "application/json"},
-                              Resource{"/live.json", "application/json"}}) {
+    for (const Resource &r :
+         {Resource{"/", "text/html; charset=utf-8"}, Resource{"/results.json", "application/json"},
+          Resource{"/live.json", "application/json"}}) {
         const HttpAnswer answer = fetch(port, r.target);
         ASSERT_EQ(answer.status, 200) << r.target.toStdString();
         EXPECT_EQ(answer.header("Content-Type"), r.type) << r.target.toStdString();
@@ -188,8 +188,9 @@ TEST_F(ServerTest, GoodAnswersCarryTheSecurityAndCachingHeaders)
     const HttpAnswer page = fetch(port, "/");
     const QByteArray policy = page.header("Content-Security-Policy");
     for (const char *tag : {"style", "script"}) {
-        const QRegularExpression block(QStringLiteral("<%1[^>]*>(.*?)</%1>").arg(QLatin1String(tag)),
-                                       QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression block(
+            QStringLiteral("<%1[^>]*>(.*?)</%1>").arg(QLatin1String(tag)),
+            QRegularExpression::DotMatchesEverythingOption);
         auto blocks = block.globalMatch(QString::fromUtf8(page.body));
         int count = 0;
         while (blocks.hasNext()) {
@@ -218,8 +219,7 @@ TEST_F(ServerTest, AnUnchangedResourceIsNotModifiedAndAChangedOneIsSentAgain)
         EXPECT_EQ(again.status, 304) << target.toStdString();
         EXPECT_TRUE(again.body.isEmpty());
         EXPECT_EQ(again.header("ETag"), etag);
-        EXPECT_EQ(fetch(port, target, "If-None-Match: \"other\", W/" + etag + "\r\n").status,
-                  304);
+        EXPECT_EQ(fetch(port, target, "If-None-Match: \"other\", W/" + etag + "\r\n").status, 304);
         EXPECT_EQ(fetch(port, target, "If-None-Match: \"0123456789abcdef\"\r\n").status, 200);
     }
 
@@ -251,7 +251,8 @@ TEST_F(ServerTest, ARaceFilesTextsStayText)
     const quint16 port = startServer(server);
     const HttpAnswer page = fetch(port, "/");
     ASSERT_EQ(page.status, 200);
-    EXPECT_TRUE(page.body.contains("&quot;&gt;&lt;b&gt;") || page.body.contains("&#34;&gt;&lt;b&gt;"))
+    EXPECT_TRUE(page.body.contains("&quot;&gt;&lt;b&gt;")
+                || page.body.contains("&#34;&gt;&lt;b&gt;"))
         << "the entry is not on the page as text";
 
     const HttpAnswer json = fetch(port, "/results.json");
@@ -267,7 +268,6 @@ TEST_F(ServerTest, ARaceFilesTextsStayText)
     ASSERT_EQ(plain.status, 200);
     for (const QByteArray tag : {"<b>", "<b ", "\">", "<"})
         EXPECT_EQ(page.body.count(tag), plain.body.count(tag)) << tag.toStdString();
-
 }
 
 TEST_F(ServerTest, NothingPublishedYetIsUnavailableNotEmpty)
@@ -298,7 +298,8 @@ TEST_F(ServerTest, APortInUseIsRefusedWithTheReason)
     const Result<void> started = second.start(QHostAddress(QHostAddress::LocalHost), port);
     ASSERT_FALSE(started);
     EXPECT_TRUE(started.error().contains(QString::number(port))) << started.error().toStdString();
-    EXPECT_TRUE(started.error().contains(QStringLiteral("another program"))) << started.error().toStdString();
+    EXPECT_TRUE(started.error().contains(QStringLiteral("another program")))
+        << started.error().toStdString();
     EXPECT_FALSE(second.isRunning());
 
     const Result<void> foreign = second.start(QHostAddress(QStringLiteral("192.0.2.7")), 0);

@@ -23,8 +23,7 @@ ShareFeed::ShareFeed(ShareServer &server, QChar decimalSeparator, QObject *paren
     connect(&m_settle, &QTimer::timeout, this, [this] { (void)refresh(); });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
             qOverload<>(&QTimer::start));
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle,
-            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
 }
 
 void ShareFeed::shareFolder(const QString &folder)
@@ -57,11 +56,10 @@ QByteArray ShareFeed::signatureOf(const QStringList &files) const
     QByteArray signature;
     for (const QString &path : files) {
         const QFileInfo info(path);
-        signature += path.toUtf8() + '\0' + QByteArray::number(info.exists() ? info.size() : -1)
-                     + '\0'
-                     + QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch()
-                                                        : 0)
-                     + '\n';
+        signature +=
+            path.toUtf8() + '\0' + QByteArray::number(info.exists() ? info.size() : -1) + '\0'
+            + QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0)
+            + '\n';
     }
     return signature;
 }
@@ -106,9 +104,8 @@ Result<QStringList> ShareFeed::refresh()
         return files;
     m_signature = signature;
     m_files = files;
-    m_server.publish(
-        racefiles::renderSharedResults(racefiles::readRaceResults(files, m_decimalSeparator),
-                                       m_decimalSeparator));
+    m_server.publish(racefiles::renderSharedResults(
+        racefiles::readRaceResults(files, m_decimalSeparator), m_decimalSeparator));
     m_publishedOnce = true;
     emit published(files);
     return files;

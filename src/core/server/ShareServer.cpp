@@ -34,14 +34,12 @@ QString tr(const char *text)
 
 QByteArray strongEtag(const QByteArray &bytes)
 {
-    return '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32)
-           + '"';
+    return '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(32) + '"';
 }
 
 QByteArray sha256Source(const QByteArray &text)
 {
-    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64()
-           + "'";
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
 }
 
 // The contents of every <TAG ...>...</TAG> block of `page`, as the browser hashes them for
@@ -477,8 +475,7 @@ Result<void> ShareServer::start(const QHostAddress &address, quint16 port)
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     if (six)
         ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0
-        || ::listen(fd, 64) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0 || ::listen(fd, 64) != 0) {
         const int error = errno;
         ::close(fd);
         return runtimeFailure(startFailure(address, port, error));
@@ -519,8 +516,7 @@ bool ShareServer::addConnection(int socket, const QHostAddress &peer)
     sockaddr_in in{};
     in.sin_family = AF_INET;
     in.sin_addr.s_addr = htonl(peer.toIPv4Address());
-    return MHD_add_connection(m_state->daemon, socket, reinterpret_cast<sockaddr *>(&in),
-                              sizeof in)
+    return MHD_add_connection(m_state->daemon, socket, reinterpret_cast<sockaddr *>(&in), sizeof in)
            == MHD_YES;
 }
 

@@ -56,8 +56,8 @@ struct Reply
     QByteArray contentType; // empty for answers without a body of ours
     QByteArray body;        // empty for HEAD and 304, though Content-Length says the size
     qsizetype contentLength = 0;
-    QByteArray etag;        // the resource's strong ETag (with its quotes), empty if none
-    bool resource = false;  // one of the routes: carries the caching and security headers
+    QByteArray etag;       // the resource's strong ETag (with its quotes), empty if none
+    bool resource = false; // one of the routes: carries the caching and security headers
 };
 
 // The served resources as one immutable snapshot, with their ETags and the page's
@@ -70,8 +70,7 @@ Reply answer(const Snapshot *snapshot, const QByteArray &method, const QByteArra
              const QByteArray &ifNoneMatch);
 
 // The headers every answer carries, and those of the routes' answers.
-QList<std::pair<QByteArray, QByteArray>> replyHeaders(const Snapshot *snapshot,
-                                                      const Reply &reply);
+QList<std::pair<QByteArray, QByteArray>> replyHeaders(const Snapshot *snapshot, const Reply &reply);
 
 class ShareServer
 {
