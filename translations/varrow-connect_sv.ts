@@ -348,6 +348,49 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
+    <message>
+        <source>Sh&amp;are</source>
+        <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share the Results with Phones on the Track&apos;s Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li&amp;ve</source>
+        <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download New Race Files by Themselves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new runs at %1; next at %2</source>
+        <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new runs at %1</source>
+        <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortSetupDialog</name>
@@ -379,6 +422,36 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <source>&amp;Cancel</source>
         <extracomment>Room: about 67 px at 100 % (a 75 px button)</extracomment>
         <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Share Port:</source>
+        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port phones reach the shared results on (%1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li&amp;ve interval (s):</source>
+        <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds between two fetches of Live download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live interval in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share port must be a number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -698,6 +771,112 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
         <source>Win Lights:</source>
         <extracomment>A setting of the timing system. Room: about 125 px at 100 %</extracomment>
         <translation>Vinstljus:</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Share results</source>
+        <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of this computer on the network the phones are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address to share on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared race files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share the race files downloaded or changed today, new ones as they arrive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Files ticked below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share only the race files ticked in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race files to share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Room: a button that grows with its caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start sharing the results on the address shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <extracomment>Room: a button that grows with its caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop sharing: phones can no longer reach the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Room: a button that grows with its caption</extracomment>
+        <translation type="unfinished">S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Close this window; the results stay shared until Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phone(s) asked in the last minute.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race file(s) shared.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phones on this network open the address above or scan the code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <extracomment>In place of the address while nothing is shared</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phones cannot reach the results.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1450,35 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
         <translation>Skriver loppfilernas loppdata till &lt;data&gt; som JSON: varje fält i varje åk som det registrerades och som tal, med vinnaren, marginalen, rödljusen, breakouts och åkkontrollens flaggor.</translation>
     </message>
     <message>
+        <source>%1 takes the output file and one race file or more: %1 %2 RACEFILE...</source>
+        <translation>%1 tar utfilen och en eller flera loppfiler: %1 %2 LOPPFIL...</translation>
+    </message>
+    <message>
+        <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
+        <extracomment>Help of --serve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port --serve listens on (default: %1).</source>
+        <extracomment>Help of --port</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port</source>
+        <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of this computer --serve listens on (default: the one on the default route).</source>
+        <extracomment>Help of --address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address</source>
+        <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
 Without arguments the window starts; with them, the program works on race files and exits.
 
@@ -1279,30 +1487,52 @@ Without arguments the window starts; with them, the program works on race files 
   varrow-connect --stats RACEFILE... [--csv OUT.csv]
   varrow-connect --check RACEFILE... [--csv OUT.csv]
   varrow-connect --html OUT.html RACEFILE...
-  varrow-connect --json OUT.json RACEFILE...</source>
-        <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation>Varrow Connect: operatörens verktyg för tidtagningssystemet Halvex.
-Utan argument startar fönstret; med argument arbetar programmet med loppfiler och avslutas sedan.
+  varrow-connect --json OUT.json RACEFILE...
+  varrow-connect --serve [--port N] [--address A] FOLDER|RACEFILE...
 
-  varrow-connect --csv LOPPFIL [UT.csv]
-  varrow-connect --slips LOPPFIL UT.pdf [--paper PAPPER]
-  varrow-connect --stats LOPPFIL... [--csv UT.csv]
-  varrow-connect --check LOPPFIL... [--csv UT.csv]
-  varrow-connect --html UT.html LOPPFIL...
-  varrow-connect --json UT.json LOPPFIL...</translation>
+Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
+        <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OUT.csv, OUT.pdf or the race files of --stats, --check, --html and --json.</source>
+        <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation>UT.csv, UT.pdf eller loppfilerna för --stats, --check, --html och --json.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Give one of --csv, --slips, --stats, --check, --html and --json.</source>
-        <translation>Ange en av --csv, --slips, --stats, --check, --html eller --json.</translation>
+        <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 takes the output file and one race file or more: %1 %2 RACEFILE...</source>
-        <translation>%1 tar utfilen och en eller flera loppfiler: %1 %2 LOPPFIL...</translation>
+        <source>--port and --address go with --serve only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--serve takes a folder or one race file or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sharing %n race file(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped sharing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1709,19 @@ Utan argument startar fönstret; med argument arbetar programmet med loppfiler o
         <source>Made with %1.</source>
         <translation>Gjord med %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of these runs appear in an earlier file and are counted there.</source>
+        <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varrow::output::Slip</name>
@@ -1651,6 +1894,14 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     </message>
 </context>
 <context>
+    <name>varrow::racefiles::RaceFileList</name>
+    <message>
+        <source>Same bytes as %1</source>
+        <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varrow::racefiles::RaceFileStore</name>
     <message>
         <source>File access denied</source>
@@ -1659,6 +1910,13 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Unable to create directory %1</source>
         <translation>Kan inte skapa mappen %1</translation>
+    </message>
+</context>
+<context>
+    <name>varrow::racefiles::RunCopies</name>
+    <message>
+        <source>1 run appears in more than one file and is counted once</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1984,32 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
         <source>FOUL</source>
         <extracomment>In the winner&apos;s MOV cell of a pair whose other lane left early</extracomment>
         <translation>RÖDLJUS</translation>
+    </message>
+</context>
+<context>
+    <name>varrow::server</name>
+    <message>
+        <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to share the results on %1 port %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varrow::server::ShareServer</name>
+    <message>
+        <source>Unable to start the results server.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2114,17 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
         <source>%1: %2</source>
         <comment>a square of the track layout: what it stands for, its state</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>varrow::ui::QrCodeView</name>
+    <message>
+        <source>No QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code for %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
