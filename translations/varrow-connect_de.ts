@@ -351,45 +351,45 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Sh&amp;are</source>
         <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handys</translation>
     </message>
     <message>
         <source>Share the Results with Phones on the Track&apos;s Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse mit Handys im Netzwerk der Strecke teilen</translation>
     </message>
     <message>
         <source>Li&amp;ve</source>
         <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uto</translation>
     </message>
     <message>
         <source>Download New Race Files by Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Renndateien selbsttätig abrufen</translation>
     </message>
     <message>
         <source>Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Abruf</translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1; next at %2</source>
         <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuer Lauf um %1; nächster Abruf um %2</numerusform>
+            <numerusform>%n neue Läufe um %1; nächster Abruf um %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1</source>
         <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuer Lauf um %1</numerusform>
+            <numerusform>%n neue Läufe um %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped at %1</source>
         <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten um %1</translation>
     </message>
 </context>
 <context>
@@ -426,32 +426,32 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share Port:</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Web-Port:</translation>
     </message>
     <message>
         <source>The port phones reach the shared results on (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port, über den Handys die geteilten Ergebnisse erreichen (%1 bis %2)</translation>
     </message>
     <message>
         <source>Share port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des Web-Ports</translation>
     </message>
     <message>
         <source>Li&amp;ve interval (s):</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto-&amp;Intervall (s):</translation>
     </message>
     <message>
         <source>Seconds between two fetches of Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden zwischen zwei Abrufen des Auto-Abrufs</translation>
     </message>
     <message>
         <source>Live interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Intervall in Sekunden</translation>
     </message>
     <message>
         <source>The share port must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Web-Port muss eine Zahl von %1 bis %2 sein.</translation>
     </message>
 </context>
 <context>
@@ -778,105 +778,105 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share results</source>
         <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse teilen</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse:</translation>
     </message>
     <message>
         <source>The address of this computer on the network the phones are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse dieses Computers im Netzwerk der Handys</translation>
     </message>
     <message>
         <source>Address to share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse zum Teilen</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen dieses Computers</translation>
     </message>
     <message>
         <source>Shared race files</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilte Renndateien</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute abgerufene Dateien</translation>
     </message>
     <message>
         <source>Share the race files downloaded or changed today, new ones as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heute abgerufenen oder geänderten Renndateien teilen, neue, sobald sie eintreffen</translation>
     </message>
     <message>
         <source>&amp;Files ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten angehakte &amp;Dateien</translation>
     </message>
     <message>
         <source>Share only the race files ticked in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die in der Liste angehakten Renndateien teilen</translation>
     </message>
     <message>
         <source>Race files to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu teilende Renndateien</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Start sharing the results on the address shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen der Ergebnisse unter der angezeigten Adresse starten</translation>
     </message>
     <message>
         <source>St&amp;op</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;oppen</translation>
     </message>
     <message>
         <source>Stop sharing: phones can no longer reach the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen beenden: Handys erreichen die Ergebnisse nicht mehr</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close this window; the results stay shared until Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen; die Ergebnisse bleiben bis zum Stoppen geteilt</translation>
     </message>
     <message numerus="yes">
         <source>%n phone(s) asked in the last minute.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Handy hat in der letzten Minute angefragt.</numerusform>
+            <numerusform>%n Handys haben in der letzten Minute angefragt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n race file(s) shared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Renndatei geteilt.</numerusform>
+            <numerusform>%n Renndateien geteilt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Phones on this network open the address above or scan the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handys in diesem Netzwerk öffnen die Adresse oben oder scannen den Code.</translation>
     </message>
     <message>
         <source>Not shared</source>
         <extracomment>In place of the address while nothing is shared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geteilt</translation>
     </message>
     <message>
         <source>Phones cannot reach the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handys erreichen die Ergebnisse nicht.</translation>
     </message>
 </context>
 <context>
@@ -1456,27 +1456,27 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
         <extracomment>Help of --serve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teilt die Ergebnisseite und die Renndaten der Renndateien (oder der Renndateien eines Ordners, neue eingeschlossen) schreibgeschützt mit Handys in diesem Netzwerk, bis Strg+C.</translation>
     </message>
     <message>
         <source>The port --serve listens on (default: %1).</source>
         <extracomment>Help of --port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Port, auf dem --serve lauscht (Vorgabe: %1).</translation>
     </message>
     <message>
         <source>port</source>
         <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>port</translation>
     </message>
     <message>
         <source>The address of this computer --serve listens on (default: the one on the default route).</source>
         <extracomment>Help of --address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse dieses Computers, auf der --serve lauscht (Vorgabe: die der Standardroute).</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adresse</translation>
     </message>
     <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
@@ -1492,47 +1492,58 @@ Without arguments the window starts; with them, the program works on race files 
 
 Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
         <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varrow Connect: das Dienstprogramm des Bedieners für die Zeitmessanlage Halvex.
+Ohne Argumente startet das Fenster; mit Argumenten bearbeitet das Programm Renndateien und beendet sich.
+
+  varrow-connect --csv RENNDATEI [AUSGABE.csv]
+  varrow-connect --slips RENNDATEI AUSGABE.pdf [--paper PAPIER]
+  varrow-connect --stats RENNDATEI... [--csv AUSGABE.csv]
+  varrow-connect --check RENNDATEI... [--csv AUSGABE.csv]
+  varrow-connect --html AUSGABE.html RENNDATEI...
+  varrow-connect --json AUSGABE.json RENNDATEI...
+  varrow-connect --serve [--port N] [--address A] ORDNER|RENNDATEI...
+
+Exit-Status: 0 erledigt (--serve: mit Strg+C beendet), 1 eine Datei konnte nicht gelesen oder geschrieben werden, 2 falsche Argumente, 3 --serve konnte nicht starten (der Port ist belegt, die Adresse gehört nicht zu diesem Computer).</translation>
     </message>
     <message>
         <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABE.csv, AUSGABE.pdf, die Renndateien von --stats, --check, --html und --json oder der Ordner oder die Renndateien von --serve.</translation>
     </message>
     <message>
         <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine der Optionen --csv, --slips, --stats, --check, --html, --json oder --serve an.</translation>
     </message>
     <message>
         <source>--port and --address go with --serve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--port und --address gibt es nur zusammen mit --serve.</translation>
     </message>
     <message>
         <source>--serve takes a folder or one race file or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--serve braucht einen Ordner oder eine oder mehrere Renndateien.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein Port: geben Sie eine Zahl von 0 bis 65535 an.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine IP-Adresse (wie etwa 192.168.1.20).</translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n race file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Renndatei wird geteilt.</numerusform>
+            <numerusform>%n Renndateien werden geteilt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse stehen für Handys in diesem Netzwerk unter %1 bereit. Beenden mit Strg+C.</translation>
     </message>
     <message>
         <source>Stopped sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen beendet.</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1723,15 @@ Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read o
     <message numerus="yes">
         <source>%n of these runs appear in an earlier file and are counted there.</source>
         <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dieser Läufe steht in einer früheren Datei und wird dort gezählt.</numerusform>
+            <numerusform>%n dieser Läufe stehen in einer früheren Datei und werden dort gezählt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updated %1</source>
         <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stand: %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1909,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Same bytes as %1</source>
         <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Identisch mit %1</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1927,15 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::racefiles::RunCopies</name>
     <message>
         <source>1 run appears in more than one file and is counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Lauf steht in mehr als einer Datei und wird einmal gezählt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs appear in more than one file and are counted once</source>
+        <extracomment>Under the statistics and the run check, and on the command line: runs that several race files hold (a download saved again, a merged file beside its sources)</extracomment>
+        <translation>
+            <numerusform>%n Lauf steht in mehr als einer Datei und wird einmal gezählt</numerusform>
+            <numerusform>%n Läufe stehen in mehr als einer Datei und werden einmal gezählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1990,26 +2009,26 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::server</name>
     <message>
         <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht über Port %1 geteilt werden: ein anderes Programm benutzt diesen Port. Wählen Sie einen anderen Port.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht unter %1 geteilt werden: diese Adresse gehört nicht zu diesem Computer.</translation>
     </message>
     <message>
         <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht über Port %1 geteilt werden: Ports unter 1024 erfordern Administratorrechte. Wählen Sie einen Port ab 1024.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1 port %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse können nicht unter %1, Port %2 geteilt werden: %3</translation>
     </message>
 </context>
 <context>
     <name>varrow::server::ShareServer</name>
     <message>
         <source>Unable to start the results server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2139,11 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::ui::QrCodeView</name>
     <message>
         <source>No QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein QR-Code</translation>
     </message>
     <message>
         <source>QR code for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code für %1</translation>
     </message>
 </context>
 <context>

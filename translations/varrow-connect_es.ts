@@ -351,45 +351,45 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Sh&amp;are</source>
         <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;partir</translation>
     </message>
     <message>
         <source>Share the Results with Phones on the Track&apos;s Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir los resultados con los teléfonos de la red de la pista</translation>
     </message>
     <message>
         <source>Li&amp;ve</source>
         <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En v&amp;ivo</translation>
     </message>
     <message>
         <source>Download New Race Files by Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar automáticamente los archivos de carrera nuevos</translation>
     </message>
     <message>
         <source>Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga en vivo</translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1; next at %2</source>
         <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasada nueva a las %1; siguiente a las %2</numerusform>
+            <numerusform>%n pasadas nuevas a las %1; siguiente a las %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1</source>
         <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasada nueva a las %1</numerusform>
+            <numerusform>%n pasadas nuevas a las %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped at %1</source>
         <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detenida a las %1</translation>
     </message>
 </context>
 <context>
@@ -426,32 +426,32 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share Port:</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puerto compart.:</translation>
     </message>
     <message>
         <source>The port phones reach the shared results on (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto por el que los teléfonos acceden a los resultados compartidos (de %1 a %2)</translation>
     </message>
     <message>
         <source>Share port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número del puerto para compartir</translation>
     </message>
     <message>
         <source>Li&amp;ve interval (s):</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interv. en &amp;vivo (s):</translation>
     </message>
     <message>
         <source>Seconds between two fetches of Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos entre dos consultas de la descarga en vivo</translation>
     </message>
     <message>
         <source>Live interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de la descarga en vivo, en segundos</translation>
     </message>
     <message>
         <source>The share port must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto para compartir debe ser un número de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -778,105 +778,105 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share results</source>
         <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compartir resultados</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección:</translation>
     </message>
     <message>
         <source>The address of this computer on the network the phones are on</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de este equipo en la red de los teléfonos</translation>
     </message>
     <message>
         <source>Address to share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección en la que compartir</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones de este equipo</translation>
     </message>
     <message>
         <source>Shared race files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de carrera compartidos</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas de &amp;hoy</translation>
     </message>
     <message>
         <source>Share the race files downloaded or changed today, new ones as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir los archivos de carrera descargados o modificados hoy, y los nuevos a medida que lleguen</translation>
     </message>
     <message>
         <source>&amp;Files ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos marcados abajo</translation>
     </message>
     <message>
         <source>Share only the race files ticked in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir solo los archivos de carrera marcados en la lista</translation>
     </message>
     <message>
         <source>Race files to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de carrera que compartir</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Start sharing the results on the address shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a compartir los resultados en la dirección indicada</translation>
     </message>
     <message>
         <source>St&amp;op</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
         <source>Stop sharing: phones can no longer reach the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de compartir: los teléfonos ya no podrán acceder a los resultados</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close this window; the results stay shared until Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta ventana; los resultados siguen compartidos hasta pulsar Detener</translation>
     </message>
     <message numerus="yes">
         <source>%n phone(s) asked in the last minute.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n teléfono consultó en el último minuto.</numerusform>
+            <numerusform>%n teléfonos consultaron en el último minuto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n race file(s) shared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de carrera compartido.</numerusform>
+            <numerusform>%n archivos de carrera compartidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Phones on this network open the address above or scan the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los teléfonos de esta red pueden abrir la dirección de arriba o escanear el código.</translation>
     </message>
     <message>
         <source>Not shared</source>
         <extracomment>In place of the address while nothing is shared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No compartido</translation>
     </message>
     <message>
         <source>Phones cannot reach the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los teléfonos no pueden acceder a los resultados.</translation>
     </message>
 </context>
 <context>
@@ -1456,27 +1456,27 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
         <extracomment>Help of --serve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comparte la página de resultados y los datos de carrera de los archivos de carrera (o de los archivos de carrera de una carpeta, incluidos los nuevos) con los teléfonos de esta red, en solo lectura, hasta Ctrl+C.</translation>
     </message>
     <message>
         <source>The port --serve listens on (default: %1).</source>
         <extracomment>Help of --port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto en el que escucha --serve (predeterminado: %1).</translation>
     </message>
     <message>
         <source>port</source>
         <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>puerto</translation>
     </message>
     <message>
         <source>The address of this computer --serve listens on (default: the one on the default route).</source>
         <extracomment>Help of --address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de este equipo en la que escucha --serve (predeterminada: la de la ruta predeterminada).</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dirección</translation>
     </message>
     <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
@@ -1492,47 +1492,58 @@ Without arguments the window starts; with them, the program works on race files 
 
 Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
         <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varrow Connect: la utilidad del operador para el sistema de cronometraje Halvex.
+Sin argumentos se abre la ventana; con ellos, el programa procesa archivos de carrera y termina.
+
+  varrow-connect --csv RACEFILE [OUT.csv]
+  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
+  varrow-connect --stats RACEFILE... [--csv OUT.csv]
+  varrow-connect --check RACEFILE... [--csv OUT.csv]
+  varrow-connect --html OUT.html RACEFILE...
+  varrow-connect --json OUT.json RACEFILE...
+  varrow-connect --serve [--port N] [--address A] FOLDER|RACEFILE...
+
+Estado de salida: 0 hecho (--serve: detenido con Ctrl+C), 1 no se pudo leer o escribir un archivo, 2 argumentos incorrectos, 3 --serve no pudo iniciarse (el puerto está en uso o la dirección no es de este equipo).</translation>
     </message>
     <message>
         <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OUT.csv, OUT.pdf, los archivos de carrera de --stats, --check, --html y --json, o la carpeta o los archivos de carrera de --serve.</translation>
     </message>
     <message>
         <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una de estas opciones: --csv, --slips, --stats, --check, --html, --json o --serve.</translation>
     </message>
     <message>
         <source>--port and --address go with --serve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--port y --address solo se usan con --serve.</translation>
     </message>
     <message>
         <source>--serve takes a folder or one race file or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--serve requiere una carpeta o uno o más archivos de carrera.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un puerto: indique un número de 0 a 65535.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una dirección IP (como 192.168.1.20).</translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n race file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compartiendo %n archivo de carrera.</numerusform>
+            <numerusform>Compartiendo %n archivos de carrera.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados están en %1 para los teléfonos de esta red. Pulse Ctrl+C para detener.</translation>
     </message>
     <message>
         <source>Stopped sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dejó de compartir.</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1723,15 @@ Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read o
     <message numerus="yes">
         <source>%n of these runs appear in an earlier file and are counted there.</source>
         <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de estas pasadas aparece en un archivo anterior y se cuenta allí.</numerusform>
+            <numerusform>%n de estas pasadas aparecen en un archivo anterior y se cuentan allí.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updated %1</source>
         <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado a las %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1909,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Same bytes as %1</source>
         <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mismos bytes que %1</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1927,15 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::racefiles::RunCopies</name>
     <message>
         <source>1 run appears in more than one file and is counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pasada aparece en más de un archivo y se cuenta una sola vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs appear in more than one file and are counted once</source>
+        <extracomment>Under the statistics and the run check, and on the command line: runs that several race files hold (a download saved again, a merged file beside its sources)</extracomment>
+        <translation>
+            <numerusform>%n pasada aparece en más de un archivo y se cuenta una vez</numerusform>
+            <numerusform>%n pasadas aparecen en más de un archivo y se cuentan una vez</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1990,26 +2009,26 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::server</name>
     <message>
         <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden compartir los resultados en el puerto %1: otro programa está usando ese puerto. Elija otro puerto.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden compartir los resultados en %1: esa dirección no es de este equipo.</translation>
     </message>
     <message>
         <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden compartir los resultados en el puerto %1: los puertos inferiores a 1024 requieren derechos de administrador. Elija un puerto a partir de 1024.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1 port %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden compartir los resultados en %1, puerto %2: %3</translation>
     </message>
 </context>
 <context>
     <name>varrow::server::ShareServer</name>
     <message>
         <source>Unable to start the results server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el servidor de resultados.</translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2139,11 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::ui::QrCodeView</name>
     <message>
         <source>No QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin código QR</translation>
     </message>
     <message>
         <source>QR code for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR de %1</translation>
     </message>
 </context>
 <context>

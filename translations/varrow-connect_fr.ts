@@ -351,45 +351,45 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Sh&amp;are</source>
         <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par&amp;tager</translation>
     </message>
     <message>
         <source>Share the Results with Phones on the Track&apos;s Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les résultats avec les téléphones du réseau de la piste</translation>
     </message>
     <message>
         <source>Li&amp;ve</source>
         <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Direct</translation>
     </message>
     <message>
         <source>Download New Race Files by Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger automatiquement les nouveaux fichiers de course</translation>
     </message>
     <message>
         <source>Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en direct</translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1; next at %2</source>
         <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouveau passage à %1 ; prochaine récupération à %2</numerusform>
+            <numerusform>%n nouveaux passages à %1 ; prochaine récupération à %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1</source>
         <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouveau passage à %1</numerusform>
+            <numerusform>%n nouveaux passages à %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped at %1</source>
         <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté à %1</translation>
     </message>
 </context>
 <context>
@@ -426,32 +426,32 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share Port:</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port de partage :</translation>
     </message>
     <message>
         <source>The port phones reach the shared results on (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port par lequel les téléphones accèdent aux résultats partagés (%1 à %2)</translation>
     </message>
     <message>
         <source>Share port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du port de partage</translation>
     </message>
     <message>
         <source>Li&amp;ve interval (s):</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interv. direct (s) :</translation>
     </message>
     <message>
         <source>Seconds between two fetches of Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes entre deux récupérations du téléchargement en direct</translation>
     </message>
     <message>
         <source>Live interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle du téléchargement en direct, en secondes</translation>
     </message>
     <message>
         <source>The share port must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de partage doit être un nombre de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -778,105 +778,105 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share results</source>
         <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partager les résultats</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse :</translation>
     </message>
     <message>
         <source>The address of this computer on the network the phones are on</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de cet ordinateur sur le réseau des téléphones</translation>
     </message>
     <message>
         <source>Address to share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de partage</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses de cet ordinateur</translation>
     </message>
     <message>
         <source>Shared race files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de course partagés</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléchargements du jour</translation>
     </message>
     <message>
         <source>Share the race files downloaded or changed today, new ones as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les fichiers de course téléchargés ou modifiés aujourd&apos;hui, et les nouveaux dès leur arrivée</translation>
     </message>
     <message>
         <source>&amp;Files ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;cochés ci-dessous</translation>
     </message>
     <message>
         <source>Share only the race files ticked in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne partager que les fichiers de course cochés dans la liste</translation>
     </message>
     <message>
         <source>Race files to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de course à partager</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Start sharing the results on the address shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à partager les résultats à l&apos;adresse affichée</translation>
     </message>
     <message>
         <source>St&amp;op</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <source>Stop sharing: phones can no longer reach the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage : les téléphones n&apos;accèdent plus aux résultats</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close this window; the results stay shared until Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre ; les résultats restent partagés jusqu&apos;à « Arrêter »</translation>
     </message>
     <message numerus="yes">
         <source>%n phone(s) asked in the last minute.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléphone a fait une demande au cours de la dernière minute.</numerusform>
+            <numerusform>%n téléphones ont fait une demande au cours de la dernière minute.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n race file(s) shared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de course partagé.</numerusform>
+            <numerusform>%n fichiers de course partagés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Phones on this network open the address above or scan the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les téléphones de ce réseau ouvrent l&apos;adresse ci-dessus ou scannent le code.</translation>
     </message>
     <message>
         <source>Not shared</source>
         <extracomment>In place of the address while nothing is shared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non partagé</translation>
     </message>
     <message>
         <source>Phones cannot reach the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les téléphones ne peuvent pas accéder aux résultats.</translation>
     </message>
 </context>
 <context>
@@ -1456,27 +1456,27 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
         <extracomment>Help of --serve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partage la page de résultats et les données de course des fichiers de course (ou des fichiers de course d&apos;un dossier, nouveaux compris) avec les téléphones de ce réseau, en lecture seule, jusqu&apos;à Ctrl+C.</translation>
     </message>
     <message>
         <source>The port --serve listens on (default: %1).</source>
         <extracomment>Help of --port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le port sur lequel --serve écoute (par défaut : %1).</translation>
     </message>
     <message>
         <source>port</source>
         <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>port</translation>
     </message>
     <message>
         <source>The address of this computer --serve listens on (default: the one on the default route).</source>
         <extracomment>Help of --address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de cet ordinateur sur laquelle --serve écoute (par défaut : celle de la route par défaut).</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adresse</translation>
     </message>
     <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
@@ -1492,47 +1492,58 @@ Without arguments the window starts; with them, the program works on race files 
 
 Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
         <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varrow Connect : l&apos;utilitaire de l&apos;opérateur pour le système de chronométrage Halvex.
+Sans arguments, la fenêtre s&apos;ouvre ; avec, le programme traite des fichiers de course et se termine.
+
+  varrow-connect --csv RACEFILE [OUT.csv]
+  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
+  varrow-connect --stats RACEFILE... [--csv OUT.csv]
+  varrow-connect --check RACEFILE... [--csv OUT.csv]
+  varrow-connect --html OUT.html RACEFILE...
+  varrow-connect --json OUT.json RACEFILE...
+  varrow-connect --serve [--port N] [--address A] FOLDER|RACEFILE...
+
+Code de sortie : 0 terminé (--serve : arrêté par Ctrl+C), 1 un fichier n&apos;a pas pu être lu ou écrit, 2 arguments incorrects, 3 --serve n&apos;a pas pu démarrer (le port est utilisé, l&apos;adresse n&apos;est pas celle de cet ordinateur).</translation>
     </message>
     <message>
         <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OUT.csv, OUT.pdf, les fichiers de course de --stats, --check, --html et --json, ou le dossier ou les fichiers de course de --serve.</translation>
     </message>
     <message>
         <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez l&apos;une des options --csv, --slips, --stats, --check, --html, --json et --serve.</translation>
     </message>
     <message>
         <source>--port and --address go with --serve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--port et --address ne s&apos;utilisent qu&apos;avec --serve.</translation>
     </message>
     <message>
         <source>--serve takes a folder or one race file or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--serve prend un dossier ou un fichier de course ou plus.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un port : indiquez un nombre de 0 à 65535.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une adresse IP (comme 192.168.1.20).</translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n race file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Partage de %n fichier de course.</numerusform>
+            <numerusform>Partage de %n fichiers de course.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats sont à l&apos;adresse %1 pour les téléphones de ce réseau. Appuyez sur Ctrl+C pour arrêter.</translation>
     </message>
     <message>
         <source>Stopped sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage arrêté.</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1723,15 @@ Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read o
     <message numerus="yes">
         <source>%n of these runs appear in an earlier file and are counted there.</source>
         <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de ces passages figure dans un fichier précédent et y est compté.</numerusform>
+            <numerusform>%n de ces passages figurent dans un fichier précédent et y sont comptés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updated %1</source>
         <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour à %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1909,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Same bytes as %1</source>
         <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mêmes octets que %1</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1927,15 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::racefiles::RunCopies</name>
     <message>
         <source>1 run appears in more than one file and is counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 passage figure dans plus d&apos;un fichier et n&apos;est compté qu&apos;une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs appear in more than one file and are counted once</source>
+        <extracomment>Under the statistics and the run check, and on the command line: runs that several race files hold (a download saved again, a merged file beside its sources)</extracomment>
+        <translation>
+            <numerusform>%n passage figure dans plus d’un fichier et n’est compté qu’une fois</numerusform>
+            <numerusform>%n passages figurent dans plus d’un fichier et ne sont comptés qu’une fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1990,26 +2009,26 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::server</name>
     <message>
         <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager les résultats sur le port %1 : un autre programme utilise ce port. Choisissez un autre port.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager les résultats sur %1 : cette adresse n&apos;est pas l&apos;une de celles de cet ordinateur.</translation>
     </message>
     <message>
         <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager les résultats sur le port %1 : les ports inférieurs à 1024 nécessitent les droits d&apos;administrateur. Choisissez un port à partir de 1024.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1 port %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de partager les résultats sur %1, port %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>varrow::server::ShareServer</name>
     <message>
         <source>Unable to start the results server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le serveur de résultats.</translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2139,11 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::ui::QrCodeView</name>
     <message>
         <source>No QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code QR</translation>
     </message>
     <message>
         <source>QR code for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR pour %1</translation>
     </message>
 </context>
 <context>

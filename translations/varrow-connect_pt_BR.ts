@@ -351,45 +351,45 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Sh&amp;are</source>
         <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compa&amp;rt.</translation>
     </message>
     <message>
         <source>Share the Results with Phones on the Track&apos;s Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar os resultados com os celulares na rede da pista</translation>
     </message>
     <message>
         <source>Li&amp;ve</source>
         <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ao v&amp;ivo</translation>
     </message>
     <message>
         <source>Download New Race Files by Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar automaticamente os novos arquivos de corrida</translation>
     </message>
     <message>
         <source>Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download ao vivo</translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1; next at %2</source>
         <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passada nova às %1; próxima busca às %2</numerusform>
+            <numerusform>%n passadas novas às %1; próxima busca às %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1</source>
         <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passada nova às %1</numerusform>
+            <numerusform>%n passadas novas às %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped at %1</source>
         <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parado às %1</translation>
     </message>
 </context>
 <context>
@@ -426,32 +426,32 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share Port:</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porta compart.:</translation>
     </message>
     <message>
         <source>The port phones reach the shared results on (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta pela qual os celulares acessam os resultados compartilhados (%1 a %2)</translation>
     </message>
     <message>
         <source>Share port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da porta de compartilhamento</translation>
     </message>
     <message>
         <source>Li&amp;ve interval (s):</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interv. ao &amp;vivo (s):</translation>
     </message>
     <message>
         <source>Seconds between two fetches of Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos entre duas buscas do download ao vivo</translation>
     </message>
     <message>
         <source>Live interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo ao vivo em segundos</translation>
     </message>
     <message>
         <source>The share port must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta de compartilhamento deve ser um número de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -778,105 +778,105 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share results</source>
         <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar resultados</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endereço:</translation>
     </message>
     <message>
         <source>The address of this computer on the network the phones are on</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço deste computador na rede em que estão os celulares</translation>
     </message>
     <message>
         <source>Address to share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de compartilhamento</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços deste computador</translation>
     </message>
     <message>
         <source>Shared race files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de corrida compartilhados</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads de &amp;hoje</translation>
     </message>
     <message>
         <source>Share the race files downloaded or changed today, new ones as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar os arquivos de corrida baixados ou alterados hoje, e os novos à medida que chegarem</translation>
     </message>
     <message>
         <source>&amp;Files ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivos marcados abaixo</translation>
     </message>
     <message>
         <source>Share only the race files ticked in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar só os arquivos de corrida marcados na lista</translation>
     </message>
     <message>
         <source>Race files to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de corrida a compartilhar</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Start sharing the results on the address shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a compartilhar os resultados no endereço mostrado</translation>
     </message>
     <message>
         <source>St&amp;op</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stop sharing: phones can no longer reach the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o compartilhamento: os celulares deixam de acessar os resultados</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished">&amp;Fechar</translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Close this window; the results stay shared until Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar esta janela; os resultados continuam compartilhados até Parar</translation>
     </message>
     <message numerus="yes">
         <source>%n phone(s) asked in the last minute.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n celular acessou os resultados no último minuto.</numerusform>
+            <numerusform>%n celulares acessaram os resultados no último minuto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n race file(s) shared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de corrida compartilhado.</numerusform>
+            <numerusform>%n arquivos de corrida compartilhados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Phones on this network open the address above or scan the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os celulares desta rede abrem o endereço acima ou leem o código.</translation>
     </message>
     <message>
         <source>Not shared</source>
         <extracomment>In place of the address while nothing is shared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não compartilhado</translation>
     </message>
     <message>
         <source>Phones cannot reach the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os celulares não conseguem acessar os resultados.</translation>
     </message>
 </context>
 <context>
@@ -1456,27 +1456,27 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
         <extracomment>Help of --serve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compartilha a página de resultados e os dados de corrida dos arquivos de corrida (ou dos arquivos de corrida de uma pasta, incluindo os novos) com os celulares desta rede, somente para leitura, até Ctrl+C.</translation>
     </message>
     <message>
         <source>The port --serve listens on (default: %1).</source>
         <extracomment>Help of --port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A porta em que --serve escuta (padrão: %1).</translation>
     </message>
     <message>
         <source>port</source>
         <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>porta</translation>
     </message>
     <message>
         <source>The address of this computer --serve listens on (default: the one on the default route).</source>
         <extracomment>Help of --address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O endereço deste computador em que --serve escuta (padrão: o da rota padrão).</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>endereço</translation>
     </message>
     <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
@@ -1492,47 +1492,58 @@ Without arguments the window starts; with them, the program works on race files 
 
 Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
         <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varrow Connect: o utilitário do operador para o sistema de cronometragem Halvex.
+Sem argumentos, a janela é aberta; com eles, o programa processa arquivos de corrida e sai.
+
+  varrow-connect --csv RACEFILE [OUT.csv]
+  varrow-connect --slips RACEFILE OUT.pdf [--paper PAPER]
+  varrow-connect --stats RACEFILE... [--csv OUT.csv]
+  varrow-connect --check RACEFILE... [--csv OUT.csv]
+  varrow-connect --html OUT.html RACEFILE...
+  varrow-connect --json OUT.json RACEFILE...
+  varrow-connect --serve [--port N] [--address A] FOLDER|RACEFILE...
+
+Código de saída: 0 concluído (--serve: parado com Ctrl+C), 1 um arquivo não pôde ser lido ou gravado, 2 argumentos errados, 3 --serve não pôde iniciar (a porta está em uso, o endereço não é deste computador).</translation>
     </message>
     <message>
         <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OUT.csv, OUT.pdf, os arquivos de corrida de --stats, --check, --html e --json, ou a pasta ou os arquivos de corrida de --serve.</translation>
     </message>
     <message>
         <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use uma destas opções: --csv, --slips, --stats, --check, --html, --json ou --serve.</translation>
     </message>
     <message>
         <source>--port and --address go with --serve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--port e --address só valem com --serve.</translation>
     </message>
     <message>
         <source>--serve takes a folder or one race file or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--serve recebe uma pasta ou um ou mais arquivos de corrida.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma porta: use um número de 0 a 65535.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um endereço IP (como 192.168.1.20).</translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n race file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compartilhando %n arquivo de corrida.</numerusform>
+            <numerusform>Compartilhando %n arquivos de corrida.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados estão em %1 para os celulares desta rede. Pressione Ctrl+C para parar.</translation>
     </message>
     <message>
         <source>Stopped sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento encerrado.</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1723,15 @@ Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read o
     <message numerus="yes">
         <source>%n of these runs appear in an earlier file and are counted there.</source>
         <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n destas passadas aparece em um arquivo anterior e é contada lá.</numerusform>
+            <numerusform>%n destas passadas aparecem em um arquivo anterior e são contadas lá.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updated %1</source>
         <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado às %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1909,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Same bytes as %1</source>
         <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesmos bytes que %1</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1927,15 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::racefiles::RunCopies</name>
     <message>
         <source>1 run appears in more than one file and is counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 passada aparece em mais de um arquivo e é contada uma vez só</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs appear in more than one file and are counted once</source>
+        <extracomment>Under the statistics and the run check, and on the command line: runs that several race files hold (a download saved again, a merged file beside its sources)</extracomment>
+        <translation>
+            <numerusform>%n passada aparece em mais de um arquivo e é contada uma vez</numerusform>
+            <numerusform>%n passadas aparecem em mais de um arquivo e são contadas uma vez</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1990,26 +2009,26 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::server</name>
     <message>
         <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compartilhar os resultados na porta %1: outro programa usa essa porta. Escolha outra porta.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compartilhar os resultados em %1: esse endereço não é deste computador.</translation>
     </message>
     <message>
         <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compartilhar os resultados na porta %1: portas abaixo de 1024 exigem direitos de administrador. Escolha uma porta a partir de 1024.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1 port %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compartilhar os resultados em %1, porta %2: %3</translation>
     </message>
 </context>
 <context>
     <name>varrow::server::ShareServer</name>
     <message>
         <source>Unable to start the results server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o servidor de resultados.</translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2139,11 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::ui::QrCodeView</name>
     <message>
         <source>No QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem código QR</translation>
     </message>
     <message>
         <source>QR code for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR de %1</translation>
     </message>
 </context>
 <context>

@@ -351,45 +351,45 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Sh&amp;are</source>
         <extracomment>Room: about 70 px at 100 % (a 78 px button)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Publicera</translation>
     </message>
     <message>
         <source>Share the Results with Phones on the Track&apos;s Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicera resultaten för telefoner i banans nätverk</translation>
     </message>
     <message>
         <source>Li&amp;ve</source>
         <extracomment>Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uto</translation>
     </message>
     <message>
         <source>Download New Race Files by Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta nya loppfiler automatiskt</translation>
     </message>
     <message>
         <source>Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Autohämtning</translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1; next at %2</source>
         <extracomment>Live download&apos;s status line: what the last fetch brought (%n runs new to the store, at the time %1) and when the next one is due (%2)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nytt åk kl. %1; nästa kl. %2</numerusform>
+            <numerusform>%n nya åk kl. %1; nästa kl. %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new runs at %1</source>
         <extracomment>Live download&apos;s status line once it is off: what the last fetch brought</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nytt åk kl. %1</numerusform>
+            <numerusform>%n nya åk kl. %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped at %1</source>
         <extracomment>Live download&apos;s status line after a fetch failed (%1: when); Live is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoppad kl. %1</translation>
     </message>
 </context>
 <context>
@@ -426,32 +426,32 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share Port:</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the port number&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Publiceringsport:</translation>
     </message>
     <message>
         <source>The port phones reach the shared results on (%1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porten där telefonerna når de publicerade resultaten (%1 till %2)</translation>
     </message>
     <message>
         <source>Share port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiceringsportens nummer</translation>
     </message>
     <message>
         <source>Li&amp;ve interval (s):</source>
         <extracomment>Room: about 130 px at 100 % (bold 15 px Arial, the interval&apos;s field follows)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hämtintervall (s):</translation>
     </message>
     <message>
         <source>Seconds between two fetches of Live download</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunder mellan två hämtningar i autohämtningen</translation>
     </message>
     <message>
         <source>Live interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Autohämtningens intervall i sekunder</translation>
     </message>
     <message>
         <source>The share port must be a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiceringsporten måste vara ett tal från %1 till %2.</translation>
     </message>
 </context>
 <context>
@@ -778,105 +778,105 @@ The right lane. Room: about 110 px at 100 % (bold 24 px Arial)</extracomment>
     <message>
         <source>Share results</source>
         <extracomment>The title of the window that serves the results to phones on the track&apos;s network</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Publicera resultat</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adress:</translation>
     </message>
     <message>
         <source>The address of this computer on the network the phones are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorns adress i det nätverk som telefonerna är anslutna till</translation>
     </message>
     <message>
         <source>Address to share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress att publicera på</translation>
     </message>
     <message>
         <source>Addresses of this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorns adresser</translation>
     </message>
     <message>
         <source>Shared race files</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicerade loppfiler</translation>
     </message>
     <message>
         <source>&amp;Today&apos;s downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dagens hämtningar</translation>
     </message>
     <message>
         <source>Share the race files downloaded or changed today, new ones as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicera loppfilerna som hämtats eller ändrats i dag, och nya allteftersom de kommer</translation>
     </message>
     <message>
         <source>&amp;Files ticked below</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markerade filer nedan</translation>
     </message>
     <message>
         <source>Share only the race files ticked in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicera bara de loppfiler som är markerade i listan</translation>
     </message>
     <message>
         <source>Race files to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Loppfiler att publicera</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicering</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starta</translation>
     </message>
     <message>
         <source>Start sharing the results on the address shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja publicera resultaten på den visade adressen</translation>
     </message>
     <message>
         <source>St&amp;op</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;oppa</translation>
     </message>
     <message>
         <source>Stop sharing: phones can no longer reach the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta publicera: telefonerna når inte längre resultaten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Room: a button that grows with its caption</extracomment>
-        <translation type="unfinished">S&amp;täng</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Close this window; the results stay shared until Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng fönstret; resultaten förblir publicerade tills du väljer Stoppa</translation>
     </message>
     <message numerus="yes">
         <source>%n phone(s) asked in the last minute.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n telefon frågade efter resultaten under den senaste minuten.</numerusform>
+            <numerusform>%n telefoner frågade efter resultaten under den senaste minuten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n race file(s) shared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n loppfil publicerad.</numerusform>
+            <numerusform>%n loppfiler publicerade.</numerusform>
         </translation>
     </message>
     <message>
         <source>Phones on this network open the address above or scan the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoner i det här nätverket öppnar adressen ovan eller skannar koden.</translation>
     </message>
     <message>
         <source>Not shared</source>
         <extracomment>In place of the address while nothing is shared</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen publicering</translation>
     </message>
     <message>
         <source>Phones cannot reach the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonerna kan inte nå resultaten.</translation>
     </message>
 </context>
 <context>
@@ -1456,27 +1456,27 @@ A timing point in the run check&apos;s findings: the speed trap</extracomment>
     <message>
         <source>Shares the results page and the race data of the race files (or of the race files in a folder, new ones included) with phones on this network, read-only, until Ctrl+C.</source>
         <extracomment>Help of --serve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gör resultatsidan och loppdata för loppfilerna (eller för loppfilerna i en mapp, även nya som tillkommer) tillgängliga för telefoner i det här nätverket, skrivskyddat, tills Ctrl+C trycks.</translation>
     </message>
     <message>
         <source>The port --serve listens on (default: %1).</source>
         <extracomment>Help of --port</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porten som --serve lyssnar på (standard: %1).</translation>
     </message>
     <message>
         <source>port</source>
         <extracomment>The value of --port in the help: --port &lt;port&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>port</translation>
     </message>
     <message>
         <source>The address of this computer --serve listens on (default: the one on the default route).</source>
         <extracomment>Help of --address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorns adress som --serve lyssnar på (standard: adressen på standardrutten).</translation>
     </message>
     <message>
         <source>address</source>
         <extracomment>The value of --address in the help: --address &lt;address&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adress</translation>
     </message>
     <message>
         <source>Varrow Connect: the operator&apos;s utility for the Halvex timing system.
@@ -1492,47 +1492,58 @@ Without arguments the window starts; with them, the program works on race files 
 
 Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read or written, 2 wrong arguments, 3 --serve could not start (the port is in use, the address is not this computer&apos;s).</source>
         <extracomment>The start of --help. The examples keep their options (--csv) as they are; the words in capitals (RACEFILE, OUT.csv) may be translated, the same in every text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varrow Connect: operatörens verktyg för tidtagningssystemet Halvex.
+Utan argument startar fönstret; med argument bearbetar programmet loppfiler och avslutas.
+
+  varrow-connect --csv LOPPFIL [UT.csv]
+  varrow-connect --slips LOPPFIL UT.pdf [--paper PAPPER]
+  varrow-connect --stats LOPPFIL... [--csv UT.csv]
+  varrow-connect --check LOPPFIL... [--csv UT.csv]
+  varrow-connect --html UT.html LOPPFIL...
+  varrow-connect --json UT.json LOPPFIL...
+  varrow-connect --serve [--port N] [--address A] MAPP|LOPPFIL...
+
+Slutstatus: 0 klart (--serve: stoppad med Ctrl+C), 1 en fil kunde inte läsas eller skrivas, 2 felaktiga argument, 3 --serve kunde inte starta (porten används, adressen tillhör inte den här datorn).</translation>
     </message>
     <message>
         <source>OUT.csv, OUT.pdf, the race files of --stats, --check, --html and --json, or the folder or race files of --serve.</source>
         <extracomment>Help of the arguments after the options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UT.csv, UT.pdf, loppfilerna för --stats, --check, --html och --json, eller mappen eller loppfilerna för --serve.</translation>
     </message>
     <message>
         <source>Give one of --csv, --slips, --stats, --check, --html, --json and --serve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en av --csv, --slips, --stats, --check, --html, --json eller --serve.</translation>
     </message>
     <message>
         <source>--port and --address go with --serve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--port och --address går bara tillsammans med --serve.</translation>
     </message>
     <message>
         <source>--serve takes a folder or one race file or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--serve tar en mapp eller en eller flera loppfiler.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a port: give a number from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; är inte en port: ange ett tal från 0 till 65535.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an IP address (such as 192.168.1.20).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; är inte en IP-adress (till exempel 192.168.1.20).</translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n race file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Publicerar %n loppfil.</numerusform>
+            <numerusform>Publicerar %n loppfiler.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results are at %1 for phones on this network. Press Ctrl+C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten finns på %1 för telefoner i det här nätverket. Tryck Ctrl+C för att stoppa.</translation>
     </message>
     <message>
         <source>Stopped sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiceringen stoppad.</translation>
     </message>
 </context>
 <context>
@@ -1712,15 +1723,15 @@ Exit status: 0 done (--serve: stopped with Ctrl+C), 1 a file could not be read o
     <message numerus="yes">
         <source>%n of these runs appear in an earlier file and are counted there.</source>
         <extracomment>A race file&apos;s runs that an earlier file on the results page holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n av de här åken finns i en tidigare fil och räknas där.</numerusform>
+            <numerusform>%n av de här åken finns i en tidigare fil och räknas där.</numerusform>
         </translation>
     </message>
     <message>
         <source>Updated %1</source>
         <comment>The served results page&apos;s line of when it last changed; %1 is the time, 14:02.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterad kl. %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1909,7 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <message>
         <source>Same bytes as %1</source>
         <extracomment>In the race file list: this file holds exactly the bytes of file %1 (a download saved again); its runs are counted once</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Identisk med %1</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1927,15 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::racefiles::RunCopies</name>
     <message>
         <source>1 run appears in more than one file and is counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 åk finns i mer än en fil och räknas en gång</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs appear in more than one file and are counted once</source>
+        <extracomment>Under the statistics and the run check, and on the command line: runs that several race files hold (a download saved again, a merged file beside its sources)</extracomment>
+        <translation>
+            <numerusform>%n åk finns i mer än en fil och räknas en gång</numerusform>
+            <numerusform>%n åk finns i mer än en fil och räknas en gång</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1990,26 +2009,26 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::server</name>
     <message>
         <source>Unable to share the results on port %1: another program uses that port. Choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte publicera resultaten på port %1: ett annat program använder porten. Välj en annan port.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1: that address is not one of this computer&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte publicera resultaten på %1: adressen tillhör inte den här datorn.</translation>
     </message>
     <message>
         <source>Unable to share the results on port %1: ports below 1024 need the administrator&apos;s rights. Choose a port from 1024 up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte publicera resultaten på port %1: portar under 1024 kräver administratörsrättigheter. Välj en port från 1024 och uppåt.</translation>
     </message>
     <message>
         <source>Unable to share the results on %1 port %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte publicera resultaten på %1 port %2: %3</translation>
     </message>
 </context>
 <context>
     <name>varrow::server::ShareServer</name>
     <message>
         <source>Unable to start the results server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte starta resultatservern.</translation>
     </message>
 </context>
 <context>
@@ -2120,11 +2139,11 @@ A serial device that cannot be opened (%1, e.g. COM5) and the system&apos;s reas
     <name>varrow::ui::QrCodeView</name>
     <message>
         <source>No QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen QR-kod</translation>
     </message>
     <message>
         <source>QR code for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-kod för %1</translation>
     </message>
 </context>
 <context>

@@ -328,7 +328,7 @@ constexpr std::string_view kSectionOpen = "<section class=\"file\">\n";
 bool writeSection(Html &html, const RaceResults &results, const ResultsFile &file, QChar separator)
 {
     html.element("<h2>", file.name, "</h2>\n");
-    writeSummary(html, file, separator);
+    writeSummary(html, results, file, separator);
     if (!writeRuns(html, results, file, separator))
         return false;
     html.raw("</section>\n");

@@ -176,11 +176,12 @@ QString runCopiesText(std::int64_t copies)
         return QCoreApplication::translate("varrow::racefiles::RunCopies",
                                            "1 run appears in more than one file and is counted "
                                            "once");
+    const auto count = static_cast<int>(std::min<std::int64_t>(copies, INT_MAX));
     //: Under the statistics and the run check, and on the command line: runs that several
     //: race files hold (a download saved again, a merged file beside its sources)
-    return QCoreApplication::translate(
-        "varrow::racefiles::RunCopies", "%n runs appear in more than one file and are counted once",
-        nullptr, static_cast<int>(std::min<std::int64_t>(copies, INT_MAX)));
+    return QCoreApplication::translate("varrow::racefiles::RunCopies",
+                                       "%n runs appear in more than one file and are counted once",
+                                       nullptr, count);
 }
 
 } // namespace varrow::racefiles

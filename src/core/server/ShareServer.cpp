@@ -27,6 +27,98 @@ namespace varrow::server {
 
 namespace {
 
+// The listening socket is made here, so that a failed start can say why; Windows names
+// the same calls and errors differently.
+#ifdef _WIN32
+using NativeSocket = SOCKET;
+const NativeSocket kNoSocket = INVALID_SOCKET;
+
+bool socketsReady()
+{
+    static const bool ready = [] {
+        WSADATA data{};
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    return ready;
+}
+
+// The error of the last socket call, as the POSIX number where the reason has a sentence
+// of its own.
+int lastSocketError()
+{
+    switch (const int error = WSAGetLastError()) {
+    case WSAEADDRINUSE:
+        return EADDRINUSE;
+    case WSAEADDRNOTAVAIL:
+        return EADDRNOTAVAIL;
+    case WSAEACCES:
+        return EACCES;
+    default:
+        return error;
+    }
+}
+
+NativeSocket openStreamSocket(int family)
+{
+    return socketsReady() ? ::socket(family, SOCK_STREAM, 0) : kNoSocket;
+}
+
+void closeSocket(NativeSocket socket)
+{
+    ::closesocket(socket);
+}
+
+// Windows lets a second program bind a port in use unless the first asks for it alone.
+void holdPortAlone(NativeSocket socket)
+{
+    const BOOL on = TRUE;
+    ::setsockopt(socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char *>(&on),
+                 sizeof on);
+}
+
+void onlyIpv6(NativeSocket socket)
+{
+    const DWORD on = 1;
+    ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char *>(&on), sizeof on);
+}
+#else
+using NativeSocket = int;
+constexpr NativeSocket kNoSocket = -1;
+
+int lastSocketError()
+{
+    return errno;
+}
+
+NativeSocket openStreamSocket(int family)
+{
+    return ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+void closeSocket(NativeSocket socket)
+{
+    ::close(socket);
+}
+
+// A server stopped a moment ago leaves connections waiting out their close: the port is
+// free to listen on again at once (on Linux this never lets two servers share a port).
+void holdPortAlone(NativeSocket socket)
+{
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+void onlyIpv6(NativeSocket socket)
+{
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+}
+#endif
+
+} // namespace
+
+namespace {
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("varrow::server::ShareServer", text);
@@ -403,7 +495,7 @@ QString startFailure(const QHostAddress &address, quint16 port, int error)
         return tr("Unable to share the results on %1 port %2: %3")
             .arg(where)
             .arg(port)
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
+            .arg(qt_error_string(error));
     }
 }
 
@@ -423,7 +515,7 @@ ShareServer::~ShareServer()
 
 namespace {
 
-MHD_Daemon *startDaemon(ShareServer::State *state, unsigned flags, int listenSocket)
+MHD_Daemon *startDaemon(ShareServer::State *state, unsigned flags, intptr_t listenSocket)
 {
     const ShareLimits &limits = state->limits;
     std::vector<MHD_OptionItem> options{
@@ -466,18 +558,15 @@ Result<void> ShareServer::start(const QHostAddress &address, quint16 port)
         in->sin_addr.s_addr = htonl(address.toIPv4Address());
         length = sizeof(sockaddr_in);
     }
-    const int fd = ::socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return runtimeFailure(startFailure(address, port, errno));
-    const int on = 1;
-    // A server stopped a moment ago leaves connections waiting out their close: the port is
-    // free to listen on again at once (on Linux this never lets two servers share a port).
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const NativeSocket fd = openStreamSocket(six ? AF_INET6 : AF_INET);
+    if (fd == kNoSocket)
+        return runtimeFailure(startFailure(address, port, lastSocketError()));
+    holdPortAlone(fd);
     if (six)
-        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+        onlyIpv6(fd);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0 || ::listen(fd, 64) != 0) {
-        const int error = errno;
-        ::close(fd);
+        const int error = lastSocketError();
+        closeSocket(fd);
         return runtimeFailure(startFailure(address, port, error));
     }
     sockaddr_storage bound{};
@@ -487,9 +576,9 @@ Result<void> ShareServer::start(const QHostAddress &address, quint16 port)
                                         : reinterpret_cast<sockaddr_in *>(&bound)->sin_port);
 
     const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC | (six ? MHD_USE_IPv6 : 0);
-    m_state->daemon = startDaemon(m_state.get(), flags, fd);
+    m_state->daemon = startDaemon(m_state.get(), flags, static_cast<intptr_t>(fd));
     if (!m_state->daemon) {
-        ::close(fd);
+        closeSocket(fd);
         return runtimeFailure(startFailure(address, port, errno ? errno : EINVAL));
     }
     m_state->address = address;
@@ -516,7 +605,8 @@ bool ShareServer::addConnection(int socket, const QHostAddress &peer)
     sockaddr_in in{};
     in.sin_family = AF_INET;
     in.sin_addr.s_addr = htonl(peer.toIPv4Address());
-    return MHD_add_connection(m_state->daemon, socket, reinterpret_cast<sockaddr *>(&in), sizeof in)
+    return MHD_add_connection(m_state->daemon, static_cast<MHD_socket>(socket),
+                              reinterpret_cast<sockaddr *>(&in), sizeof in)
            == MHD_YES;
 }
 
