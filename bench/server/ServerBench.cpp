@@ -206,6 +206,7 @@ void phones(int seconds)
     const auto begin = Clock::now() + 200ms;
     const auto end = begin + std::chrono::seconds(seconds);
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             std::mt19937 random(unsigned(t) + 1);

@@ -234,11 +234,12 @@ sq() { echo "$((LP_X + $1 + 6)) $((LP_Y + $2 + 6))"; }
 open_setup_and_save_port() {
   click $((15 + 129 + 42)) $((16 + 175 + 20)) # Setup
   wait_window "Setup"
-  expect_size "port setup dialog" 291 136
+  # The port, the share port and the Live interval, then the buttons.
+  expect_size "port setup dialog" 291 211
   click $((wx + 151 + 48)) $((wy + 31 + 12)) # the Connection Port field
   xdotool type --delay 60 "$port"
   [ -z "${1:-}" ] || keep "$1"
-  click $((wx + 55 + 37)) $((wy + 76 + 18)) # Save
+  click $((wx + 55 + 37)) $((wy + 151 + 18)) # Save
   wait_window_gone "Setup"
   pass "port $port saved in Setup"
 }

@@ -71,7 +71,9 @@ class RawConnection
         sockaddr_in local{};
         local.sin_family = AF_INET;
         ::inet_pton(AF_INET, from, &local.sin_addr);
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
+        // A client address that cannot be taken shows as a failed connect below.
+        [[maybe_unused]] const int bound =
+            ::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
         sockaddr_in server{};
         server.sin_family = AF_INET;
         server.sin_port = htons(port);

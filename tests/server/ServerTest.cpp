@@ -123,7 +123,7 @@ TEST_F(ServerTest, AnswersOnlyItsRoutesAndOnlyToGetAndHead)
         {"encoded dots and slashes", getRequest("/..%2f..%2fetc/passwd"), 404},
         {"upper-case encoding", getRequest("/%2E%2E%2Fetc%2Fpasswd"), 404},
         {"encoded name of a route", getRequest("/%69ndex.html"), 404},
-        {"backslashes", getRequest("/..\\..\\etc\\passwd"), 404},
+        {"backslashes", getRequest(R"(/..\..\etc\passwd)"), 404},
         {"backslash before a route", getRequest("/\\index.html"), 404},
         {"a route's folder", getRequest("/results.json/"), 404},
         {"through a route", getRequest("/index.html/../results.json"), 404},

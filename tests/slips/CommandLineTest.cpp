@@ -930,7 +930,7 @@ const Speech kGerman{
     "Unbekanntes Papier 'a5': geben Sie a4, letter oder roll an."};
 const Speech kSwedish{
     "sv",
-    {"Användning: ", "Flaggor:", "Utan argument startar fönstret; med argument arbetar",
+    {"Användning: ", "Flaggor:", "Utan argument startar fönstret; med argument bearbetar",
      "--slips <fil>", "Skriver tidslappen för varje åk"},
     "--stats tar en eller flera loppfiler.",
     "Försök med 'varrow-connect --help' för mer information.",

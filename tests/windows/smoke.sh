@@ -167,7 +167,7 @@ click $((mx + 15 + 129 + 42)) $((my + 16 + 175 + 20))
 wait_window "Setup"
 click $((wx + 151 + 48)) $((wy + 31 + 12))
 xdotool type --delay 80 "$comport"
-click $((wx + 55 + 37)) $((wy + 76 + 18))
+click $((wx + 55 + 37)) $((wy + 151 + 18))
 wait_window_gone "Setup"
 pass "port $comport saved in Setup"
 

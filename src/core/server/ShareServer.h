@@ -32,7 +32,7 @@ struct ShareLimits
     unsigned connectionsPerAddress = 16;
     // The memory of one connection, which holds its request line and headers while they
     // arrive; a request that does not fit is refused (414 or 431).
-    std::size_t connectionMemory = 16 * 1024;
+    std::size_t connectionMemory = std::size_t{16} * 1024;
     // The longest request line (method, path, version) answered; a longer one gets 414.
     std::size_t maxRequestLine = 2048;
     // A connection silent this long is closed (whole seconds, 1 to 15).
