@@ -227,7 +227,7 @@ void MainWindow::buildRaceDataGroup()
                              QRect(15, 318, 78, 40), tr("Check the Runs of the Race Files"));
     //: Room: about 70 px at 100 % (a 78 px button)
     shareButton = pushButton(raceDataGroup, QStringLiteral("shareButton"), tr("Sh&are"),
-                             QRect(15, 462, 78, 40),
+                             QRect(15, 456, 78, 40),
                              tr("Share the Results with Phones on the Track's Network"));
     // The list shows the store's files, and what the operator selects in it is the
     // store's selection.
@@ -258,7 +258,7 @@ void MainWindow::buildRaceDataGroup()
     //: Room: about 70 px at 100 % (a check box under the buttons, 15 px Arial)
     liveSwitch = new QCheckBox(tr("Li&ve"), raceDataGroup);
     liveSwitch->setObjectName(QStringLiteral("liveSwitch"));
-    liveSwitch->setGeometry(15, 362, 85, 24);
+    liveSwitch->setGeometry(15, 360, 85, 24);
     liveSwitch->setFont(arial(15));
     liveSwitch->setToolTip(tr("Download New Race Files by Themselves"));
     nameControl(liveSwitch, tr("Live download"));
@@ -267,7 +267,7 @@ void MainWindow::buildRaceDataGroup()
     liveStatus = new StatusLine(tr("Live download"), raceDataGroup);
     liveStatus->setObjectName(QStringLiteral("liveStatus"));
     // Up to five lines of the status between the switch and the Share button.
-    liveStatus->setGeometry(8, 386, 95, 74);
+    liveStatus->setGeometry(8, 384, 95, 70);
     liveStatus->setFont(arial(12));
     liveStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     liveStatus->setWordWrap(true);
