@@ -657,12 +657,13 @@ int ShareServer::phonesLastMinute() const
 QList<QHostAddress> shareAddresses()
 {
     QList<QHostAddress> four, fourLoopback, six;
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
+    // ("interface" is a keyword-like macro in Windows' headers.)
+    for (const QNetworkInterface &card : QNetworkInterface::allInterfaces()) {
+        const auto flags = card.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp)
             || !flags.testFlag(QNetworkInterface::IsRunning))
             continue;
-        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+        for (const QNetworkAddressEntry &entry : card.addressEntries()) {
             const QHostAddress address = entry.ip();
             if (address.protocol() == QAbstractSocket::IPv4Protocol)
                 (address.isLoopback() ? fourLoopback : four).append(address);
@@ -700,8 +701,8 @@ QHostAddress defaultRouteAddress()
             }
         }
         if (!bestInterface.isEmpty()) {
-            const QNetworkInterface interface = QNetworkInterface::interfaceFromName(bestInterface);
-            for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            const QNetworkInterface card = QNetworkInterface::interfaceFromName(bestInterface);
+            for (const QNetworkAddressEntry &entry : card.addressEntries()) {
                 if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
                     return entry.ip();
             }
