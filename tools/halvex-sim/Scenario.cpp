@@ -556,7 +556,12 @@ TimedLane timeLane(std::mt19937 &random, std::size_t entry)
 
 std::string rtField(int rt)
 {
-    return rt < 0 ? "-" + digits(-rt, 4) : digits(rt, 5);
+    if (rt >= 0)
+        return digits(rt, 5);
+    // Appended rather than "-" + ...: the Windows compiler's -Wrestrict misreads the latter.
+    std::string field(1, '-');
+    field += digits(-rt, 4);
+    return field;
 }
 
 // The pair's record with its winner and margin as the timing system decides them: a
