@@ -60,17 +60,11 @@ fi
 start=$(date +%s)
 scratch=$(mktemp -d "$work_root/microhttpd.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-fetch() { (cd "$scratch" && apt-get source -qq "libmicrohttpd=$version" >&2); }
-# apt-get source needs deb-src entries for the machine's archive and their index.
-if ! fetch; then
-  . "$here/deb-src.sh"
-  add_deb_src_entries
-  $SUDO apt-get update -qq
-  fetch || {
-    log "apt-get source libmicrohttpd=$version failed"
-    exit 1
-  }
-fi
+. "$here/deb-src.sh"
+fetch_debian_source "$scratch" "libmicrohttpd=$version" || {
+  log "apt-get source libmicrohttpd=$version failed"
+  exit 1
+}
 source_dir=$(ls -d "$scratch"/libmicrohttpd-*/ | head -1)
 [ -x "$source_dir/configure" ] || {
   log "no configure script in Debian's libmicrohttpd source"

@@ -34,18 +34,11 @@ fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/varrow-qcustomplot.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-fetch() { (cd "$scratch" && apt-get source -qq "qcustomplot=$version" >&2); }
-# apt-get source needs deb-src entries for the machine's archive and their index. A
-# machine whose Qt is cached may have neither: add them as scripts/windows-qt.sh does.
-if ! fetch; then
-  . "$(dirname "$0")/deb-src.sh"
-  add_deb_src_entries
-  $SUDO apt-get update -qq
-  fetch || {
-    log "apt-get source qcustomplot=$version failed"
-    exit 1
-  }
-fi
+. "$(dirname "$0")/deb-src.sh"
+fetch_debian_source "$scratch" "qcustomplot=$version" || {
+  log "apt-get source qcustomplot=$version failed"
+  exit 1
+}
 unpacked=$(ls -d "$scratch"/qcustomplot-*/ | head -1)
 [ -f "$unpacked/qcustomplot.cpp" ] || {
   log "no qcustomplot.cpp in Debian's qcustomplot source"

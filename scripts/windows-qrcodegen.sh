@@ -34,14 +34,9 @@ fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/varrow-qrcodegen.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-fetch() { (cd "$scratch" && apt-get source -qq "qr-code-generator=$version" >&2); }
-# apt-get source needs deb-src entries for the machine's archive and their index.
-if ! fetch; then
-  . "$(dirname "$0")/deb-src.sh"
-  add_deb_src_entries
-  $SUDO apt-get update -qq
-  fetch || log "apt-get source qr-code-generator=$version did not unpack the source"
-fi
+. "$(dirname "$0")/deb-src.sh"
+fetch_debian_source "$scratch" "qr-code-generator=$version" ||
+  log "apt-get source qr-code-generator=$version did not unpack the source"
 cpp=$(ls -d "$scratch"/qr-code-generator-*/cpp 2>/dev/null | head -1 || true)
 if [ -z "$cpp" ]; then
   # Debian's own part of this source (its packaging, no patch: its changelog calls the
