@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "Palette.h"
+#include "QrCodeView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -99,20 +100,21 @@ class BeamSquareInterface : public QAccessibleWidget
     }
 };
 
-// A status line reads as a status bar (screen readers have a key that reads it), named
-// by its subject and its text.
-class StatusLineInterface : public QAccessibleWidget
+// A painted control that reads as `role`, named by its own spokenName(): a status line
+// reads as a status bar (screen readers have a key that reads it), named by its subject and
+// its text; the QR code as a picture named by its text.
+template <typename Control> class SpokenNameInterface : public QAccessibleWidget
 {
   public:
-    explicit StatusLineInterface(StatusLine *line)
-        : QAccessibleWidget(line, QAccessible::StatusBar)
+    SpokenNameInterface(Control *control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const StatusLine *>(widget())->spokenName();
+            return static_cast<const Control *>(widget())->spokenName();
         return QAccessibleWidget::text(t);
     }
 };
@@ -122,11 +124,16 @@ QAccessibleInterface *ownInterface(const QString &className, QObject *object)
     if (className == QLatin1String(BeamSquare::staticMetaObject.className()))
         return new BeamSquareInterface(static_cast<BeamSquare *>(object));
     if (className == QLatin1String(StatusLine::staticMetaObject.className()))
-        return new StatusLineInterface(static_cast<StatusLine *>(object));
+        return new SpokenNameInterface<StatusLine>(static_cast<StatusLine *>(object),
+                                                   QAccessible::StatusBar);
+    if (className == QLatin1String(QrCodeView::staticMetaObject.className()))
+        return new SpokenNameInterface<QrCodeView>(static_cast<QrCodeView *>(object),
+                                                   QAccessible::Graphic);
     return nullptr;
 }
 
-// Screen readers reach the squares and status lines through the interfaces above.
+} // namespace
+
 void installInterfaces()
 {
     static const bool installed = [] {
@@ -135,8 +142,6 @@ void installInterfaces()
     }();
     (void)installed;
 }
-
-} // namespace
 
 void announce(QAccessibleEvent &event)
 {

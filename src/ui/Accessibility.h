@@ -27,6 +27,10 @@ void setAnnouncementListener(AnnouncementListener listener);
 // what it is. Its tool tip, when it has one, becomes its description: what it does.
 void nameControl(QWidget *control, const QString &name);
 
+// Lets screen readers reach the painted controls (the beam squares, the status lines, the
+// QR code) through interfaces of their own; each such control calls it when it is made.
+void installInterfaces();
+
 // A square of a layout panel: its fill is the colour of its state, and a screen reader
 // reads its beam and its state in words ("Left 60 ft: installed", "Right stage:
 // blocked", "Start switch: off"). The colour and the words come from one table.

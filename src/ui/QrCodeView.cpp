@@ -4,49 +4,16 @@
 #include "Palette.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <qrcodegen.hpp>
 #include <stdexcept>
 
 namespace varrow::ui {
 
-namespace {
-
-// The code reads as a picture named by its text.
-class QrCodeInterface : public QAccessibleWidget
-{
-  public:
-    explicit QrCodeInterface(QrCodeView *view)
-        : QAccessibleWidget(view, QAccessible::Graphic)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const QrCodeView *>(widget())->spokenName();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *qrCodeInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(QrCodeView::staticMetaObject.className()))
-        return new QrCodeInterface(static_cast<QrCodeView *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 QrCodeView::QrCodeView(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&qrCodeInterface);
-        return true;
-    }();
-    (void)installed;
+    installInterfaces();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
