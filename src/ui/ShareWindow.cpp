@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -259,15 +258,7 @@ void ShareWindow::refresh()
 
 QStringList ShareWindow::todaysFiles() const
 {
-    QStringList paths;
-    const QString folder = m_store.listFolder();
-    const QDate today = m_network.today();
-    for (const QString &name : m_listed) {
-        const QString path = QDir(folder).filePath(name);
-        if (QFileInfo(path).lastModified().date() == today)
-            paths << QDir::toNativeSeparators(path);
-    }
-    return paths;
+    return racefiles::filesWrittenOn(m_store.listFolder(), m_listed, m_network.today());
 }
 
 void ShareWindow::relistFiles()

@@ -166,6 +166,17 @@ QStringList sameBytesAs(const QString &folder, const QStringList &names)
     return other;
 }
 
+QStringList filesWrittenOn(const QString &folder, const QStringList &names, QDate day)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).lastModified().date() == day)
+            paths << QDir::toNativeSeparators(path);
+    }
+    return paths;
+}
+
 Result<void> RaceFileStore::refresh()
 {
     Result<QStringList> names = list();

@@ -5,6 +5,7 @@
 
 #include <QItemSelectionModel>
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ QString selectedFilePath(const QString &folder, const QString &name);
 // the same bytes (the first of them in the order given), else an empty text. Only files of
 // equal size are read, and a file that cannot be read is no one's copy.
 QStringList sameBytesAs(const QString &folder, const QStringList &names);
+
+// Those of the race files `names` in `folder` last written on `day` (downloaded that day,
+// or grown by a later download), as full paths with native separators, in the order given.
+QStringList filesWrittenOn(const QString &folder, const QStringList &names, QDate day);
 
 // Deletes a race file of the store. A Runtime failure "Unable to delete PATH: REASON" when
 // it stays.
