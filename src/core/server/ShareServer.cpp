@@ -163,25 +163,6 @@ QList<QByteArray> inlineBlocks(const QByteArray &page, const QByteArray &tag)
     return blocks;
 }
 
-// The values of the page's style="..." attributes (the page writes them with double quotes
-// and no character references).
-QList<QByteArray> styleAttributes(const QByteArray &page)
-{
-    QList<QByteArray> values;
-    const QByteArray open = " style=\"";
-    qsizetype at = 0;
-    while ((at = page.indexOf(open, at)) >= 0) {
-        const qsizetype start = at + open.size();
-        const qsizetype end = page.indexOf('"', start);
-        if (end < 0)
-            break;
-        if (!values.contains(page.mid(start, end - start)))
-            values.append(page.mid(start, end - start));
-        at = end + 1;
-    }
-    return values;
-}
-
 QByteArray pagePolicy(const QByteArray &page)
 {
     auto sources = [&page](const QByteArray &tag) {
@@ -190,16 +171,10 @@ QByteArray pagePolicy(const QByteArray &page)
             list += ' ' + sha256Source(block);
         return list.isEmpty() ? QByteArray(" 'none'") : list;
     };
-    // A style attribute is allowed by its exact value's hash alone ('unsafe-hashes' names
-    // that mechanism: no other attribute value and no event handler passes).
-    QByteArray attributes;
-    for (const QByteArray &value : styleAttributes(page))
-        attributes += ' ' + sha256Source(value);
+    // The page keeps its style in its one block: no style attribute passes.
     return "default-src 'none'; script-src" + sources("script") + "; style-src" + sources("style")
-           + (attributes.isEmpty() ? QByteArray("; style-src-attr 'none'")
-                                   : "; style-src-attr 'unsafe-hashes'" + attributes)
-           + "; connect-src 'self'; img-src data:; base-uri 'none'; form-action 'none';"
-             " frame-ancestors 'none'";
+           + "; style-src-attr 'none'; connect-src 'self'; img-src data:; base-uri 'none';"
+             " form-action 'none'; frame-ancestors 'none'";
 }
 
 // What nothing of ours ever needs: no script, style or frame at all.
