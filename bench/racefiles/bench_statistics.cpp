@@ -17,6 +17,17 @@ using namespace varrow::bench;
 
 namespace {
 
+// Reads the race file at `path` whole into `bytes`, as the figures read it; false when it
+// cannot be opened.
+bool readWhole(const QString &path, QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes.resize(f.size());
+    return f.read(bytes.data(), bytes.size()) == bytes.size();
+}
+
 // The figures must cover every run before they are timed.
 bool checked(benchmark::State &state)
 {
@@ -48,13 +59,11 @@ void BM_PlainRead(benchmark::State &state)
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString &path : store().paths) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly)) {
+            if (!readWhole(path, bytes)) {
                 state.SkipWithError("cannot read the store");
                 return;
             }
-            bytes.resize(f.size());
-            total += f.read(bytes.data(), bytes.size());
+            total += bytes.size();
         }
         benchmark::DoNotOptimize(total);
     }
@@ -88,13 +97,10 @@ void BM_RunCopies(benchmark::State &state)
     for (auto _ : state) {
         RunCopies copies;
         for (const QString &path : store().paths) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly)) {
+            if (!readWhole(path, bytes)) {
                 state.SkipWithError("cannot read the store");
                 return;
             }
-            bytes.resize(f.size());
-            f.read(bytes.data(), bytes.size());
             const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
             copies.readFile(decodeHeader(data), data + kHeaderSize,
                             (bytes.size() - kHeaderSize) / kDualRecordSize, copy);
